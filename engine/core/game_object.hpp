@@ -1,0 +1,127 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/handle.hpp"
+#include "engine/core/transform.hpp"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// A named scene object with a transform and components. Created and owned by the Scene.
+class GameObject {
+ public:
+  using MessageHandler = std::function<void(const std::string&)>;
+
+  GameObject(Scene& scene, std::string name, int instanceId);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  int instanceId() const { return instanceId_; }
+  Scene& scene() const { return scene_; }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  std::string tag;
+  int layer = 0;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool on);
+  bool isDestroyed() const { return destroyed_; }
+  bool keptAcrossLoads() const { return kept_; }
+
+  Handle<GameObject> handle() const { return Handle<GameObject>(const_cast<GameObject*>(this), life_); }
+
+  // Adds a component; it is awoken and enabled at once when the object is active.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+    }
+    return nullptr;
+  }
+
+  // This object first, then its descendants depth-first in child order.
+  template <class T>
+  T* getInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    visit(includeInactive, [&](const GameObject& o) {
+      found = o.get<T>();
+      return found != nullptr;
+    });
+    return found;
+  }
+
+  template <class T>
+  std::vector<T*> getAllInChildren(bool includeInactive = false) const {
+    std::vector<T*> all;
+    visit(includeInactive, [&](const GameObject& o) {
+      for (const auto& c : o.components_) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) all.push_back(t);
+      }
+      return false;
+    });
+    return all;
+  }
+
+  template <class T>
+  T* getInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+      if (T* found = t->gameObject().get<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Messages sent to this object by name (MessageBus) reach only handlers registered here.
+  void setMessageHandler(const std::string& method, MessageHandler handler);
+  void removeMessageHandler(const std::string& method);
+  const MessageHandler* messageHandler(const std::string& method) const;
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  friend class Component;
+
+  static bool isGone(const Component& c);
+  void attach(std::unique_ptr<Component> component);
+  // Visits this object and its descendants until `fn` returns true.
+  bool visit(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
+  void refreshHierarchyActive();
+  void applyActive(bool nowActive);
+
+  Scene& scene_;
+  std::string name_;
+  int instanceId_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::unordered_map<std::string, MessageHandler> messageHandlers_;
+  std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyed_ = false;
+  bool kept_ = false;
+};
+
+}  // namespace engine
