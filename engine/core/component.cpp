@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Component::~Component() { life_->alive = false; }
+Component::~Component() {
+  life_->alive = false;
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
@@ -29,9 +33,13 @@ RoutineId Component::startRoutine(Routine routine) {
   return Engine::current().scheduler().start(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { Engine::current().scheduler().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+  Engine::current().scheduler().stop(id);
+}
 
-void Component::stopAllRoutines() { Engine::current().scheduler().stopAll(*this); }
+void Component::stopAllRoutines() {
+  Engine::current().scheduler().stopAll(*this);
+}
 
 void Component::invoke(const std::string& name, float seconds, std::function<void()> call) {
   Engine::current().scheduler().invoke(*this, name, seconds, std::move(call));
@@ -41,7 +49,9 @@ void Component::cancelInvoke(const std::string& name) {
   Engine::current().scheduler().cancelInvoke(*this, name);
 }
 
-void Component::cancelInvoke() { Engine::current().scheduler().cancelAllInvokes(*this); }
+void Component::cancelInvoke() {
+  Engine::current().scheduler().cancelAllInvokes(*this);
+}
 
 bool Component::isInvoking(const std::string& name) const {
   return Engine::current().scheduler().isInvoking(*this, name);

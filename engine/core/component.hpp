@@ -30,7 +30,9 @@ class Component {
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return destroyed_; }
 
-  Handle<Component> handle() const { return Handle<Component>(const_cast<Component*>(this), life_); }
+  Handle<Component> handle() const {
+    return Handle<Component>(const_cast<Component*>(this), life_);
+  }
   template <class T>
   Handle<T> handleAs() const {
     return Handle<T>(dynamic_cast<T*>(const_cast<Component*>(this)), life_);

@@ -63,8 +63,8 @@ int DateTime::daysInMonth(int year, int month) {
   return table[month] - table[month - 1];
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
-                   int millisecond, DateKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   DateKind kind)
     : kind_(kind) {
   const int* table = kDaysBeforeMonth[isLeapYear(year) ? 1 : 0];
   std::int64_t days = daysBeforeYear(year) + table[month - 1] + (day - 1);
@@ -81,22 +81,44 @@ DateTime DateTime::utcNow() {
   return fromUnixMilliseconds(WallClock::current().utcMilliseconds(), DateKind::Utc);
 }
 
-DateTime DateTime::now() { return utcNow().toLocalTime(); }
+DateTime DateTime::now() {
+  return utcNow().toLocalTime();
+}
 
-int DateTime::year() const { return civilFromDays(ticks_ / kTicksPerDay).year; }
-int DateTime::month() const { return civilFromDays(ticks_ / kTicksPerDay).month; }
-int DateTime::day() const { return civilFromDays(ticks_ / kTicksPerDay).day; }
-int DateTime::dayOfYear() const { return civilFromDays(ticks_ / kTicksPerDay).dayOfYear; }
+int DateTime::year() const {
+  return civilFromDays(ticks_ / kTicksPerDay).year;
+}
+int DateTime::month() const {
+  return civilFromDays(ticks_ / kTicksPerDay).month;
+}
+int DateTime::day() const {
+  return civilFromDays(ticks_ / kTicksPerDay).day;
+}
+int DateTime::dayOfYear() const {
+  return civilFromDays(ticks_ / kTicksPerDay).dayOfYear;
+}
 // 0001-01-01 was a Monday.
-int DateTime::dayOfWeek() const { return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7); }
-int DateTime::hour() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerHour % 24); }
-int DateTime::minute() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60); }
-int DateTime::second() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerSecond % 60); }
+int DateTime::dayOfWeek() const {
+  return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7);
+}
+int DateTime::hour() const {
+  return static_cast<int>(ticks_ / TimeSpan::kTicksPerHour % 24);
+}
+int DateTime::minute() const {
+  return static_cast<int>(ticks_ / TimeSpan::kTicksPerMinute % 60);
+}
+int DateTime::second() const {
+  return static_cast<int>(ticks_ / TimeSpan::kTicksPerSecond % 60);
+}
 int DateTime::millisecond() const {
   return static_cast<int>(ticks_ / TimeSpan::kTicksPerMillisecond % 1000);
 }
-DateTime DateTime::date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_); }
-TimeSpan DateTime::timeOfDay() const { return TimeSpan(ticks_ % kTicksPerDay); }
+DateTime DateTime::date() const {
+  return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_);
+}
+TimeSpan DateTime::timeOfDay() const {
+  return TimeSpan(ticks_ % kTicksPerDay);
+}
 
 DateTime DateTime::toUniversalTime() const {
   if (kind_ == DateKind::Utc) return *this;
@@ -115,13 +137,15 @@ DateTime DateTime::toLocalTime() const {
 
 std::int64_t DateTime::toBinary() const {
   switch (kind_) {
-    case DateKind::Utc: return ticks_ | kUtcFlag;
+    case DateKind::Utc:
+      return ticks_ | kUtcFlag;
     case DateKind::Local: {
       std::int64_t utcTicks = toUniversalTime().ticks();
       return static_cast<std::int64_t>(static_cast<std::uint64_t>(utcTicks & kTicksMask) |
                                        kLocalFlag);
     }
-    case DateKind::Unspecified: break;
+    case DateKind::Unspecified:
+      break;
   }
   return ticks_;
 }
@@ -144,13 +168,17 @@ DateTime DateTime::addSeconds(double s) const {
 DateTime DateTime::addMinutes(double m) const {
   return addTicks(ticksOf(m, TimeSpan::kTicksPerMinute));
 }
-DateTime DateTime::addHours(double h) const { return addTicks(ticksOf(h, TimeSpan::kTicksPerHour)); }
-DateTime DateTime::addDays(double d) const { return addTicks(ticksOf(d, kTicksPerDay)); }
+DateTime DateTime::addHours(double h) const {
+  return addTicks(ticksOf(h, TimeSpan::kTicksPerHour));
+}
+DateTime DateTime::addDays(double d) const {
+  return addTicks(ticksOf(d, kTicksPerDay));
+}
 
 std::string DateTime::toString() const {
   Civil c = civilFromDays(ticks_ / kTicksPerDay);
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, hour(), minute(),
-                     second());
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, hour(),
+                     minute(), second());
 }
 
 }  // namespace engine

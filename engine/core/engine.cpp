@@ -41,7 +41,9 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+  return g_current != nullptr;
+}
 
 void Engine::runFixedSteps() {
   Time::State& t = Time::state();
@@ -96,7 +98,9 @@ void Engine::step(double unscaledDelta) {
   for (auto& s : services_) s->endFrame();
 }
 
-void Engine::loadScene(std::function<void(Scene&)> builder) { pendingLoad_ = std::move(builder); }
+void Engine::loadScene(std::function<void(Scene&)> builder) {
+  pendingLoad_ = std::move(builder);
+}
 
 void Engine::setApplicationPaused(bool paused) {
   scene_->forEachActive([paused](Component& c) { c.onApplicationPause(paused); });

@@ -9,9 +9,13 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name, int instanceId)
     : scene_(scene), name_(std::move(name)), instanceId_(instanceId), transform_(*this) {}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() {
+  life_->alive = false;
+}
 
-bool GameObject::isGone(const Component& c) { return c.destroyed_; }
+bool GameObject::isGone(const Component& c) {
+  return c.destroyed_;
+}
 
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;

@@ -42,7 +42,9 @@ class GameObject {
   bool isDestroyed() const { return destroyed_; }
   bool keptAcrossLoads() const { return kept_; }
 
-  Handle<GameObject> handle() const { return Handle<GameObject>(const_cast<GameObject*>(this), life_); }
+  Handle<GameObject> handle() const {
+    return Handle<GameObject>(const_cast<GameObject*>(this), life_);
+  }
 
   // Adds a component; it is awoken and enabled at once when the object is active.
   template <class T, class... Args>

@@ -20,10 +20,14 @@ LogState& state() {
 
 const char* levelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -34,7 +38,8 @@ void Log::write(LogLevel level, std::string_view text) {
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   if (s.printing && level >= s.printLevel) {
-    std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()),
+                 text.data());
   }
   s.kept.push_back(LogEntry{level, std::string(text)});
   if (s.kept.size() > kMaxKept) s.kept.pop_front();
@@ -55,7 +60,9 @@ std::vector<LogEntry> Log::entries() {
   return {state().kept.begin(), state().kept.end()};
 }
 
-bool Log::contains(std::string_view fragment) { return count(fragment) > 0; }
+bool Log::contains(std::string_view fragment) {
+  return count(fragment) > 0;
+}
 
 std::size_t Log::count(std::string_view fragment) {
   std::lock_guard lock(state().mutex);

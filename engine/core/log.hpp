@@ -33,9 +33,17 @@ class Log {
   static void clear();
 };
 
-inline void logDebug(std::string_view text) { Log::write(LogLevel::Debug, text); }
-inline void logInfo(std::string_view text) { Log::write(LogLevel::Info, text); }
-inline void logWarning(std::string_view text) { Log::write(LogLevel::Warning, text); }
-inline void logError(std::string_view text) { Log::write(LogLevel::Error, text); }
+inline void logDebug(std::string_view text) {
+  Log::write(LogLevel::Debug, text);
+}
+inline void logInfo(std::string_view text) {
+  Log::write(LogLevel::Info, text);
+}
+inline void logWarning(std::string_view text) {
+  Log::write(LogLevel::Warning, text);
+}
+inline void logError(std::string_view text) {
+  Log::write(LogLevel::Error, text);
+}
 
 }  // namespace engine

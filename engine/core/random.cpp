@@ -12,7 +12,9 @@ std::mt19937_64& generator() {
 
 }  // namespace
 
-void Random::seed(std::uint64_t value) { generator().seed(value); }
+void Random::seed(std::uint64_t value) {
+  generator().seed(value);
+}
 
 int Random::range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;

@@ -46,9 +46,13 @@ detail::WaitAwaiter waitRealSeconds(double seconds) {
   return makeWait(RoutineWait::Kind::RealTime, Time::realtimeSinceStartup() + seconds);
 }
 
-detail::WaitAwaiter nextFrame() { return makeWait(RoutineWait::Kind::NextFrame); }
+detail::WaitAwaiter nextFrame() {
+  return makeWait(RoutineWait::Kind::NextFrame);
+}
 
-detail::WaitAwaiter endOfFrame() { return makeWait(RoutineWait::Kind::EndOfFrame); }
+detail::WaitAwaiter endOfFrame() {
+  return makeWait(RoutineWait::Kind::EndOfFrame);
+}
 
 detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
   return makeWait(RoutineWait::Kind::Condition, 0.0, std::move(condition));

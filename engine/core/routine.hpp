@@ -13,9 +13,9 @@ using RoutineId = std::uint64_t;
 struct RoutineWait {
   enum class Kind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, Condition, Child };
   Kind kind = Kind::None;
-  double until = 0.0;                  // ScaledTime / RealTime: the time to reach
-  std::function<bool()> condition;     // Condition: resumes once it returns true
-  RoutineId child = 0;                 // Child: resumes once that routine has ended
+  double until = 0.0;               // ScaledTime / RealTime: the time to reach
+  std::function<bool()> condition;  // Condition: resumes once it returns true
+  RoutineId child = 0;              // Child: resumes once that routine has ended
 };
 
 // A deferred step: a C++20 coroutine started on a component with Component::startRoutine.

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+  destroyAll();
+}
 
 GameObject& Scene::create(std::string name, Transform* parent, bool active) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name), ++lastInstanceId_);

@@ -103,7 +103,9 @@ void Scheduler::stopAllOf(const GameObject& object) {
   }
 }
 
-bool Scheduler::running(RoutineId id) const { return find(id) != nullptr; }
+bool Scheduler::running(RoutineId id) const {
+  return find(id) != nullptr;
+}
 
 std::size_t Scheduler::routineCount() const {
   return static_cast<std::size_t>(
@@ -117,7 +119,8 @@ void Scheduler::invoke(Component& owner, const std::string& name, double seconds
                "' is inactive");
     return;
   }
-  delayed_.push_back(Delayed{&owner, owner.handle(), name, Time::time() + seconds, std::move(call)});
+  delayed_.push_back(
+      Delayed{&owner, owner.handle(), name, Time::time() + seconds, std::move(call)});
 }
 
 void Scheduler::cancelInvoke(const Component& owner, const std::string& name) {
@@ -143,12 +146,18 @@ bool Scheduler::isDue(const Entry& e, double scaledTime, double realTime, long f
   const RoutineWait& w = e.handle.promise().wait;
   switch (w.kind) {
     case RoutineWait::Kind::None:
-    case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::ScaledTime: return scaledTime + kTimeSlack >= w.until;
-    case RoutineWait::Kind::RealTime: return realTime + kTimeSlack >= w.until;
-    case RoutineWait::Kind::EndOfFrame: return false;
-    case RoutineWait::Kind::Condition: return !w.condition || w.condition();
-    case RoutineWait::Kind::Child: return find(w.child) == nullptr;
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::ScaledTime:
+      return scaledTime + kTimeSlack >= w.until;
+    case RoutineWait::Kind::RealTime:
+      return realTime + kTimeSlack >= w.until;
+    case RoutineWait::Kind::EndOfFrame:
+      return false;
+    case RoutineWait::Kind::Condition:
+      return !w.condition || w.condition();
+    case RoutineWait::Kind::Child:
+      return find(w.child) == nullptr;
   }
   return false;
 }
@@ -208,4 +217,3 @@ void Scheduler::clear() {
 }
 
 }  // namespace engine
-

@@ -35,7 +35,9 @@ void WallClock::install(std::shared_ptr<WallClock> clock) {
   installed() = std::move(clock);
 }
 
-void WallClock::reset() { install(nullptr); }
+void WallClock::reset() {
+  install(nullptr);
+}
 
 std::int64_t SystemWallClock::utcMilliseconds() const {
   using namespace std::chrono;
