@@ -1,0 +1,223 @@
+#include "engine/storage/data_files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Temporary files of write() are named ".<name>.tmp-XXXXXX" beside their target; list()
+// hides them, since one only survives a crash in the middle of a write.
+constexpr std::string_view kTempMarker = ".tmp-";
+// Room left for the temporary name's dot and marker within the usual 255-byte name limit.
+constexpr std::size_t kMaxTempStem = 200;
+constexpr mode_t kFileMode = 0600;
+
+bool isTempName(const std::string& name) {
+  return name.starts_with('.') && name.find(kTempMarker) != std::string::npos;
+}
+
+std::string errorText(int error) {
+  return std::strerror(error);
+}
+
+bool writeAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Makes a finished rename survive a power cut. Best effort: some file systems cannot sync a
+// folder, and the rename itself has already succeeded.
+void syncFolder(const fs::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+DataFiles::DataFiles(fs::path root) : root_(std::move(root)) {}
+
+DataFiles DataFiles::persistent() {
+  if (!Engine::exists()) throw std::logic_error("DataFiles::persistent(): no engine is running");
+  return DataFiles(Engine::current().dataPath());
+}
+
+std::optional<fs::path> DataFiles::fullPath(std::string_view relPath) const {
+  if (relPath.find('\0') != std::string_view::npos) {
+    logWarning("data files: refused a path with a NUL character");
+    return std::nullopt;
+  }
+  const std::size_t start = relPath.find_first_not_of('/');
+  const std::string_view inside =
+      start == std::string_view::npos ? std::string_view() : relPath.substr(start);
+  const fs::path rel(inside);
+  for (const fs::path& part : rel) {
+    if (part == "..") {
+      logWarning("data files: refused '" + std::string(relPath) +
+                 "', which would leave the data folder");
+      return std::nullopt;
+    }
+  }
+  return inside.empty() ? root_ : root_ / rel;
+}
+
+std::optional<std::string> DataFiles::read(std::string_view relPath) const {
+  auto full = fullPath(relPath);
+  if (!full) return std::nullopt;
+  std::error_code ec;
+  if (!fs::is_regular_file(*full, ec)) return std::nullopt;
+  std::ifstream in(*full, std::ios::binary);
+  std::string content;
+  if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) {
+    logError("data files: cannot read " + full->string());
+    return std::nullopt;
+  }
+  return content;
+}
+
+bool DataFiles::write(std::string_view relPath, std::string_view data) const {
+  auto full = fullPath(relPath);
+  if (!full) return false;
+  if (*full == root_) {
+    logWarning("data files: refused to write '" + std::string(relPath) + "', which names no file");
+    return false;
+  }
+  const fs::path dir = full->parent_path();
+  const std::string stem = full->filename().string().substr(0, kMaxTempStem);
+  std::string temp = (dir / ("." + stem + std::string(kTempMarker) + "XXXXXX")).string();
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    logError("data files: cannot write " + full->string() + ": " + errorText(errno));
+    return false;
+  }
+  // fsync before rename: otherwise a power cut could leave the new name on empty content.
+  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  int error = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && ::rename(temp.c_str(), full->c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    logError("data files: cannot write " + full->string() + ": " + errorText(error));
+    return false;
+  }
+  syncFolder(dir);
+  return true;
+}
+
+bool DataFiles::appendLine(std::string_view relPath, std::string_view line) const {
+  auto full = fullPath(relPath);
+  if (!full) return false;
+  int fd = ::open(full->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
+  if (fd < 0) {
+    logError("data files: cannot append to " + full->string() + ": " + errorText(errno));
+    return false;
+  }
+  struct stat before {};
+  bool ok = ::fstat(fd, &before) == 0;
+  std::string text;
+  text.reserve(line.size() + 1);
+  text.append(line).push_back('\n');
+  ok = ok && writeAll(fd, text);
+  int error = errno;
+  if (!ok) {
+    // A half-written line would be read back as a damaged record: cut it off again. This
+    // file has one writer, so nobody else's line can be behind ours.
+    if (::ftruncate(fd, before.st_size) != 0) {
+      logError("data files: cannot undo a partial line in " + full->string());
+    }
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    logError("data files: cannot append to " + full->string() + ": " + errorText(error));
+  }
+  return ok;
+}
+
+std::vector<std::string> DataFiles::list(std::string_view relDir) const {
+  std::vector<std::string> names;
+  auto full = fullPath(relDir);
+  if (!full) return names;
+  std::error_code ec;
+  if (!fs::is_directory(*full, ec)) return names;
+  for (fs::directory_iterator it(*full, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (!isTempName(name)) names.push_back(std::move(name));
+  }
+  if (ec) logError("data files: cannot list " + full->string() + ": " + ec.message());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool DataFiles::remove(std::string_view relPath) const {
+  auto full = fullPath(relPath);
+  if (!full) return false;
+  if (*full == root_) {
+    logWarning("data files: refused to remove the data folder itself");
+    return false;
+  }
+  std::error_code ec;
+  bool removed = fs::remove(*full, ec);
+  if (ec) {
+    logError("data files: cannot remove " + full->string() + ": " + ec.message());
+    return false;
+  }
+  return removed;
+}
+
+bool DataFiles::makeDirs(std::string_view relDir) const {
+  auto full = fullPath(relDir);
+  if (!full) return false;
+  std::error_code ec;
+  fs::create_directories(*full, ec);
+  std::error_code typeError;
+  if (ec || !fs::is_directory(*full, typeError)) {
+    logError("data files: cannot create the folder " + full->string() +
+             (ec ? ": " + ec.message() : ": a file of that name is in the way"));
+    return false;
+  }
+  return true;
+}
+
+bool DataFiles::exists(std::string_view relPath) const {
+  auto full = fullPath(relPath);
+  if (!full) return false;
+  std::error_code ec;
+  return fs::exists(*full, ec);
+}
+
+}  // namespace engine

@@ -1,0 +1,398 @@
+#include "engine/storage/key_value_store.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/wall_clock.hpp"
+#include "engine/storage/sqlite_connection.hpp"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The kind column says which of the three a row holds. It is on disk: never renumber.
+enum class Kind : std::int64_t { Int = 0, Float = 1, String = 2 };
+
+// Any object of that name, so that a view or an index in its place counts as a wrong shape.
+constexpr const char* kFindTable = "SELECT 1 FROM sqlite_master WHERE name = 'entries'";
+constexpr const char* kCreateTable =
+    "CREATE TABLE entries ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+// Keys and values always travel as bound parameters: keys come from outside input.
+constexpr const char* kUpsert =
+    "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM entries WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM entries";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM entries";
+
+// In the order of Kind, so a value's index is its kind.
+using Value = std::variant<int, float, std::string>;
+static_assert(
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Kind::Int), Value>, int>);
+static_assert(std::is_same_v<
+              std::variant_alternative_t<static_cast<std::size_t>(Kind::Float), Value>, float>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Kind::String), Value>,
+                   std::string>);
+
+// Bitwise for floats, so that writing -0 over 0 or NaN over NaN still reaches the disk.
+bool sameValue(const Value& stored, const Value& incoming) {
+  if (stored.index() != incoming.index()) return false;
+  if (const float* f = std::get_if<float>(&stored)) {
+    return std::bit_cast<std::uint32_t>(*f) ==
+           std::bit_cast<std::uint32_t>(std::get<float>(incoming));
+  }
+  return stored == incoming;
+}
+
+fs::path withSuffix(const fs::path& file, const std::string& suffix) {
+  fs::path out = file;
+  out += suffix;
+  return out;
+}
+
+// SQLite's companions of a database file in write-ahead-log mode.
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+// A file that holds no usable store. Thrown inside the opening steps only.
+struct DamagedStore {
+  std::string reason;
+};
+
+void makeFolder(const fs::path& dataPath) {
+  if (dataPath.empty()) throw std::runtime_error("key-value store: no data folder was given");
+  std::error_code ec;
+  fs::create_directories(dataPath, ec);
+  std::error_code typeError;
+  if (ec || !fs::is_directory(dataPath, typeError)) {
+    throw std::runtime_error("key-value store: cannot create the data folder " + dataPath.string() +
+                             (ec ? ": " + ec.message() : ": a file of that name is in the way"));
+  }
+}
+
+// Renames the damaged file and its companions to "<file>.corrupt-<utc ms>[-wal|-shm]", which
+// keeps them paired should someone open the copy to recover it. Nothing is ever deleted, and
+// a companion left behind would be replayed into the fresh store, so any failure throws.
+fs::path moveAside(const fs::path& file) {
+  std::int64_t stamp = WallClock::current().utcMilliseconds();
+  fs::path aside;
+  for (;; ++stamp) {
+    aside = withSuffix(file, ".corrupt-" + std::to_string(stamp));
+    std::error_code ec;
+    bool taken = fs::exists(aside, ec);
+    for (const char* companion : kCompanions)
+      taken = taken || fs::exists(withSuffix(aside, companion), ec);
+    if (!taken) break;
+  }
+  auto rename = [](const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+      throw std::runtime_error("key-value store: cannot move the damaged " + from.string() +
+                               " aside to " + to.string() + ": " + ec.message());
+    }
+  };
+  rename(file, aside);
+  for (const char* companion : kCompanions) {
+    std::error_code ec;
+    if (fs::exists(withSuffix(file, companion), ec)) {
+      rename(withSuffix(file, companion), withSuffix(aside, companion));
+    }
+  }
+  return aside;
+}
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+  fs::path file;
+  SqliteConnection db;
+  // After db, so that they are finalized before it closes.
+  SqliteStatement begin;
+  SqliteStatement commit;
+  SqliteStatement rollback;
+  SqliteStatement upsert;
+  SqliteStatement erase;
+  SqliteStatement eraseAll;
+
+  std::unordered_map<std::string, Value> values;
+  // Keys set or deleted since the last commit that reached the disk.
+  std::unordered_set<std::string> dirty;
+  // deleteAll() was called since the last commit that reached the disk.
+  bool clearPending = false;
+  // The last commit failed; set so that a full disk logs once, not every frame.
+  bool commitFailing = false;
+
+  void openAndLoad();
+  void checkIntegrity();
+  void prepareStatements();
+  void load();
+  void closeUntouched();
+  void set(const std::string& key, Value value);
+  void commitPending();
+  void writeRow(const std::string& key);
+};
+
+void KeyValueStore::Impl::openAndLoad() {
+  // Until the file has proven to be a sound store, nothing here may write to it: a damaged
+  // one is set aside exactly as it was found.
+  bool checkingTable = false;
+  try {
+    db = SqliteConnection(file);
+    if (db.readOnly()) {
+      throw std::runtime_error("key-value store: " + file.string() + " is write-protected");
+    }
+    checkIntegrity();
+    checkingTable = true;
+    const bool hasTable = db.prepare(kFindTable).step();
+    if (hasTable) {
+      prepareStatements();
+      load();
+    }
+    checkingTable = false;
+    {
+      SqliteStatement mode = db.prepare("PRAGMA journal_mode = WAL");
+      if (!mode.step() || mode.columnText(0) != "wal") {
+        logWarning("key-value store: " + file.string() +
+                   " cannot use a write-ahead log here; using a rollback journal");
+      }
+    }
+    // With the log, NORMAL loses nothing a process kill could: a commit is in the log file
+    // before it returns; only a power cut may drop the last few.
+    db.exec("PRAGMA synchronous = NORMAL");
+    if (!hasTable) {
+      db.exec(kCreateTable);
+      prepareStatements();
+    }
+  } catch (const SqliteError& e) {
+    // SQLITE_ERROR while preparing for the table means it exists in another shape: the file
+    // is a database, but not one of ours.
+    if (e.isDamage() || (checkingTable && e.isGeneric())) throw DamagedStore{e.what()};
+    throw std::runtime_error("key-value store: cannot open " + file.string() + ": " + e.what());
+  }
+}
+
+void KeyValueStore::Impl::checkIntegrity() {
+  SqliteStatement check = db.prepare("PRAGMA quick_check");
+  std::string firstProblem;
+  while (check.step()) {
+    std::string line = check.columnText(0);
+    if (line != "ok" && firstProblem.empty()) firstProblem = line;
+  }
+  if (!firstProblem.empty()) throw DamagedStore{"integrity check: " + firstProblem};
+}
+
+void KeyValueStore::Impl::prepareStatements() {
+  begin = db.prepare("BEGIN IMMEDIATE");
+  commit = db.prepare("COMMIT");
+  rollback = db.prepare("ROLLBACK");
+  upsert = db.prepare(kUpsert);
+  erase = db.prepare(kDelete);
+  eraseAll = db.prepare(kDeleteAll);
+}
+
+void KeyValueStore::Impl::load() {
+  SqliteStatement all = db.prepare(kSelectAll);
+  int skipped = 0;
+  while (all.step()) {
+    std::string key = all.columnText(0);
+    const std::int64_t kind = all.columnInt(1);
+    if (kind == static_cast<std::int64_t>(Kind::Int) && all.columnIsInteger(2) &&
+        all.columnInt(2) >= std::numeric_limits<int>::min() &&
+        all.columnInt(2) <= std::numeric_limits<int>::max()) {
+      values.emplace(std::move(key), static_cast<int>(all.columnInt(2)));
+    } else if (kind == static_cast<std::int64_t>(Kind::Float) &&
+               (all.columnIsReal(2) || all.columnIsInteger(2))) {
+      values.emplace(std::move(key), static_cast<float>(all.columnReal(2)));
+    } else if (kind == static_cast<std::int64_t>(Kind::Float) && all.columnIsNull(2)) {
+      // SQLite stores a NaN as NULL.
+      values.emplace(std::move(key), std::numeric_limits<float>::quiet_NaN());
+    } else if (kind == static_cast<std::int64_t>(Kind::String) && all.columnIsText(2)) {
+      values.emplace(std::move(key), all.columnText(2));
+    } else {
+      ++skipped;
+    }
+  }
+  if (skipped > 0) {
+    logWarning("key-value store: ignored " + std::to_string(skipped) + " unreadable entries in " +
+               file.string());
+  }
+}
+
+void KeyValueStore::Impl::closeUntouched() {
+  begin = {};
+  commit = {};
+  rollback = {};
+  upsert = {};
+  erase = {};
+  eraseAll = {};
+  db.closeWithoutCheckpoint();
+}
+
+void KeyValueStore::Impl::set(const std::string& key, Value value) {
+  auto it = values.find(key);
+  if (it == values.end()) {
+    values.emplace(key, std::move(value));
+  } else if (sameValue(it->second, value)) {
+    return;
+  } else {
+    it->second = std::move(value);
+  }
+  dirty.insert(key);
+}
+
+void KeyValueStore::Impl::writeRow(const std::string& key) {
+  auto it = values.find(key);
+  if (it == values.end()) {
+    erase.bind(1, key);
+    erase.run();
+    return;
+  }
+  upsert.bind(1, key);
+  upsert.bind(2, static_cast<std::int64_t>(it->second.index()));
+  if (const int* i = std::get_if<int>(&it->second)) {
+    upsert.bind(3, static_cast<std::int64_t>(*i));
+  } else if (const float* f = std::get_if<float>(&it->second)) {
+    upsert.bind(3, static_cast<double>(*f));
+  } else {
+    upsert.bind(3, std::string_view(std::get<std::string>(it->second)));
+  }
+  upsert.run();
+}
+
+void KeyValueStore::Impl::commitPending() {
+  if (dirty.empty() && !clearPending) return;
+  try {
+    begin.run();
+    if (clearPending) eraseAll.run();
+    for (const std::string& key : dirty) writeRow(key);
+    commit.run();
+  } catch (const SqliteError& e) {
+    // The values are still in memory and the keys still dirty: the next commit retries.
+    if (db.inTransaction()) {
+      try {
+        rollback.run();
+      } catch (const SqliteError&) {
+        // SQLite already rolled back on its own, or will when the next BEGIN fails.
+      }
+    }
+    if (!commitFailing) {
+      logError("key-value store: cannot commit " + std::to_string(dirty.size()) + " changes to " +
+               file.string() + " (" + e.what() + "); keeping them in memory to retry");
+    }
+    commitFailing = true;
+    return;
+  }
+  dirty.clear();
+  clearPending = false;
+  if (commitFailing) {
+    logInfo("key-value store: commits to " + file.string() + " work again");
+    commitFailing = false;
+  }
+}
+
+KeyValueStore::KeyValueStore(const fs::path& dataPath) : impl_(std::make_unique<Impl>()) {
+  makeFolder(dataPath);
+  impl_->file = dataPath / kFileName;
+  try {
+    impl_->openAndLoad();
+    return;
+  } catch (const DamagedStore& damaged) {
+    impl_->closeUntouched();
+    impl_->values.clear();
+    fs::path aside = moveAside(impl_->file);
+    logError("key-value store: " + impl_->file.string() + " is damaged (" + damaged.reason +
+             "); moved it to " + aside.string() + " and started a fresh store");
+  }
+  try {
+    impl_->openAndLoad();
+  } catch (const DamagedStore& damaged) {
+    throw std::runtime_error("key-value store: cannot start a fresh store at " +
+                             impl_->file.string() + ": " + damaged.reason);
+  }
+}
+
+KeyValueStore::~KeyValueStore() {
+  impl_->commitPending();
+}
+
+KeyValueStore& KeyValueStore::instance() {
+  if (!Engine::exists()) {
+    throw std::logic_error("KeyValueStore::instance(): no engine is running");
+  }
+  auto* store = Engine::current().service<KeyValueStore>();
+  if (!store) {
+    throw std::logic_error(
+        "KeyValueStore::instance(): the running engine has no key-value store "
+        "(installServices adds it)");
+  }
+  return *store;
+}
+
+int KeyValueStore::getInt(const std::string& key, int defaultValue) const {
+  auto it = impl_->values.find(key);
+  if (it == impl_->values.end()) return defaultValue;
+  const int* value = std::get_if<int>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+float KeyValueStore::getFloat(const std::string& key, float defaultValue) const {
+  auto it = impl_->values.find(key);
+  if (it == impl_->values.end()) return defaultValue;
+  const float* value = std::get_if<float>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+std::string KeyValueStore::getString(const std::string& key,
+                                     const std::string& defaultValue) const {
+  auto it = impl_->values.find(key);
+  if (it == impl_->values.end()) return defaultValue;
+  const std::string* value = std::get_if<std::string>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+void KeyValueStore::setInt(const std::string& key, int value) {
+  impl_->set(key, value);
+}
+
+void KeyValueStore::setFloat(const std::string& key, float value) {
+  impl_->set(key, value);
+}
+
+void KeyValueStore::setString(const std::string& key, const std::string& value) {
+  impl_->set(key, value);
+}
+
+bool KeyValueStore::hasKey(const std::string& key) const {
+  return impl_->values.contains(key);
+}
+
+void KeyValueStore::deleteKey(const std::string& key) {
+  if (impl_->values.erase(key) > 0) impl_->dirty.insert(key);
+}
+
+void KeyValueStore::deleteAll() {
+  impl_->values.clear();
+  impl_->dirty.clear();
+  impl_->clearPending = true;
+}
+
+void KeyValueStore::save() {
+  impl_->commitPending();
+}
+
+const fs::path& KeyValueStore::filePath() const {
+  return impl_->file;
+}
+
+}  // namespace engine

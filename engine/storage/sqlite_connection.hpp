@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Kept opaque so that only the storage sources see SQLite's own header.
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// A failed SQLite call. Carries the primary result code so a caller can tell a damaged file
+// (SQLITE_NOTADB, SQLITE_CORRUPT) from a folder it cannot write or a full disk.
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  int code() const { return code_; }
+  bool isDamage() const;
+  // SQLITE_ERROR: a statement that does not fit the database, such as a missing column.
+  bool isGeneric() const;
+
+ private:
+  int code_;
+};
+
+// A prepared statement. Parameters are bound by 1-based index; columns read by 0-based index.
+// Values are copied when bound, so the caller's text need not outlive the call.
+class SqliteStatement {
+ public:
+  SqliteStatement() = default;
+  SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+  SqliteStatement(SqliteStatement&& other) noexcept;
+  SqliteStatement& operator=(SqliteStatement&& other) noexcept;
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+  ~SqliteStatement();
+
+  void bind(int index, std::int64_t value);
+  void bind(int index, double value);
+  void bind(int index, std::string_view text);
+
+  // True while there is a row to read; false once done. Throws SqliteError.
+  bool step();
+  // Runs to completion and makes the statement ready for new bindings.
+  void run();
+  void reset();
+
+  bool columnIsNull(int column) const;
+  bool columnIsInteger(int column) const;
+  bool columnIsReal(int column) const;
+  bool columnIsText(int column) const;
+  std::int64_t columnInt(int column) const;
+  double columnReal(int column) const;
+  std::string columnText(int column) const;
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+// One connection to a database file. Closing it (the destructor) checkpoints the write-ahead
+// log into the file, unless closeWithoutCheckpoint() asked otherwise.
+class SqliteConnection {
+ public:
+  SqliteConnection() = default;
+  // Opens for reading and writing, creating the file when missing. Throws SqliteError.
+  explicit SqliteConnection(const std::filesystem::path& file);
+  SqliteConnection(SqliteConnection&& other) noexcept;
+  SqliteConnection& operator=(SqliteConnection&& other) noexcept;
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+  ~SqliteConnection();
+
+  bool isOpen() const { return db_ != nullptr; }
+  // Runs one or more statements that take no parameters. Throws SqliteError.
+  void exec(const char* sql);
+  SqliteStatement prepare(const char* sql);
+  // True when SQLite could only open the file for reading (a write-protected file).
+  bool readOnly() const;
+  bool inTransaction() const;
+
+  // Closes leaving the file and its -wal/-shm companions exactly as they are, so that a
+  // damaged store can be set aside untouched.
+  void closeWithoutCheckpoint();
+  void close();
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,523 @@
+#include "engine/storage/key_value_store.hpp"
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/wall_clock.hpp"
+#include "engine/host/services.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using testing_support::EngineTest;
+
+std::string readBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A second connection to the store's file, as another process would see it.
+class RawDatabase {
+ public:
+  explicit RawDatabase(const fs::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+      throw std::runtime_error("cannot open " + file.string());
+    }
+  }
+  ~RawDatabase() { sqlite3_close(db_); }
+
+  void exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+  }
+  // The first column of the first row, as an integer (0 when there is no row).
+  std::int64_t queryInt(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    std::int64_t value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    return value;
+  }
+  std::int64_t rowsWithKey(const std::string& key) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT count(*) FROM entries WHERE key = ?1", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::int64_t n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    return n;
+  }
+  // Changes whenever another connection commits to the file.
+  std::int64_t dataVersion() { return queryInt("PRAGMA data_version"); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+using Value = std::variant<int, float, std::string>;
+
+struct Entry {
+  std::string key;
+  Value value;
+};
+
+void setValue(KeyValueStore& store, const Entry& e) {
+  if (auto* i = std::get_if<int>(&e.value)) store.setInt(e.key, *i);
+  if (auto* f = std::get_if<float>(&e.value)) store.setFloat(e.key, *f);
+  if (auto* s = std::get_if<std::string>(&e.value)) store.setString(e.key, *s);
+}
+
+void expectValue(const KeyValueStore& store, const Entry& e) {
+  SCOPED_TRACE("key '" + e.key + "'");
+  EXPECT_TRUE(store.hasKey(e.key));
+  if (auto* i = std::get_if<int>(&e.value)) {
+    EXPECT_EQ(store.getInt(e.key, -1), *i);
+  }
+  if (auto* f = std::get_if<float>(&e.value)) {
+    // Bitwise, so that NaN and -0 count.
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store.getFloat(e.key, 12.5f)),
+              std::bit_cast<std::uint32_t>(*f));
+  }
+  if (auto* s = std::get_if<std::string>(&e.value)) {
+    EXPECT_EQ(store.getString(e.key, "?"), *s);
+  }
+}
+
+const std::vector<Entry>& everyKind() {
+  static const std::vector<Entry> entries = {
+      {"zero", 0},
+      {"int max", std::numeric_limits<int>::max()},
+      {"int min", std::numeric_limits<int>::min()},
+      {"tenth", 0.1f},
+      {"negative zero", -0.0f},
+      {"huge", std::numeric_limits<float>::max()},
+      {"infinite", std::numeric_limits<float>::infinity()},
+      {"not a number", std::numeric_limits<float>::quiet_NaN()},
+      {"empty", std::string()},
+      {"text", std::string("{\"coins\":120,\"name\":\"Dúnvale ✓\"}")},
+      {"with nul", std::string("a\0b", 3)},
+      {"long", std::string(200000, 'x')},
+      {"", 5},
+      {"'; DROP TABLE entries; --", std::string("still here")},
+      {"bt_user_data\"?1", 17},
+  };
+  return entries;
+}
+
+class KeyValueStoreTest : public EngineTest {
+ protected:
+  KeyValueStore& store() { return KeyValueStore::instance(); }
+  fs::path storeFile() const { return dataPath() / KeyValueStore::kFileName; }
+};
+
+TEST_F(KeyValueStoreTest, EveryKindComesBackInTheNextRun) {
+  for (const Entry& e : everyKind()) setValue(store(), e);
+  step();
+  restartEngine();
+  for (const Entry& e : everyKind()) expectValue(store(), e);
+  EXPECT_EQ(store().filePath(), storeFile());
+}
+
+TEST_F(KeyValueStoreTest, AReadOfAnotherKindGivesTheDefaultAndAWriteOfAnotherKindReplaces) {
+  store().setInt("n", 5);
+  store().setFloat("f", 2.5f);
+  store().setString("s", "text");
+  EXPECT_EQ(store().getFloat("n", 1.5f), 1.5f);
+  EXPECT_EQ(store().getString("n", "d"), "d");
+  EXPECT_EQ(store().getInt("f", 7), 7);
+  EXPECT_EQ(store().getString("f", "d"), "d");
+  EXPECT_EQ(store().getInt("s", 7), 7);
+  EXPECT_EQ(store().getFloat("s", 1.5f), 1.5f);
+  EXPECT_EQ(store().getInt("missing", 9), 9);
+
+  store().setString("n", "now text");
+  step();
+  restartEngine();
+  EXPECT_EQ(store().getInt("n", -1), -1);
+  EXPECT_EQ(store().getString("n"), "now text");
+  EXPECT_EQ(store().getFloat("f"), 2.5f);
+}
+
+TEST_F(KeyValueStoreTest, DeletionsLastAcrossRuns) {
+  store().setInt("a", 1);
+  store().setInt("b", 2);
+  store().setInt("c", 3);
+  step();
+  store().deleteKey("b");
+  store().deleteKey("never there");
+  EXPECT_FALSE(store().hasKey("b"));
+  step();
+  restartEngine();
+  EXPECT_TRUE(store().hasKey("a"));
+  EXPECT_FALSE(store().hasKey("b"));
+  EXPECT_EQ(store().getInt("b", -1), -1);
+
+  // Set again after a delete-all in the same frame: only the new key remains.
+  store().deleteAll();
+  store().setInt("d", 4);
+  EXPECT_FALSE(store().hasKey("a"));
+  step();
+  restartEngine();
+  EXPECT_FALSE(store().hasKey("a"));
+  EXPECT_FALSE(store().hasKey("c"));
+  EXPECT_EQ(store().getInt("d"), 4);
+}
+
+TEST_F(KeyValueStoreTest, WritesOfAFrameAreOnDiskWhenTheFrameEndsAndUnchangedFramesWriteNothing) {
+  RawDatabase raw(storeFile());
+  store().setInt("score", 10);
+  EXPECT_EQ(raw.rowsWithKey("score"), 0);
+  step();
+  EXPECT_EQ(raw.rowsWithKey("score"), 1);
+  EXPECT_EQ(raw.queryInt("SELECT value FROM entries WHERE key = 'score'"), 10);
+
+  const std::int64_t version = raw.dataVersion();
+  stepFrames(3);
+  store().setInt("score", 10);  // the value it already holds
+  step();
+  EXPECT_EQ(raw.dataVersion(), version);
+
+  store().setInt("score", 11);
+  step();
+  EXPECT_NE(raw.dataVersion(), version);
+}
+
+TEST_F(KeyValueStoreTest, AFrameOfManyWritesIsOneTransaction) {
+  store().setInt("warm-up", 1);
+  step();
+  const fs::path wal = dataPath() / "prefs.sqlite-wal";
+  ASSERT_TRUE(fs::exists(wal));
+  RawDatabase raw(storeFile());
+  const std::int64_t frameBytes = raw.queryInt("PRAGMA page_size") + 24;
+  const auto before = static_cast<std::int64_t>(fs::file_size(wal));
+
+  constexpr int kWrites = 300;
+  for (int i = 0; i < kWrites; ++i) store().setInt("key" + std::to_string(i), i);
+  step();
+
+  // One commit rewrites each touched page once; a commit per write would log hundreds.
+  const auto after = static_cast<std::int64_t>(fs::file_size(wal));
+  EXPECT_LE((after - before) / frameBytes, 10);
+  EXPECT_EQ(raw.queryInt("SELECT count(*) FROM entries"), kWrites + 1);
+}
+
+TEST_F(KeyValueStoreTest, SaveAndQuitCommitWithoutAFrame) {
+  RawDatabase raw(storeFile());
+  store().setInt("saved", 1);
+  store().save();
+  EXPECT_EQ(raw.rowsWithKey("saved"), 1);
+
+  store().setInt("at quit", 2);
+  restartEngine();
+  EXPECT_EQ(store().getInt("at quit"), 2);
+}
+
+TEST_F(KeyValueStoreTest, AStoreOutsideTheEngineCommitsWhenDestroyed) {
+  const fs::path other = dataPath() / "other";
+  {
+    KeyValueStore direct(other);
+    direct.setString("k", "v");
+  }
+  KeyValueStore reopened(other);
+  EXPECT_EQ(reopened.getString("k"), "v");
+}
+
+TEST_F(KeyValueStoreTest, InstanceIsTheStoreOfTheRunningEngine) {
+  EXPECT_EQ(&store(), engine().service<KeyValueStore>());
+}
+
+TEST(KeyValueStoreInstanceTest, ThrowsWhenNoEngineRuns) {
+  ASSERT_FALSE(engine::Engine::exists());
+  EXPECT_THROW(KeyValueStore::instance(), std::logic_error);
+}
+
+// Lets files grow no further, as a full disk would, until destroyed.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    ::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_;
+};
+
+TEST_F(KeyValueStoreTest, AFailedCommitKeepsItsWritesAndRetriesThemNextFrame) {
+  store().setInt("before", 1);
+  step();
+  auto size = [](const fs::path& f) { return fs::exists(f) ? fs::file_size(f) : 0; };
+  const auto largest = std::max(size(storeFile()), size(dataPath() / "prefs.sqlite-wal"));
+  const std::string big(1 << 20, 'b');
+  {
+    FileSizeLimit full(largest + 1024);
+    store().setString("big", big);
+    store().setInt("small", 7);
+    stepFrames(3);
+    EXPECT_EQ(engine::Log::count("cannot commit"), 1u);  // once, not every frame
+    EXPECT_EQ(store().getInt("small"), 7);
+  }
+  step();
+  EXPECT_TRUE(engine::Log::contains("work again"));
+  restartEngine();
+  EXPECT_EQ(store().getString("big"), big);
+  EXPECT_EQ(store().getInt("small"), 7);
+  EXPECT_EQ(store().getInt("before"), 1);
+}
+
+// A data folder with no engine yet, so that files can be laid out before the first start.
+class KeyValueStoreStartTest : public ::testing::Test {
+ protected:
+  static constexpr std::int64_t kNowMs = 1767225600000LL;
+
+  void SetUp() override {
+    engine::Log::clear();
+    engine::Log::setPrintLevel(engine::LogLevel::Warning);
+    dir_ = testing_support::makeTempDir("dunvale-kv-");
+    engine::WallClock::install(std::make_shared<engine::ManualWallClock>(kNowMs, 0));
+  }
+  void TearDown() override {
+    engine_.reset();
+    engine::WallClock::reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+    engine::Log::clear();
+  }
+
+  // The program's start: an engine with the standard services over the folder.
+  KeyValueStore& start(const fs::path& dataPath) {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineOptions{.dataPath = dataPath});
+    engine::installServices(*engine_, engine::ServiceOptions{});
+    return KeyValueStore::instance();
+  }
+  void stop() {
+    if (engine_) engine_->quit();
+    engine_.reset();
+  }
+
+  const fs::path& dir() const { return dir_; }
+  fs::path file() const { return dir_ / KeyValueStore::kFileName; }
+  fs::path aside(std::int64_t ms = kNowMs) const {
+    return dir_ / ("prefs.sqlite.corrupt-" + std::to_string(ms));
+  }
+
+ private:
+  fs::path dir_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+struct DamageCase {
+  const char* name;
+  void (*make)(const fs::path& file);
+};
+
+const DamageCase kDamageCases[] = {
+    {"not a database",
+     [](const fs::path& file) {
+       writeBytes(file, "this is no database, just some bytes \x01\x02\x03");
+       writeBytes(fs::path(file) += "-wal", "a log that belongs to it");
+     }},
+    {"damaged pages",
+     [](const fs::path& file) {
+       {
+         KeyValueStore store(file.parent_path());
+         for (int i = 0; i < 200; ++i)
+           store.setString("k" + std::to_string(i), std::string(100, 'v'));
+       }
+       std::string bytes = readBytes(file);
+       ASSERT_GT(bytes.size(), 4u * 4096u);
+       std::fill(bytes.begin() + 4096, bytes.begin() + 3 * 4096, '\xff');
+       writeBytes(file, bytes);
+     }},
+    {"a table of another shape",
+     [](const fs::path& file) {
+       RawDatabase raw(file);
+       raw.exec(
+           "CREATE TABLE entries (name TEXT, amount REAL); INSERT INTO entries VALUES ('a', 1)");
+     }},
+};
+
+TEST_F(KeyValueStoreStartTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+  for (const DamageCase& c : kDamageCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir());
+    fs::create_directories(dir());
+    engine::Log::clear();
+    c.make(file());
+    const std::string damaged = readBytes(file());
+    const bool hadLog = fs::exists(fs::path(file()) += "-wal");
+    const std::string damagedLog = hadLog ? readBytes(fs::path(file()) += "-wal") : "";
+
+    KeyValueStore& store = start(dir());
+    EXPECT_FALSE(store.hasKey("k0"));
+    EXPECT_FALSE(store.hasKey("a"));
+    ASSERT_TRUE(fs::exists(aside()));
+    // Compared as booleans: a failure would otherwise print whole database files.
+    EXPECT_TRUE(readBytes(aside()) == damaged) << "the damaged file was changed";
+    if (hadLog) {
+      EXPECT_TRUE(readBytes(fs::path(aside()) += "-wal") == damagedLog);
+    }
+    EXPECT_TRUE(engine::Log::contains(file().string()));
+    EXPECT_TRUE(engine::Log::contains(aside().string()));
+    bool loggedAsError = false;
+    for (const auto& entry : engine::Log::entries()) {
+      loggedAsError |= entry.level == engine::LogLevel::Error &&
+                       entry.text.find(aside().string()) != std::string::npos;
+    }
+    EXPECT_TRUE(loggedAsError);
+
+    store.setInt("fresh", 1);
+    stop();
+    EXPECT_EQ(start(dir()).getInt("fresh"), 1);
+    stop();
+    EXPECT_TRUE(readBytes(aside()) == damaged);
+  }
+}
+
+TEST_F(KeyValueStoreStartTest, ASecondDamagedFileInTheSameMillisecondKeepsTheFirst) {
+  writeBytes(file(), "first garbage");
+  start(dir());
+  stop();
+  writeBytes(file(), "second garbage");
+  start(dir());
+  stop();
+  EXPECT_EQ(readBytes(aside()), "first garbage");
+  EXPECT_EQ(readBytes(aside(kNowMs + 1)), "second garbage");
+}
+
+TEST_F(KeyValueStoreStartTest, AnUnwritableDataFolderStopsTheStartWithItsPath) {
+  writeBytes(dir() / "plain file", "x");
+  fs::create_directories(dir() / "taken" / "prefs.sqlite");
+  const fs::path cases[] = {
+      dir() / "plain file" / "data",  // a regular file where a folder should be
+      dir() / "plain file",           // the data path itself is a file
+      dir() / "taken",                // the store's own name is taken by a folder
+  };
+  for (const fs::path& dataPath : cases) {
+    SCOPED_TRACE(dataPath.string());
+    try {
+      start(dataPath);
+      ADD_FAILURE() << "started over an unwritable folder";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(dataPath.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The child: frames that each set "frame" = i and "k<i>" = i, reporting i once the frame is
+// over, until it is killed. Never returns into the test framework.
+[[noreturn]] void writeFramesUntilKilled(const fs::path& dir, int first, int reportFd) {
+  try {
+    engine::Engine child(engine::EngineOptions{.dataPath = dir});
+    KeyValueStore& store = child.addService<KeyValueStore>(dir);
+    // A bound, so that a child whose parent is gone cannot run forever.
+    for (int i = first; i < first + 1000000; ++i) {
+      store.setInt("frame", i);
+      store.setInt("k" + std::to_string(i), i);
+      child.step(1.0 / 60.0);
+      if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(3);
+    }
+  } catch (...) {
+    ::_exit(2);
+  }
+  ::_exit(4);
+}
+
+// Reads reports until `wanted` have come (0: until the pipe closes); returns the last one.
+int readReports(int fd, int wanted, int last) {
+  std::string pending;
+  int count = 0;
+  char buffer[4096];
+  while (wanted == 0 || count < wanted) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    pending.append(buffer, static_cast<std::size_t>(n));
+    while (pending.size() >= sizeof(int)) {
+      std::memcpy(&last, pending.data(), sizeof(int));
+      pending.erase(0, sizeof(int));
+      ++count;
+    }
+  }
+  return last;
+}
+
+TEST_F(KeyValueStoreStartTest, AKilledProcessLosesNoFinishedFrameAndLeavesASoundFile) {
+  int next = 1;
+  for (int killAfter : {40, 300, 1500}) {
+    SCOPED_TRACE("killed after " + std::to_string(killAfter) + " reports");
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      writeFramesUntilKilled(dir(), next, fds[1]);
+    }
+    ::close(fds[1]);
+    int last = readReports(fds[0], killAfter, next - 1);
+    ::kill(pid, SIGKILL);
+    // Reports already in the pipe were frames that had ended before the kill.
+    last = readReports(fds[0], 0, last);
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    ASSERT_GE(last, next + killAfter - 1);
+
+    KeyValueStore store(dir());
+    EXPECT_FALSE(engine::Log::contains("damaged"));
+    const int frame = store.getInt("frame", -1);
+    EXPECT_GE(frame, last);
+    for (int j = 1; j <= last; ++j) {
+      ASSERT_EQ(store.getInt("k" + std::to_string(j), -1), j) << "frame " << j << " was lost";
+    }
+    // A frame is all or nothing: its two writes landed together.
+    EXPECT_EQ(store.getInt("k" + std::to_string(frame), -1), frame);
+    EXPECT_FALSE(store.hasKey("k" + std::to_string(frame + 1)));
+    next = frame + 1;
+  }
+  EXPECT_FALSE(fs::exists(aside()));
+}
+
+}  // namespace
