@@ -1,0 +1,19 @@
+#include "app/first_scene.hpp"
+
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "sdk/core/main_thread_dispatcher.hpp"
+
+namespace app {
+
+void buildFirstScene(engine::Scene& scene) {
+  engine::GameObject& camera = scene.create("Main Camera");
+  camera.tag = engine::Camera::kMainTag;
+  // Behind the play plane, looking at it; only x and y place the view.
+  camera.transform().localPosition = {0.0f, 0.0f, -10.0f};
+  camera.add<engine::Camera>();
+  // Before any producer thread can hand work to the main thread.
+  rodove::sdk::MainThreadDispatcher::CreateInScene(scene);
+}
+
+}  // namespace app

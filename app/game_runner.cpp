@@ -1,0 +1,156 @@
+#include "app/game_runner.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "app/first_scene.hpp"
+#include "app/quit_signal.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "engine/core/wall_clock.hpp"
+#include "engine/host/services.hpp"
+#include "engine/render/render_service.hpp"
+
+namespace app {
+namespace {
+
+// Headless frames are all this long, so a run is the same whatever the machine's speed.
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+// A window frame that stalled longer (a drag of the window, a debugger) counts as this
+// much, so the game does not leap ahead.
+constexpr double kMaxFrameDelta = 0.25;
+constexpr int kFallbackFrameRate = 60;
+
+using SteadyClock = std::chrono::steady_clock;
+
+void printError(const std::string& message) {
+  std::fprintf(stderr, "dunvale: %s\n", message.c_str());
+}
+
+// Headless runs step faster than real time; the wall clock moves with the frames so that
+// timers on it agree with the game's clock.
+class FrameWallClock {
+ public:
+  FrameWallClock()
+      : clock_(std::make_shared<engine::ManualWallClock>(
+            engine::SystemWallClock().utcMilliseconds(),
+            engine::SystemWallClock().localOffsetMinutes(
+                engine::SystemWallClock().utcMilliseconds()))) {
+    engine::WallClock::install(clock_);
+  }
+  ~FrameWallClock() { engine::WallClock::reset(); }
+
+  void advance(double seconds) {
+    remainderMs_ += seconds * 1000.0;
+    const double whole = std::floor(remainderMs_);
+    remainderMs_ -= whole;
+    clock_->advance(static_cast<std::int64_t>(whole));
+  }
+
+ private:
+  std::shared_ptr<engine::ManualWallClock> clock_;
+  double remainderMs_ = 0.0;
+};
+
+class FrameLoop {
+ public:
+  // `wall`: the headless wall clock, null in a window.
+  FrameLoop(engine::Engine& engine, const Options& options, FrameWallClock* wall)
+      : engine_(engine), options_(options), wall_(wall) {}
+
+  void run() {
+    double delta = options_.headless ? kHeadlessFrame : 1.0 / frameRate();
+    auto frameStart = SteadyClock::now();
+    while (!shouldStop()) {
+      if (wall_) wall_->advance(delta);
+      engine_.step(delta);
+      ++frames_;
+      if (options_.headless) continue;
+      // Paced in real time: sleep out the rest of the frame, then measure what it took.
+      const auto period = std::chrono::duration<double>(1.0 / frameRate());
+      std::this_thread::sleep_until(frameStart +
+                                    std::chrono::duration_cast<SteadyClock::duration>(period));
+      const auto now = SteadyClock::now();
+      delta = std::min(std::chrono::duration<double>(now - frameStart).count(), kMaxFrameDelta);
+      frameStart = now;
+    }
+  }
+
+ private:
+  static int frameRate() {
+    const int fps = engine::Time::targetFrameRate();
+    return fps > 0 ? fps : kFallbackFrameRate;
+  }
+
+  bool shouldStop() const {
+    if (quitSignalled() || engine_.quitRequested()) return true;
+    if (options_.frames && frames_ >= *options_.frames) return true;
+    // A hair of slack so that 600 frames of 1/60 s make 10 s despite rounding.
+    if (options_.seconds && engine::Time::unscaledTime() + 1e-9 >= *options_.seconds) {
+      return true;
+    }
+    return false;
+  }
+
+  engine::Engine& engine_;
+  const Options& options_;
+  FrameWallClock* wall_;
+  long long frames_ = 0;
+};
+
+}  // namespace
+
+int runGame(const Options& options) {
+  if (options.dataDir.empty()) {
+    printError("no data folder: HOME is not set; give one with --data-dir");
+    return 1;
+  }
+  installQuitSignals();
+  const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
+
+  // Installed before the engine is built, so every service reads the same clock from the start.
+  std::unique_ptr<FrameWallClock> wall;
+  if (options.headless) wall = std::make_unique<FrameWallClock>();
+
+  engine::EngineOptions engineOptions;
+  engineOptions.headless = options.headless;
+  engineOptions.dataPath = options.dataDir;
+  engineOptions.seed = seed;
+  engine::Engine engine(engineOptions);
+
+  engine::ServiceOptions serviceOptions;
+  serviceOptions.headless = options.headless;
+  serviceOptions.screenshotPath = options.screenshot;
+  try {
+    engine::installServices(engine, serviceOptions);
+  } catch (const std::exception& e) {
+    printError(e.what());
+    return 1;
+  }
+  engine::logInfo("dunvale: running " + std::string(options.headless ? "headless" : "in a window") +
+                  ", seed " + std::to_string(seed) + ", data in " + options.dataDir.string());
+
+  buildFirstScene(engine.scene());
+  int code = 0;
+  try {
+    FrameLoop(engine, options, wall.get()).run();
+  } catch (const std::exception& e) {
+    printError(std::string("stopped by an error: ") + e.what());
+    code = 1;
+  }
+  engine.quit();
+  if (auto* render = engine::RenderService::current(); render && render->screenshotFailed()) {
+    printError("the screenshot could not be written to " + options.screenshot.string());
+    code = 1;
+  }
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/options.hpp"
+
+namespace app {
+
+// Runs the game as the options say and returns the process's exit code: 0 after a clean
+// quit, 1 when it could not start (no display, an unwritable data folder) or failed on the
+// way (the message is on stderr).
+int runGame(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// Turns SDL's queued events into input events (keys, the mouse as finger 0, typed text) and
+// a window close into a quit request. Main thread; needs SDL's video system started (the
+// window backend does that).
+class SdlEventPump {
+ public:
+  void pump();
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/color.hpp"
+
+namespace engine {
+
+class Image;
+
+// World space is the play plane seen through the main camera (world units). Screen space is
+// logical screen pixels, origin bottom-left, y up (see Screen). Screen-space drawing (the UI)
+// always covers the world.
+enum class DrawSpace { World, Screen };
+
+// How and where a shape is drawn. Within a space, lower layers are drawn first, then lower
+// orders; ties keep the order of submission.
+struct Paint {
+  Color color = Color::white();
+  DrawSpace space = DrawSpace::World;
+  int layer = 0;
+  int order = 0;
+};
+
+// A part of an image in texture coordinates: u from the left edge, v from the top row.
+struct UvRect {
+  float u0 = 0.0f;
+  float v0 = 0.0f;
+  float u1 = 1.0f;
+  float v1 = 1.0f;
+};
+
+// One thing to draw, as submitted (user space) or as resolved for a backend (device pixels,
+// origin top-left, y down).
+struct DrawCommand {
+  enum class Kind { Triangles, Image, Text };
+  Kind kind = Kind::Triangles;
+  Paint paint;
+  std::uint32_t sequence = 0;
+  // Triangles: three points per triangle. Image: the corners bottom-left, bottom-right,
+  // top-right, top-left of the picture as it should appear. Text: the anchor point.
+  std::vector<glm::vec2> points;
+  std::shared_ptr<const Image> image;
+  UvRect uv;
+  std::string text;
+  // Text: the font size (em height) in the space's units; the line box is a little taller.
+  float textHeight = 0.0f;
+  // Text: which point of the text's box sits on the anchor, (0, 0) bottom-left to (1, 1)
+  // top-right.
+  glm::vec2 pivot{0.5f, 0.5f};
+};
+
+// What components submit in one frame. Sizes, thicknesses and positions are in the units of
+// the paint's space; rotations are degrees counter-clockwise. Main thread.
+class DrawList {
+ public:
+  void fillRect(glm::vec2 center, glm::vec2 size, float rotationDegrees, const Paint& paint);
+  void outlineRect(glm::vec2 center, glm::vec2 size, float rotationDegrees, float thickness,
+                   const Paint& paint);
+  void fillCircle(glm::vec2 center, float radius, const Paint& paint);
+  void outlineCircle(glm::vec2 center, float radius, float thickness, const Paint& paint);
+  void line(glm::vec2 from, glm::vec2 to, float thickness, const Paint& paint);
+  // An open chain of segments.
+  void polyline(std::span<const glm::vec2> points, float thickness, const Paint& paint);
+  // Any simple polygon, convex or not, either winding.
+  void fillPolygon(std::span<const glm::vec2> points, const Paint& paint);
+  void outlinePolygon(std::span<const glm::vec2> points, float thickness, const Paint& paint);
+  // Tinted by the paint's colour; `uv` picks a part of the image (e.g. a fill amount).
+  void image(std::shared_ptr<const Image> image, glm::vec2 center, glm::vec2 size,
+             float rotationDegrees, const Paint& paint, const UvRect& uv = {});
+  // One line of text, or several separated by '\n'. `height` is the font size in the space's
+  // units; measureText gives the box it takes.
+  void text(std::string_view text, glm::vec2 anchor, float height, const Paint& paint,
+            glm::vec2 pivot = {0.5f, 0.5f});
+
+  const std::vector<DrawCommand>& commands() const { return commands_; }
+  std::vector<DrawCommand> take();
+  void clear();
+  bool empty() const { return commands_.empty(); }
+
+ private:
+  DrawCommand& push(DrawCommand::Kind kind, const Paint& paint);
+  void pushTriangles(std::vector<glm::vec2> triangles, const Paint& paint);
+
+  std::vector<DrawCommand> commands_;
+  std::uint32_t nextSequence_ = 0;
+};
+
+}  // namespace engine

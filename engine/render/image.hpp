@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+#include "engine/render/color.hpp"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// Decoded pixels (RGBA, 8 bits a channel) kept in memory; backends make their own textures
+// from it when it is drawn. Shared by pointer: a frame being drawn keeps its images alive.
+// Images are immutable once made, so any thread may read one.
+class Image {
+ public:
+  // A PNG (or another format SDL2_image reads). Null, with a log line, when the file cannot be
+  // read or decoded.
+  static std::shared_ptr<Image> loadFile(const std::filesystem::path& path);
+  static std::shared_ptr<Image> decode(std::span<const std::uint8_t> bytes);
+  // Takes ownership of a surface and converts it to RGBA (engine-internal).
+  static std::shared_ptr<Image> adopt(SDL_Surface* surface);
+
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  ~Image();
+
+  int width() const;
+  int height() const;
+  // Row y counts from the top of the image. Out-of-range reads give Color::clear().
+  Color pixel(int x, int y) const;
+
+  // Written to a temporary name and renamed, so a reader never sees half a file.
+  bool savePng(const std::filesystem::path& path) const;
+
+  // Engine-internal: the pixels as an SDL surface (RGBA32).
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  explicit Image(SDL_Surface* surface) : surface_(surface) {}
+  SDL_Surface* surface_;
+};
+
+}  // namespace engine

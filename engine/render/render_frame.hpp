@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/color.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace engine {
+
+// Where world space lands on the screen for one frame (a snapshot of the main camera).
+struct WorldView {
+  glm::vec2 center{0.0f, 0.0f};
+  float pixelsPerUnit = 1.0f;
+};
+
+// A frame ready for a backend: commands in drawing order, in device pixels (origin top-left,
+// y down, on a width x height canvas), text heights in pixels.
+struct RenderFrame {
+  int width = 0;
+  int height = 0;
+  Color background = Color::black();
+  std::vector<DrawCommand> commands;
+};
+
+// Sorts the frame's drawing (world before screen, then layer, order, submission) and maps it
+// to device pixels. Without a world view (no camera) world-space drawing is left out.
+RenderFrame resolveFrame(std::vector<DrawCommand> commands, int width, int height, Color background,
+                         const std::optional<WorldView>& world);
+
+}  // namespace engine

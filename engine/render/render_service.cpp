@@ -1,0 +1,78 @@
+#include "engine/render/render_service.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/drawable.hpp"
+#include "engine/render/null/null_backend.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sdl/sdl_window_backend.hpp"
+
+namespace engine {
+
+RenderService::RenderService(const RenderOptions& options)
+    : screenshotPath_(options.screenshotPath) {
+  if (options.headless) {
+    backend_ = std::make_unique<NullBackend>();
+  } else {
+    backend_ = std::make_unique<SdlWindowBackend>(options.windowTitle);
+  }
+  Screen::setBackendDpi(backend_->dpi());
+  lastFrame_.width = Screen::width();
+  lastFrame_.height = Screen::height();
+}
+
+RenderService::~RenderService() = default;
+
+RenderService* RenderService::current() {
+  return Engine::exists() ? Engine::current().service<RenderService>() : nullptr;
+}
+
+void RenderService::render() {
+  list_.clear();
+  // Indexed with the count taken first: a draw() that makes a drawable adds it next frame.
+  const auto& drawables = Drawable::all();
+  const std::size_t count = drawables.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Drawable* d = drawables[i];
+    if (d->isActiveAndEnabled()) d->draw(list_);
+  }
+
+  Camera* camera = Camera::main();
+  std::optional<WorldView> world;
+  Color background = Color::black();
+  if (camera) {
+    world = WorldView{camera->center(), camera->pixelsPerUnit()};
+    background = camera->background;
+    warnedNoCamera_ = false;
+  } else if (!warnedNoCamera_) {
+    for (const DrawCommand& c : list_.commands()) {
+      if (c.paint.space != DrawSpace::World) continue;
+      logWarning("render: no camera is enabled, world drawing is skipped");
+      warnedNoCamera_ = true;
+      break;
+    }
+  }
+  lastFrame_ = resolveFrame(list_.take(), Screen::width(), Screen::height(), background, world);
+  backend_->present(lastFrame_);
+}
+
+bool RenderService::screenshot(const std::filesystem::path& path) {
+  if (path.empty()) {
+    logError("screenshot: no file name given");
+    return false;
+  }
+  if (!backend_->savePng(lastFrame_, path)) {
+    logError("screenshot: not written: " + path.string());
+    return false;
+  }
+  logInfo("screenshot: written to " + path.string());
+  return true;
+}
+
+void RenderService::quit() {
+  if (screenshotPath_.empty()) return;
+  screenshotFailed_ = !screenshot(screenshotPath_);
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/render/tessellate.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+float cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+float signedArea(std::span<const glm::vec2> p) {
+  float area = 0.0f;
+  for (std::size_t i = 0; i < p.size(); ++i) area += cross(p[i], p[(i + 1) % p.size()]);
+  return area * 0.5f;
+}
+
+bool insideTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  // Counter-clockwise triangle; points on an edge count as inside so that a vertex touching
+  // the candidate ear blocks it.
+  return cross(b - a, p - a) >= 0.0f && cross(c - b, p - b) >= 0.0f && cross(a - c, p - c) >= 0.0f;
+}
+
+void appendTriangle(std::vector<glm::vec2>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  out.push_back(a);
+  out.push_back(b);
+  out.push_back(c);
+}
+
+void appendQuad(std::vector<glm::vec2>& out, glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+  appendTriangle(out, a, b, c);
+  appendTriangle(out, a, c, d);
+}
+
+bool isConvex(std::span<const glm::vec2> p) {
+  bool positive = false;
+  bool negative = false;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const glm::vec2 a = p[i];
+    const glm::vec2 b = p[(i + 1) % p.size()];
+    const glm::vec2 c = p[(i + 2) % p.size()];
+    const float turn = cross(b - a, c - b);
+    positive = positive || turn > 0.0f;
+    negative = negative || turn < 0.0f;
+  }
+  return !(positive && negative);
+}
+
+}  // namespace
+
+std::vector<glm::vec2> rectCorners(glm::vec2 center, glm::vec2 size, float rotationDegrees) {
+  const float rad = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(rad);
+  const float s = std::sin(rad);
+  const glm::vec2 h = size * 0.5f;
+  const glm::vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+  std::vector<glm::vec2> corners;
+  corners.reserve(4);
+  for (const glm::vec2& p : local) {
+    corners.push_back(center + glm::vec2{p.x * c - p.y * s, p.x * s + p.y * c});
+  }
+  return corners;
+}
+
+std::vector<glm::vec2> circlePoints(glm::vec2 center, float radius, int segments) {
+  if (segments < 3) segments = 3;
+  auto onCircle = [segments](int i) {
+    const float a =
+        2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+    return glm::vec2{std::cos(a), std::sin(a)};
+  };
+  // The common count reads a table: circles are drawn by the hundred each frame.
+  static const std::vector<glm::vec2> unit = [&] {
+    std::vector<glm::vec2> table;
+    for (int i = 0; i < kCircleSegments; ++i) {
+      const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                      static_cast<float>(kCircleSegments);
+      table.push_back({std::cos(a), std::sin(a)});
+    }
+    return table;
+  }();
+  std::vector<glm::vec2> points;
+  points.reserve(static_cast<std::size_t>(segments));
+  for (int i = 0; i < segments; ++i) {
+    const glm::vec2 u =
+        segments == kCircleSegments ? unit[static_cast<std::size_t>(i)] : onCircle(i);
+    points.push_back(center + radius * u);
+  }
+  return points;
+}
+
+void appendPolygon(std::vector<glm::vec2>& out, std::span<const glm::vec2> points) {
+  if (points.size() < 3) return;
+  // Rectangles and circles, nearly everything drawn, are convex: a fan is exact and linear.
+  if (isConvex(points)) {
+    out.reserve(out.size() + (points.size() - 2) * 3);
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+      appendTriangle(out, points[0], points[i], points[i + 1]);
+    }
+    return;
+  }
+  std::vector<glm::vec2> ring(points.begin(), points.end());
+  if (signedArea(ring) < 0.0f) std::reverse(ring.begin(), ring.end());
+
+  // O(n^2) ear clipping: the game's polygons have a handful of points.
+  while (ring.size() > 3) {
+    const std::size_t n = ring.size();
+    bool clipped = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      const glm::vec2 a = ring[(i + n - 1) % n];
+      const glm::vec2 b = ring[i];
+      const glm::vec2 c = ring[(i + 1) % n];
+      if (cross(b - a, c - b) <= 0.0f) continue;  // reflex or collinear corner
+      bool blocked = false;
+      for (std::size_t j = 0; j < n && !blocked; ++j) {
+        if (j == i || j == (i + n - 1) % n || j == (i + 1) % n) continue;
+        blocked = insideTriangle(ring[j], a, b, c);
+      }
+      if (blocked) continue;
+      appendTriangle(out, a, b, c);
+      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
+      clipped = true;
+      break;
+    }
+    if (!clipped) {
+      // Degenerate or self-intersecting: no ear left. Fan what remains rather than loop.
+      for (std::size_t i = 1; i + 1 < ring.size(); ++i) {
+        appendTriangle(out, ring[0], ring[i], ring[i + 1]);
+      }
+      return;
+    }
+  }
+  appendTriangle(out, ring[0], ring[1], ring[2]);
+}
+
+void appendPolyline(std::vector<glm::vec2>& out, std::span<const glm::vec2> points, float thickness,
+                    bool closed) {
+  if (points.size() < 2 || thickness <= 0.0f) return;
+  const std::size_t segments = closed ? points.size() : points.size() - 1;
+  const float half = thickness * 0.5f;
+  for (std::size_t i = 0; i < segments; ++i) {
+    glm::vec2 a = points[i];
+    glm::vec2 b = points[(i + 1) % points.size()];
+    const float length = glm::length(b - a);
+    if (length <= 0.0f) continue;
+    const glm::vec2 dir = (b - a) / length;
+    const bool extendStart = closed || i > 0;
+    const bool extendEnd = closed || i + 1 < segments;
+    if (extendStart) a -= dir * half;
+    if (extendEnd) b += dir * half;
+    const glm::vec2 normal{-dir.y * half, dir.x * half};
+    appendQuad(out, a - normal, b - normal, b + normal, a + normal);
+  }
+}
+
+}  // namespace engine

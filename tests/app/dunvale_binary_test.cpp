@@ -1,0 +1,200 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/image.hpp"
+#include "engine/render/screen.hpp"
+#include "tests/support/engine_test.hpp"
+
+extern char** environ;
+
+namespace {
+
+const std::filesystem::path kBinary =
+    std::filesystem::path(DUNVALE_TEST_BINARY_DIR).parent_path() / "dunvale";
+
+// The built program, started with its stdout and stderr on one pipe.
+class Child {
+ public:
+  // `env`: variables to set (a null value unsets one) on top of this process's environment.
+  Child(const std::vector<std::string>& args,
+        const std::map<std::string, std::optional<std::string>>& env = {}) {
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      const auto eq = entry.find('=');
+      if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    for (const auto& [name, value] : env) {
+      if (value) {
+        vars[name] = *value;
+      } else {
+        vars.erase(name);
+      }
+    }
+    std::vector<std::string> envStrings;
+    for (const auto& [name, value] : vars) envStrings.push_back(name + "=" + value);
+
+    std::vector<std::string> argStrings = {kBinary.string()};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    auto pointers = [](std::vector<std::string>& strings) {
+      std::vector<char*> p;
+      for (auto& s : strings) p.push_back(s.data());
+      p.push_back(nullptr);
+      return p;
+    };
+    std::vector<char*> argv = pointers(argStrings);
+    std::vector<char*> envp = pointers(envStrings);
+
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    out_ = fds[0];
+    if (rc != 0) throw std::runtime_error(std::string("cannot start dunvale: ") + strerror(rc));
+  }
+  ~Child() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+  }
+
+  // Reads output until it holds `text`; false when the output ends first.
+  bool waitFor(const std::string& text) {
+    while (output_.find(text) == std::string::npos) {
+      if (!readSome()) return false;
+    }
+    return true;
+  }
+
+  void signal(int sig) { kill(pid_, sig); }
+
+  // Reads the rest of the output and returns the exit code (-1 when killed by a signal).
+  int finish() {
+    while (readSome()) {
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const std::string& output() const { return output_; }
+
+ private:
+  bool readSome() {
+    char buffer[4096];
+    const ssize_t n = read(out_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    output_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string output_;
+};
+
+class DunvaleBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = testing_support::makeTempDir("dunvale-app-"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(DunvaleBinaryTest, HeadlessRunWritesTheScreenshotAndItsStore) {
+  Child child({"--headless", "--frames", "30", "--seed", "7", "--data-dir", path("data"),
+               "--screenshot", path("shot.png")});
+  ASSERT_EQ(child.finish(), 0) << child.output();
+  auto image = engine::Image::loadFile(path("shot.png"));
+  ASSERT_NE(image, nullptr) << child.output();
+  EXPECT_EQ(image->width(), engine::Screen::kReferenceWidth);
+  EXPECT_EQ(image->height(), engine::Screen::kReferenceHeight);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "prefs.sqlite"));
+}
+
+TEST_F(DunvaleBinaryTest, HeadlessSecondsAreGameTime) {
+  // A minute of play; it ends by itself because headless frames do not wait for real time.
+  Child child({"--headless", "--seconds", "60", "--data-dir", path("data")});
+  EXPECT_EQ(child.finish(), 0) << child.output();
+}
+
+TEST_F(DunvaleBinaryTest, TerminationQuitsCleanly) {
+  Child child({"--headless", "--data-dir", path("data"), "--screenshot", path("shot.png")});
+  ASSERT_TRUE(child.waitFor("dunvale: running")) << child.output();
+  child.signal(SIGTERM);
+  EXPECT_EQ(child.finish(), 0) << child.output();
+  // Written by the quit that the signal led to.
+  EXPECT_TRUE(std::filesystem::exists(path("shot.png")));
+}
+
+struct ExitCase {
+  const char* name;
+  std::vector<std::string> args;
+  int code;
+  const char* says;
+};
+
+TEST_F(DunvaleBinaryTest, ExitCodesTellWhatHappened) {
+  std::filesystem::create_directories(dir_);
+  {
+    std::ofstream file(dir_ / "a-file");
+    file << "not a folder";
+  }
+  const ExitCase cases[] = {
+      {"help", {"--help"}, 0, "Usage: dunvale"},
+      {"unknown option", {"--bogus"}, 2, "unknown option '--bogus'"},
+      {"bad number", {"--headless", "--frames", "many"}, 2, "--frames wants a whole number"},
+      {"data folder under a file",
+       {"--headless", "--frames", "1", "--data-dir", path("a-file/data")},
+       1,
+       "cannot create the data folder"},
+      {"screenshot into a missing folder",
+       {"--headless", "--frames", "1", "--data-dir", path("data"), "--screenshot",
+        path("missing/shot.png")},
+       1,
+       "the screenshot could not be written"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Child child(c.args);
+    EXPECT_EQ(child.finish(), c.code) << child.output();
+    EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
+  }
+}
+
+TEST_F(DunvaleBinaryTest, AWindowWithoutADisplayIsAStartUpError) {
+  Child child(
+      {"--frames", "1", "--data-dir", path("data")},
+      {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}});
+  EXPECT_EQ(child.finish(), 1) << child.output();
+  EXPECT_NE(child.output().find("cannot open a window"), std::string::npos) << child.output();
+}
+
+}  // namespace
