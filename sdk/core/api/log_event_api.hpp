@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace Myapi {
+
+// The client of the event-log server. Only the resource event is declared so far, and it is
+// not posted yet: the request building, the posting and the retry queue join with the HTTP
+// layer.
+class LogEventApi {
+  struct Key {};
+
+ public:
+  // Created on first use. Main thread.
+  static LogEventApi& Instance();
+  // Only Instance() can make one.
+  explicit LogEventApi(Key) {}
+
+  // A resource change: `flowtype` is "source" for a gain and "sink" for a spend; `vaB` and
+  // `vaA` are the amounts before and after.
+  void logResource(int lv, const std::string& flowtype, const std::string& itemtype, int itemid,
+                   const std::string& currency, int amount, int vaB, int vaA,
+                   const std::string& des);
+};
+
+}  // namespace Myapi

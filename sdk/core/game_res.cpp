@@ -1,0 +1,204 @@
+#include "sdk/core/game_res.hpp"
+
+#include <exception>
+#include <limits>
+#include <map>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/statics.hpp"
+#include "engine/core/time.hpp"
+#include "sdk/core/analytics/adjust_helper.hpp"
+#include "sdk/core/api/log_event_api.hpp"
+#include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/sdk_util.hpp"
+
+namespace rodove::sdk {
+namespace {
+
+constexpr const char* kResPrefix = "game_res_";
+constexpr const char* kLevelPrefix = "game_res_lv_";
+constexpr const char* kKeyLevelCommon = "game_res_lv_cm";
+constexpr const char* kKeyLegacyLevel = "game_res_level";
+// Read back when a resource was never stored; no real amount takes this value.
+constexpr int kMissingMarker = -100000234;
+constexpr int kDefaultLevel = 1;
+
+void resetStatics() {
+  GameRes::timeStartGame = 0;
+  GameRes::timeEndGame = 0;
+  GameRes::duarationPlayLv = 0.0f;
+  GameRes::lvCommon = -1;
+}
+
+const bool kResetRegistered = engine::Statics::onReset(resetStatics);
+
+const char* nameOf(RES_type type) {
+  switch (type) {
+    case RES_type::GOLD:
+      return "gold";
+    case RES_type::CRYSTAL:
+      return "crystal";
+    case RES_type::HEART:
+      return "heart";
+  }
+  return "";
+}
+
+const char* nameOf(Level_type type) {
+  switch (type) {
+    case Level_type::Common:
+      return "common";
+    case Level_type::Normal:
+      return "normal";
+  }
+  return "";
+}
+
+// The sum saturates at the int range: a wrapped sum would read as a spend below 0.
+int addSaturated(int a, int b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
+bool doAddRes(const std::string& name, int value, const std::string& desUpdate, bool isLog,
+              const GameRes::CbAddRes& cbAddRes) {
+  const int old = GameRes::getRes(name, 0);
+  const int asked = addSaturated(old, value);
+  if (cbAddRes) cbAddRes(old, asked);
+  if (isLog) {
+    // The amount goes under "gold" for every resource.
+    const std::map<std::string, std::string> params{{"gold", fmt::format("{}", value)},
+                                                    {"des", desUpdate}};
+    const bool gain = value >= 1;
+    AdjustHelper::LogEvent(gain ? AdjustEventName::ResGet : AdjustEventName::ResSpend, params);
+    Myapi::LogEventApi::Instance().logResource(GameRes::LevelCommon(), gain ? "source" : "sink",
+                                               name, 1, name, value, old, asked, desUpdate);
+  }
+  if (asked >= 0) {
+    PrefsBase::Instance().setInt(kResPrefix + name, asked);
+    return true;
+  }
+  PrefsBase::Instance().setInt(kResPrefix + name, 0);
+  return false;
+}
+
+// Waits until `delay` seconds of game time after `askedAt` (the scaled time of the call), so
+// the wait for the dispatcher's next drain counts towards the delay.
+engine::Routine delayedAddRes(std::string name, int value, std::string desUpdate, bool isLog,
+                              double askedAt, float delay, GameRes::CbAddRes cbAddRes) {
+  co_await engine::waitSeconds(askedAt + delay - engine::Time::time());
+  try {
+    doAddRes(name, value, desUpdate, isLog, cbAddRes);
+  } catch (const std::exception& e) {
+    engine::logError(std::string("mysdk: ex=") + e.what());
+  }
+}
+
+}  // namespace
+
+std::int64_t GameRes::timeStartGame = 0;
+std::int64_t GameRes::timeEndGame = 0;
+float GameRes::duarationPlayLv = 0.0f;
+int GameRes::lvCommon = -1;
+
+int GameRes::LevelCommon() {
+  if (lvCommon >= 0) return lvCommon;
+  lvCommon = PrefsBase::Instance().getInt(kKeyLevelCommon, kDefaultLevel);
+  return lvCommon;
+}
+
+int GameRes::GetLevel(Level_type type) {
+  if (type == Level_type::Common) return LevelCommon();
+  return GetLevel(std::string(nameOf(type)));
+}
+
+int GameRes::GetLevel(const std::string& nameLevel) {
+  if (nameLevel.empty()) return LevelCommon();
+  return PrefsBase::Instance().getInt(kLevelPrefix + nameLevel, kDefaultLevel);
+}
+
+void GameRes::SetLevel(Level_type type, int lv) {
+  if (type == Level_type::Common) {
+    SetLevel(std::string(), lv);
+    return;
+  }
+  SetLevel(std::string(nameOf(type)), lv);
+}
+
+void GameRes::SetLevel(const std::string& nameLevel, int lv) {
+  if (nameLevel.empty()) {
+    lvCommon = lv;
+    PrefsBase::Instance().setInt(kKeyLevelCommon, lv);
+    return;
+  }
+  PrefsBase::Instance().setInt(kLevelPrefix + nameLevel, lv);
+}
+
+void GameRes::IncreaseLevel(Level_type type) {
+  IncreaseLevel(type == Level_type::Common ? std::string() : std::string(nameOf(type)));
+}
+
+void GameRes::IncreaseLevel(const std::string& nameLevel) {
+  SetLevel(std::string(), LevelCommon() + 1);
+  if (!nameLevel.empty()) SetLevel(nameLevel, GetLevel(nameLevel) + 1);
+}
+
+void GameRes::startLevel() {
+  timeStartGame = SdkUtil::CurrentTimeMilis();
+  timeEndGame = 0;
+  duarationPlayLv = 0.0f;
+}
+
+void GameRes::endLevel() {
+  timeEndGame = timeStartGame >= 1 ? SdkUtil::CurrentTimeMilis() : 0;
+}
+
+int GameRes::getRes(RES_type type, int defaultva) {
+  return getRes(nameOf(type), defaultva);
+}
+
+int GameRes::getRes(const std::string& nameRes, int defaultva) {
+  const std::string key = kResPrefix + nameRes;
+  const int stored = PrefsBase::Instance().getInt(key, kMissingMarker);
+  if (stored != kMissingMarker) return stored;
+  if (defaultva == 0) return 0;
+  PrefsBase::Instance().setInt(key, defaultva);
+  return defaultva;
+}
+
+bool GameRes::isAddRes(RES_type type, int value) {
+  return isAddRes(nameOf(type), value);
+}
+
+bool GameRes::isAddRes(const std::string& nameRes, int value) {
+  return static_cast<std::int64_t>(getRes(nameRes, 0)) + value >= 0;
+}
+
+bool GameRes::AddRes(RES_type type, int value, const std::string& desUpdate, bool isLog,
+                     float delayTime, CbAddRes cbAddRes) {
+  return AddRes(std::string(nameOf(type)), value, desUpdate, isLog, delayTime, std::move(cbAddRes));
+}
+
+bool GameRes::AddRes(const std::string& nameRes, int value, const std::string& desUpdate,
+                     bool isLog, float delayTime, CbAddRes cbAddRes) {
+  if (delayTime > 0) {
+    MainThreadDispatcher::Instance().Enqueue(delayedAddRes(
+        nameRes, value, desUpdate, isLog, engine::Time::time(), delayTime, std::move(cbAddRes)));
+    return true;
+  }
+  return doAddRes(nameRes, value, desUpdate, isLog, cbAddRes);
+}
+
+void GameRes::transLevelOld2New() {
+  const int old = PrefsBase::Instance().getInt(kKeyLegacyLevel, kDefaultLevel);
+  if (old > GetLevel(Level_type::Normal)) SetLevel(Level_type::Normal, old);
+}
+
+}  // namespace rodove::sdk
