@@ -1,0 +1,60 @@
+#include "engine/ui/ui_image.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/ui_painter.hpp"
+
+namespace engine {
+namespace {
+
+// Corners per full turn of a radial fill; enough for a smooth edge at phone sizes.
+constexpr int kRadialSegments = 48;
+constexpr float kTwoPi = 6.28318530718f;
+
+void paintRadial(UiPainter& painter, const ScreenRect& r, float amount, Color color) {
+  const glm::vec2 center(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+  const glm::vec2 radius(r.width * 0.5f, r.height * 0.5f);
+  const int segments = std::max(1, static_cast<int>(std::ceil(amount * kRadialSegments)));
+  // Fans of at most a quarter turn each stay convex.
+  constexpr int kPerFan = kRadialSegments / 4;
+  auto at = [&](float turn) {
+    const float angle = turn * kTwoPi;
+    return center + glm::vec2(std::sin(angle) * radius.x, std::cos(angle) * radius.y);
+  };
+  for (int first = 0; first < segments; first += kPerFan) {
+    const int last = std::min(segments, first + kPerFan);
+    std::vector<glm::vec2> fan{center};
+    for (int i = first; i <= last; ++i) {
+      fan.push_back(at(std::min(amount, static_cast<float>(i) / kRadialSegments)));
+    }
+    painter.fillPolygon(fan, color);
+  }
+}
+
+}  // namespace
+
+void UiImage::paint(UiPainter& painter, const ScreenRect& r) const {
+  const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+  switch (fill) {
+    case Fill::Whole:
+      painter.fillRect(r, color());
+      return;
+    case Fill::Horizontal:
+      if (amount > 0.0f)
+        painter.fillRect(ScreenRect{r.x, r.y, r.width * amount, r.height}, color());
+      return;
+    case Fill::Vertical:
+      if (amount > 0.0f)
+        painter.fillRect(ScreenRect{r.x, r.y, r.width, r.height * amount}, color());
+      return;
+    case Fill::Radial:
+      if (amount > 0.0f) paintRadial(painter, r, amount, color());
+      return;
+  }
+}
+
+}  // namespace engine

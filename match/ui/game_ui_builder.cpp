@@ -1,0 +1,72 @@
+#include "match/ui/game_ui_builder.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/ui_canvas.hpp"
+#include "engine/ui/ui_layout.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "match/ui/coin_display.hpp"
+#include "match/ui/ingame_screen.hpp"
+#include "match/ui/menu_screen.hpp"
+#include "match/ui/popup_manager.hpp"
+#include "match/ui/ui_manager.hpp"
+#include "match/ui/widget_binder.hpp"
+#include "match/ui/win_challenge.hpp"
+#include "match/ui/win_screen.hpp"
+
+namespace Battle {
+namespace {
+
+engine::GameObject& canvasObject(engine::Scene& scene, const char* name, int sortOrder) {
+  engine::GameObject& object = scene.create(name);
+  object.add<engine::UiRect>().fillParent();
+  object.add<engine::UiCanvas>().sortOrder = sortOrder;
+  return object;
+}
+
+// The layout's tree under `parent`, or an empty full-screen object when it cannot be built
+// (the loader has logged why).
+engine::GameObject& layoutRoot(engine::Scene& scene, engine::Transform& parent, const char* layout,
+                               const char* fallbackName) {
+  if (engine::GameObject* built = engine::UiLayout::buildFromAsset(scene, &parent, layout)) {
+    return *built;
+  }
+  engine::GameObject& empty = scene.create(fallbackName, &parent);
+  empty.add<engine::UiRect>().fillParent();
+  return empty;
+}
+
+template <class T>
+T& buildPart(engine::Scene& scene, engine::Transform& parent, const char* fallbackName) {
+  engine::GameObject& root = layoutRoot(scene, parent, T::kLayout, fallbackName);
+  T& part = root.add<T>();
+  WidgetBinder binder(root, T::kLayout);
+  part.TakeWidgets(binder);
+  return part;
+}
+
+}  // namespace
+
+UIManager& GameUiBuilder::Build(engine::Scene& scene) {
+  engine::GameObject& ui = canvasObject(scene, "UICanvas", 0);
+  auto& manager = ui.add<UIManager>();
+  manager.scaler = ui.get<engine::UiCanvas>();
+
+  // Array order is the order screens are initialised and walked in.
+  manager.screens = {
+      &buildPart<MenuScreen>(scene, ui.transform(), "MenuScreen"),
+      &buildPart<IngameScreen>(scene, ui.transform(), "IngameScreen"),
+      &buildPart<WinScreen>(scene, ui.transform(), "WinScreen"),
+      &buildPart<WinChallenge>(scene, ui.transform(), "WinChallenge"),
+  };
+  for (ScreenUI* screen : manager.screens) screen->gameObject().setActive(false);
+  // After the screens, so it is drawn over them.
+  manager.coinDisplay = &buildPart<CoinDisplay>(scene, ui.transform(), "CoinDisplay");
+  manager.coinDisplay->gameObject().setActive(false);
+
+  engine::GameObject& popups = canvasObject(scene, "PopupCanvas", kPopupSortOrder);
+  manager.popupManager = &popups.add<PopupManager>();
+  return manager;
+}
+
+}  // namespace Battle

@@ -1,0 +1,65 @@
+#include "match/ui/ingame_screen.hpp"
+
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_canvas.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_pointer_events.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "game/common/fill_bar.hpp"
+#include "game/player/attack_button.hpp"
+#include "game/player/static_thumb.hpp"
+#include "game/player/touch_button.hpp"
+#include "match/ui/widget_binder.hpp"
+
+namespace Battle {
+namespace {
+
+// A bar is an object with a "Fill" image, optionally a "Shrink" image behind it and a
+// "Lives" text.
+FillBar* takeBar(WidgetBinder& from, const std::string& path) {
+  auto& bar = from.Widget<FillBar>(path);
+  bar.fillbar = &from.Widget<engine::UiImage>(path + "/Fill");
+  bar.shrinkBar = from.Find<engine::UiImage>(path + "/Shrink");
+  bar.lifeCountTxt = from.Find<engine::UiText>(path + "/Lives");
+  return &bar;
+}
+
+}  // namespace
+
+void IngameScreen::Initialize(UIManager* /*uiManager*/) {
+  screenName = ScreenName::INGAME;
+}
+
+void IngameScreen::TakeWidgets(WidgetBinder& from) {
+  staticThumb = &from.Widget<StaticThumb>("Controls/StaticThumb");
+  staticThumb->BindZones(from.Widget<engine::UiPointerEvents>("Controls/StaticThumb/Left"),
+                         from.Widget<engine::UiPointerEvents>("Controls/StaticThumb/Right"));
+  jumpButton = &from.Widget<TouchButton>("Controls/JumpButton");
+  lightAttack = &from.Widget<AttackButton>("Controls/AttackButton");
+  lightAttack->icon = &from.Widget<engine::UiImage>("Controls/AttackButton/Icon");
+  skillButton = &from.Widget<TouchButton>("Controls/SkillButton");
+  dashButton = &from.Widget<TouchButton>("Controls/DashButton");
+
+  playerHealthBar = takeBar(from, "Hud/PlayerHealthBar");
+  playerFPBar = takeBar(from, "Hud/PlayerFPBar");
+  bossHealthBar = takeBar(from, "Hud/BossHealthBar");
+
+  blocker = &from.Object("Blocker");
+  readyAnnouncement = &from.Object("Banners/Ready");
+  timeUpAnnouncement = &from.Object("Banners/TimeUp");
+  victoryAnnouncement = &from.Object("Banners/Victory");
+  loseAnnouncement = &from.Object("Banners/Lose");
+  bossDefeat = &from.Object("Banners/BossDefeat");
+  hud = &from.Object("Hud");
+  openSetting = &from.Widget<engine::UiButton>("Hud/OpenSetting");
+  timerText = &from.Widget<engine::UiText>("Hud/Timer/Text");
+  fillImg = &from.Widget<engine::UiImage>("Hud/Timer/Fill");
+  cvAdau = from.root().getInParent<engine::UiCanvas>();
+  posAdau = &from.Widget<engine::UiRect>("AudioAdSlot");
+}
+
+}  // namespace Battle

@@ -1,0 +1,26 @@
+#include "match/ui/menu_screen.hpp"
+
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "match/ui/widget_binder.hpp"
+
+namespace Battle {
+
+void MenuScreen::Initialize(UIManager* /*uiManager*/) {
+  screenName = ScreenName::MENU;
+}
+
+void MenuScreen::TakeWidgets(WidgetBinder& from) {
+  playButton = &from.Widget<engine::UiButton>("PlayButton");
+  hellModeBtn = &from.Widget<engine::UiButton>("HellModeButton");
+  openLevelPanelBtn = &from.Widget<engine::UiButton>("LevelPanelButton");
+  openShopBtn = &from.Widget<engine::UiButton>("ShopButton");
+  openDailyBtn = &from.Widget<engine::UiButton>("DailyButton");
+  openMisteryCardBtn = &from.Widget<engine::UiButton>("MisteryCardButton");
+  openEquipmentBtn = &from.Widget<engine::UiButton>("EquipmentButton");
+  settingBtn = &from.Widget<engine::UiButton>("SettingButton");
+  currentLevelText = &from.Widget<engine::UiText>("CurrentLevelText");
+  addGold = &from.Widget<engine::UiButton>("AddGoldButton");
+}
+
+}  // namespace Battle
