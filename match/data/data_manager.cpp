@@ -1,0 +1,277 @@
+#include "match/data/data_manager.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/statics.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "match/data/user_data_json.hpp"
+#include "sdk/core/game_res.hpp"
+
+namespace Battle {
+namespace {
+
+using rodove::sdk::GameRes;
+using rodove::sdk::Level_type;
+using rodove::sdk::RES_type;
+
+constexpr const char* kKeyUserData = "bt_user_data";
+// A saved record that no longer reads is moved here rather than lost.
+constexpr const char* kKeyUserDataDamaged = "bt_user_data_damaged";
+constexpr const char* kKeyUserName = "bt_username";
+constexpr const char* kKeyLevelSelect = "battle_level_select";
+constexpr const char* kKeyBossLevelSelect = "lv_boss_select";
+constexpr const char* kKeyBossLevel = "lv_boss";
+constexpr const char* kKeyCurrentSkin = "bt_current_skin";
+
+constexpr const char* kDefaultUserName = "YOU";
+constexpr const char* kDefaultSkin = "Base";
+constexpr int kFirstLevel = 1;
+
+engine::KeyValueStore& store() {
+  return engine::KeyValueStore::instance();
+}
+
+int addSaturated(int a, int b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+template <class T>
+const T& pickUniform(const std::vector<const T*>& from) {
+  return *from[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(from.size())))];
+}
+
+}  // namespace
+
+DataManager::AmountEvent DataManager::OnAddCoin;
+DataManager::AmountEvent DataManager::OnAddGem;
+
+// Registered after the events above are built, in the same file.
+static const bool kResetRegistered = engine::Statics::onReset([] {
+  DataManager::OnAddCoin.clear();
+  DataManager::OnAddGem.clear();
+});
+
+DataManager& DataManager::CreateInScene(engine::Scene& scene) {
+  DataManager& manager = scene.create(kObjectName).add<DataManager>();
+  manager.skinContainer = SkinDataSO::Load(SkinDataSO::kDefaultPath);
+  manager.weaponContainer = WeaponContainerSO::Load(WeaponContainerSO::kDefaultPath);
+  return manager;
+}
+
+std::string DataManager::userDataPref() {
+  return store().getString(kKeyUserData, "");
+}
+void DataManager::userDataPref(const std::string& text) {
+  store().setString(kKeyUserData, text);
+}
+
+std::string DataManager::userName() {
+  return store().getString(kKeyUserName, kDefaultUserName);
+}
+void DataManager::userName(const std::string& name) {
+  store().setString(kKeyUserName, name);
+}
+
+int DataManager::levelSelect() {
+  return store().getInt(kKeyLevelSelect, kFirstLevel);
+}
+void DataManager::levelSelect(int level) {
+  store().setInt(kKeyLevelSelect, level);
+}
+
+int DataManager::currentLevel() {
+  return GameRes::GetLevel(Level_type::Normal);
+}
+void DataManager::currentLevel(int level) {
+  GameRes::SetLevel(Level_type::Normal, level);
+}
+
+int DataManager::currentBossLevelSelect() {
+  return store().getInt(kKeyBossLevelSelect, kFirstLevel);
+}
+void DataManager::currentBossLevelSelect(int level) {
+  store().setInt(kKeyBossLevelSelect, level);
+}
+
+int DataManager::currentBossLevel() {
+  return store().getInt(kKeyBossLevel, kFirstLevel);
+}
+void DataManager::currentBossLevel(int level) {
+  store().setInt(kKeyBossLevel, level);
+}
+
+std::string DataManager::currentSkin() {
+  return store().getString(kKeyCurrentSkin, kDefaultSkin);
+}
+void DataManager::currentSkin(const std::string& skinName) {
+  store().setString(kKeyCurrentSkin, skinName);
+}
+
+int DataManager::coin() {
+  return GameRes::getRes(RES_type::GOLD, 0);
+}
+
+void DataManager::LoadData() {
+  const std::string text = userDataPref();
+  if (text.empty()) {
+    userData = UserData{};
+    return;
+  }
+  std::string why;
+  if (std::optional<UserData> read = ReadUserData(text, &why)) {
+    userData = std::move(*read);
+    return;
+  }
+  // Kept aside for a later look (or a later version that reads it); the player goes on with
+  // a new record instead of a crash or a silent loss.
+  const std::string keptBefore = store().getString(kKeyUserDataDamaged, "");
+  if (!keptBefore.empty() && keptBefore != text) {
+    engine::logError(fmt::format(
+        "data: an earlier damaged user data ({} bytes) under \"{}\" is replaced by a newer one",
+        keptBefore.size(), kKeyUserDataDamaged));
+  }
+  store().setString(kKeyUserDataDamaged, text);
+  engine::logError(fmt::format(
+      "data: the saved user data does not read ({}, {} bytes); its text is kept under \"{}\" "
+      "and a new record starts",
+      why, text.size(), kKeyUserDataDamaged));
+  userData = UserData{};
+  SaveData();
+}
+
+void DataManager::SaveData() {
+  userDataPref(WriteUserData(userData));
+}
+
+void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
+  const int old = coin();
+  OnAddCoin.raise(old, addSaturated(old, value), delayTime);
+  // No delay here: the balance changes at once, only the counter waits.
+  GameRes::AddRes(RES_type::GOLD, value, where, true, 0.0f, nullptr);
+}
+
+void DataManager::OnUpgrade(const Stats& delta) {
+  userData.stats.level += delta.level;
+  userData.stats.healthLevel += delta.healthLevel;
+  userData.stats.strengthLevel += delta.strengthLevel;
+  SaveData();
+}
+
+void DataManager::UnlockWeapon(const WeaponDataSO& weapon) {
+  if (userData.ContainsWeapon(weapon.id)) return;
+  userData.weaponsOwned.push_back(weapon.id);
+  EquipWeapon(weapon);
+  SaveData();
+}
+
+void DataManager::EquipWeapon(const WeaponDataSO& weapon) {
+  userData.currentWeapon = weapon.id;
+  // The player's model takes weapon.weaponTemplate here once the player's controller exists
+  // (PlayerController::EquipWeapon); until then it reads GetCurrentWeapon when it is put in
+  // play.
+  SaveData();
+}
+
+std::optional<WeaponDataSO> DataManager::GetCurrentWeapon() const {
+  const auto& entries = weaponContainer.container;
+  auto it = std::ranges::find_if(
+      entries, [this](const WeaponDataSO& w) { return w.id == userData.currentWeapon; });
+  if (it == entries.end()) return std::nullopt;
+  return *it;
+}
+
+std::optional<WeaponDataSO> DataManager::GetRandomWeapon() const {
+  const auto& entries = weaponContainer.container;
+  if (entries.empty()) return std::nullopt;
+  return entries[static_cast<std::size_t>(
+      engine::Random::range(0, static_cast<int>(entries.size())))];
+}
+
+void DataManager::OnUnlockSkin(const Skin& skin) {
+  if (userData.ContainsSkin(skin.skinName)) return;
+  userData.skinInfos.push_back(SkinInfo{skin.skinID, skin.skinName});
+  // The player's skeleton takes the skin here once the player's controller exists
+  // (PlayerController::EquipSkin); until then it reads currentSkin when it is put in play.
+  currentSkin(skin.skinName);
+  SaveData();
+}
+
+std::optional<Skin> DataManager::GetSkin(const std::string& skinName) const {
+  const auto& skins = skinContainer.listSkin;
+  auto it = std::ranges::find_if(skins, [&](const Skin& s) { return s.skinName == skinName; });
+  if (it == skins.end()) return std::nullopt;
+  return *it;
+}
+
+std::optional<Skin> DataManager::GetSkin(int id) const {
+  const auto& skins = skinContainer.listSkin;
+  auto it = std::ranges::find_if(skins, [id](const Skin& s) { return s.skinID == id; });
+  if (it == skins.end()) return std::nullopt;
+  return *it;
+}
+
+void DataManager::ResetBeforeMatch() {
+  listNameUsed.clear();
+  listSkinUsed.clear();
+}
+
+std::string DataManager::GetRandomName() {
+  // Drawn among the free names only, so the draw ends whatever the number of bots.
+  auto freeNames = [this] {
+    std::vector<const std::string*> names;
+    for (const std::string& name : characterNames) {
+      if (std::ranges::find(listNameUsed, name) == listNameUsed.end()) names.push_back(&name);
+    }
+    return names;
+  };
+  std::vector<const std::string*> names = freeNames();
+  if (names.empty()) {
+    engine::logInfo("data: more bots than bot names in this match; the names start a new round");
+    listNameUsed.clear();
+    names = freeNames();
+  }
+  const std::string& name = pickUniform(names);
+  listNameUsed.push_back(name);
+  return name;
+}
+
+std::optional<Skin> DataManager::GetRandomSkin() {
+  const std::string playerSkin = currentSkin();
+  auto freeSkins = [&] {
+    std::vector<const Skin*> skins;
+    for (const Skin& skin : skinContainer.listSkin) {
+      const bool used = std::ranges::any_of(
+          listSkinUsed, [&](const Skin& taken) { return taken.skinName == skin.skinName; });
+      if (!used && skin.skinName != playerSkin) skins.push_back(&skin);
+    }
+    return skins;
+  };
+  std::vector<const Skin*> skins = freeSkins();
+  if (skins.empty() && !listSkinUsed.empty()) {
+    engine::logInfo("data: more bots than free skins in this match; the skins start a new round");
+    listSkinUsed.clear();
+    skins = freeSkins();
+  }
+  if (skins.empty()) {
+    if (skinContainer.listSkin.empty()) {
+      engine::logError("data: the skin catalogue is empty; the bot gets no skin");
+      return std::nullopt;
+    }
+    engine::logWarning("data: the skin catalogue has no skin but the player's; the bot wears it");
+    for (const Skin& skin : skinContainer.listSkin) skins.push_back(&skin);
+  }
+  const Skin& skin = pickUniform(skins);
+  listSkinUsed.push_back(skin);
+  return skin;
+}
+
+}  // namespace Battle
