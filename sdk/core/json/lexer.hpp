@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace MyJson {
+
+// The tokenizer of JsonDecoder over UTF-8 text. Positions count bytes; everything a reader
+// can observe (white space, line numbers, what a string holds) follows the characters the
+// bytes encode. The lexer only views the text: it must outlive the lexer.
+class Lexer {
+ public:
+  enum class Token : int {
+    None = 0,
+    Null = 1,
+    True = 2,
+    False = 3,
+    Colon = 4,
+    Comma = 5,
+    String = 6,
+    Number = 7,
+    CurlyOpen = 8,
+    CurlyClose = 9,
+    SquaredOpen = 10,
+    SquaredClose = 11,
+  };
+
+  explicit Lexer(std::string_view text, bool parseNumbersAsFloat = false);
+
+  // Passes white space (counting its line feeds) and names the token there without taking
+  // it. Passing the white space here is safe because every reader skips it first anyway,
+  // and it keeps each line feed counted once.
+  Token lookAhead();
+  // Passes white space and takes the token: punctuation and the words true, false and null
+  // are moved past; strings and numbers stay for parseString and parseNumber; None moves
+  // nothing.
+  Token nextToken();
+  // Reads a string whose opening quote is at the position (whatever character stands there
+  // is taken as the quote). Escapes give their characters, \u escapes their UTF-8 encoding,
+  // a surrogate pair one character; a lone surrogate and malformed UTF-8 in the text become
+  // U+FFFD, so the result is always valid UTF-8. Clears `success` when the text ends before
+  // the closing quote or a \u escape lacks its four hexadecimal digits.
+  std::string parseString();
+  // Reads the run of digits, '+', '-', '.', 'e' and 'E' at the position. A run that is not
+  // a number in range gives 0 (no error): "1.2.3" and "1e999" read as 0.
+  double parseNumber();
+  void skipWhiteSpaces();
+
+  std::string_view json;
+  // Byte offset of the read position.
+  std::size_t index = 0;
+  bool success = true;
+  // 1 + the line feeds passed as white space; stops growing at the int's maximum.
+  int lineNumber = 1;
+  bool parseNumbersAsFloat = false;
+};
+
+}  // namespace MyJson
