@@ -14,6 +14,10 @@ using Controller = AnimatorController;
 using ParameterType = AnimatorController::ParameterType;
 // Bounds the work of one update when a tiny looping clip meets a huge frame time.
 constexpr long kMaxPassesPerUpdate = 64;
+// Slack, in normalized time and in seconds, when a time is reached: frame times and clip
+// lengths come as float, so frames that add up to a clip's end may fall short of it by a hair,
+// and the end would come a frame late at some frame rates.
+constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 // Joins the animation update for its whole life rather than on enable, so a subclass that
@@ -282,7 +286,7 @@ void Animator::advanceLayer(int layer, float dt) {
   moveState(layer, r.current, dt, previousCurrent);
   moveState(layer, r.next, dt, previousNext);
   r.fadeElapsed += std::max(dt, 0.0f);
-  if (r.fadeElapsed >= r.fadeDuration) finishFade(layer);
+  if (r.fadeElapsed + kTimeSlack >= r.fadeDuration) finishFade(layer);
 }
 
 void Animator::applyRequest(int layer, const Request& q) {
@@ -314,7 +318,7 @@ void Animator::startFade(int layer, int toState, float durationSeconds, float of
     return;
   }
   r.fading = true;
-  r.fadeElapsed = 0.0f;
+  r.fadeElapsed = 0.0;
   r.fadeDuration = durationSeconds;
   r.next = StateRun{toState, offset, false};
   enter(layer, r.next);
@@ -379,12 +383,15 @@ void Animator::raiseEvents(int layer, const StateRun& run, double from, double t
                            bool includeFrom) {
   const auto& s = stateDef(layer, run.state);
   if (s.events.empty()) return;
-  auto inWindow = [&](double t) { return (includeFrom ? t >= from : t > from) && t <= to; };
+  // Both ends moved by the slack, so that consecutive windows still raise each event once.
+  auto inWindow = [&](double t) {
+    return (includeFrom ? t >= from : t > from + kTimeSlack) && t <= to + kTimeSlack;
+  };
   long firstPass = 0;
   long lastPass = 0;
   if (s.loop) {
     firstPass = static_cast<long>(std::floor(from));
-    lastPass = static_cast<long>(std::floor(to));
+    lastPass = static_cast<long>(std::floor(to + kTimeSlack));
     firstPass = std::max(firstPass, lastPass - kMaxPassesPerUpdate);
   }
   for (long pass = firstPass; pass <= lastPass; ++pass) {
@@ -449,7 +456,9 @@ bool Animator::checkTransitions(int layer, double previousTime) {
   LayerRun& r = layers_[static_cast<std::size_t>(layer)];
   const auto& layerDef = controller_->layers()[static_cast<std::size_t>(layer)];
   const auto& source = stateDef(layer, r.current.state);
-  const double now = r.current.time;
+  // Moved by the slack like the event windows.
+  const double now = r.current.time + kTimeSlack;
+  previousTime += kTimeSlack;
   for (const auto& t : layerDef.transitions) {
     const bool fromAny = t.from == AnimatorController::Transition::kAnyState;
     if (!fromAny && t.from != r.current.state) continue;
@@ -494,7 +503,7 @@ void Animator::sendPose() {
     if (r.fading) {
       const auto& nxt = stateDef(layer, r.next.state);
       p.next = ClipSample{nxt.clip, static_cast<float>(r.next.time), nxt.loop};
-      p.blend = std::clamp(r.fadeElapsed / r.fadeDuration, 0.0f, 1.0f);
+      p.blend = std::clamp(static_cast<float>(r.fadeElapsed / r.fadeDuration), 0.0f, 1.0f);
     } else {
       p.next = {};
       p.blend = 0.0f;

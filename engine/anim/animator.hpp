@@ -111,7 +111,7 @@ class Animator : public Component {
     StateRun current;
     StateRun next;
     bool fading = false;
-    float fadeElapsed = 0.0f;   // seconds
+    double fadeElapsed = 0.0;   // seconds; double so that frames add up exactly enough
     float fadeDuration = 0.0f;  // seconds
     bool needsEnter = true;     // the current state has not been entered yet
     float weight = 1.0f;

@@ -1,11 +1,17 @@
 #include "engine/anim/tween_service.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/tween_state.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
+namespace {
+// Seconds of slack when a time is reached, so that frames adding up to a tween's time (in
+// float seconds) end it in that frame rather than the next.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
 
 TweenService* TweenService::current() {
   return Engine::exists() ? Engine::current().service<TweenService>() : nullptr;
@@ -48,16 +54,16 @@ void TweenService::tweens(double delta, double unscaledDelta) {
       continue;
     }
     if (t->paused) continue;
-    advance(*t, static_cast<float>(t->unscaled ? unscaledDelta : delta));
+    advance(*t, t->unscaled ? unscaledDelta : delta);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<TweenState>& t) { return !t->alive(); });
 }
 
-bool TweenService::advance(TweenState& t, float dt) {
+bool TweenService::advance(TweenState& t, double dt) {
   if (t.delayElapsed < t.delay) {
     t.delayElapsed += dt;
-    if (t.delayElapsed < t.delay) return true;
-    dt = t.delayElapsed - t.delay;
+    if (t.delayElapsed + kTimeSlack < t.delay) return true;
+    dt = std::max(0.0, t.delayElapsed - t.delay);
     t.delayElapsed = t.delay;
   }
   if (!t.started) {
@@ -72,13 +78,13 @@ bool TweenService::advance(TweenState& t, float dt) {
   bool last = false;
   if (t.duration <= 0.0f) {
     last = true;
-  } else if (t.elapsed >= t.duration) {
-    const int passes = static_cast<int>(std::floor(t.elapsed / t.duration));
+  } else if (t.elapsed + kTimeSlack >= t.duration) {
+    const int passes = static_cast<int>(std::floor((t.elapsed + kTimeSlack) / t.duration));
     if (!forever && t.passesDone + passes >= loops) {
       last = true;
     } else {
       t.passesDone += passes;
-      t.elapsed -= static_cast<float>(passes) * t.duration;
+      t.elapsed = std::max(0.0, t.elapsed - passes * static_cast<double>(t.duration));
     }
   }
 
@@ -89,7 +95,7 @@ bool TweenService::advance(TweenState& t, float dt) {
     progress = 1.0f;
   } else {
     pass = t.passesDone;
-    progress = t.elapsed / t.duration;
+    progress = static_cast<float>(t.elapsed / t.duration);
   }
   if (t.loopMode == LoopMode::Yoyo && pass % 2 == 1) progress = 1.0f - progress;
   float amount = t.easeIgnored ? progress : applyEase(t.ease, progress);

@@ -31,7 +31,7 @@ class TweenService : public EngineService {
 
  private:
   // Advances one tween; false when it is done with.
-  static bool advance(TweenState& tween, float dt);
+  static bool advance(TweenState& tween, double dt);
 
   std::vector<std::shared_ptr<TweenState>> tweens_;
 };

@@ -37,8 +37,9 @@ struct TweenState {
   std::function<void()> stepCallback;
   std::function<void()> doneCallback;
 
-  float delayElapsed = 0.0f;
-  float elapsed = 0.0f;  // within the current pass
+  // Seconds, summed in double: frames of 1/60 s summed in float fall short of 1 s after 60.
+  double delayElapsed = 0.0;
+  double elapsed = 0.0;  // within the current pass
   int passesDone = 0;
   bool started = false;
   bool paused = false;

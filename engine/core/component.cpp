@@ -22,11 +22,23 @@ void Component::setEnabled(bool on) {
   enabled_ = on;
   if (!owner_ || destroyed_ || !owner_->activeInHierarchy() || !awoken_) return;
   if (on) {
-    onEnable();
-    if (!started_) owner_->scene().scheduleStart(*this);
+    raiseEnable();
   } else {
-    onDisable();
+    raiseDisable();
   }
+}
+
+void Component::raiseEnable() {
+  if (live_) return;
+  live_ = true;
+  onEnable();
+  if (!started_) owner_->scene().scheduleStart(*this);
+}
+
+void Component::raiseDisable() {
+  if (!live_) return;
+  live_ = false;
+  onDisable();
 }
 
 RoutineId Component::startRoutine(Routine routine) {

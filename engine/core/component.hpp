@@ -77,12 +77,18 @@ class Component {
   friend class Scene;
   friend class Engine;
 
+  // onEnable and onDisable strictly in turn, whichever path (activation, setEnabled, a hook
+  // that adds components or deactivates the object midway) asks for them.
+  void raiseEnable();
+  void raiseDisable();
+
   GameObject* owner_ = nullptr;
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool live_ = false;  // onEnable was the last of the two it heard
 };
 
 }  // namespace engine

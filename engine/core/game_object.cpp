@@ -25,10 +25,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   if (!activeInHierarchy_) return;
   c.awoken_ = true;
   c.awake();
-  if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) {
-    c.onEnable();
-    scene_.scheduleStart(c);
-  }
+  if (c.enabled_ && activeInHierarchy_ && !c.destroyed_) c.raiseEnable();
 }
 
 bool GameObject::visit(bool includeInactive,
@@ -65,12 +62,9 @@ void GameObject::applyActive(bool nowActive) {
         c.awoken_ = true;
         c.awake();
       }
-      if (c.enabled_ && activeInHierarchy_) {
-        c.onEnable();
-        if (!c.started_) scene_.scheduleStart(c);
-      }
-    } else if (c.enabled_ && c.awoken_) {
-      c.onDisable();
+      if (c.enabled_ && activeInHierarchy_) c.raiseEnable();
+    } else {
+      c.raiseDisable();
     }
   }
   if (!nowActive && Engine::exists()) Engine::current().scheduler().stopAllOf(*this);

@@ -26,9 +26,10 @@ class Handle {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
 
+  // Null when the target was freed: the freed object is never looked at.
   template <class U>
   Handle<U> cast() const {
-    return Handle<U>(dynamic_cast<U*>(ptr_), life_);
+    return Handle<U>(dynamic_cast<U*>(get()), life_);
   }
 
   // True while the target lives; safe from any thread (it only reads the shared flag).

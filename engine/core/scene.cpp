@@ -1,9 +1,11 @@
 #include "engine/core/scene.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 
 namespace engine {
 
@@ -37,9 +39,8 @@ void Scene::destroy(GameObject& object) {
 
 void Scene::destroy(Component& component) {
   if (component.destroyed_) return;
-  bool wasActive = component.isActiveAndEnabled() && component.awoken_;
   component.destroyed_ = true;
-  if (wasActive) component.onDisable();
+  component.raiseDisable();
   if (Engine::exists()) {
     Engine::current().scheduler().stopAll(component);
     Engine::current().scheduler().cancelAllInvokes(component);
@@ -72,10 +73,14 @@ void Scene::runPendingStarts() {
 }
 
 void Scene::release(GameObject& o) {
-  for (Transform* child : o.transform_.children()) release(child->gameObject());
-  for (auto& c : o.components_) {
-    if (c->awoken_) c->onDestroy();
-    c->life_->alive = false;
+  if (!o.life_->alive) return;
+  // Copied and indexed: onDestroy may move children away or add components.
+  const std::vector<Transform*> children = o.transform_.children();
+  for (Transform* child : children) release(child->gameObject());
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.awoken_) c.onDestroy();
+    c.life_->alive = false;
   }
   o.life_->alive = false;
 }
@@ -93,6 +98,20 @@ void Scene::removeDestroyed() {
     std::vector<GameObject*> objs;
     objs.swap(destroyedObjects_);
     for (GameObject* o : objs) release(*o);
+    // The hooks may have hung objects under a freed one (they go with it, in the next round)
+    // or moved a freed one under a live one (it leaves that one).
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      Transform* parent = o->transform_.parent();
+      if (!parent) continue;
+      const bool alive = o->life_->alive;
+      const bool parentAlive = parent->gameObject().life_->alive;
+      if (!alive && parentAlive) {
+        o->transform_.detachFromParent();
+      } else if (alive && !parentAlive) {
+        destroy(*o);
+      }
+    }
 
     auto gone = [](const Component* c) { return !c || !c->life_->alive; };
     std::erase_if(pendingStart_, gone);
@@ -108,12 +127,23 @@ void Scene::removeDestroyed() {
 }
 
 void Scene::unloadForLoad() {
-  std::vector<GameObject*> roots;
-  for (const auto& o : objects_) {
-    if (!o->transform_.parent() && !o->kept_ && !o->destroyed_) roots.push_back(o.get());
+  // Again while the old scene's hooks make objects as it goes (a wreck left by a fighter):
+  // those belong to the old scene too. Bounded, should every round make more.
+  constexpr int kMaxRounds = 16;
+  for (int round = 0;; ++round) {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+      if (!o->transform_.parent() && !o->kept_ && !o->destroyed_) roots.push_back(o.get());
+    }
+    if (roots.empty()) return;
+    if (round == kMaxRounds) {
+      logWarning("scene load: objects made while the old scene was removed are kept: " +
+                 std::to_string(roots.size()));
+      return;
+    }
+    for (GameObject* r : roots) destroy(*r);
+    removeDestroyed();
   }
-  for (GameObject* r : roots) destroy(*r);
-  removeDestroyed();
 }
 
 void Scene::destroyAll() {

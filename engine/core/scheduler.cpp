@@ -154,8 +154,13 @@ bool Scheduler::isDue(const Entry& e, double scaledTime, double realTime, long f
       return realTime + kTimeSlack >= w.until;
     case RoutineWait::Kind::EndOfFrame:
       return false;
-    case RoutineWait::Kind::Condition:
-      return !w.condition || w.condition();
+    case RoutineWait::Kind::Condition: {
+      if (!w.condition) return true;
+      // Called through a copy: the condition may end its own routine, which frees the frame
+      // that holds the original.
+      const std::function<bool()> condition = w.condition;
+      return condition();
+    }
     case RoutineWait::Kind::Child:
       return find(w.child) == nullptr;
   }

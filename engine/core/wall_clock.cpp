@@ -22,12 +22,30 @@ const SystemWallClock& systemClock() {
   return clock;
 }
 
+// What current() hands out. It takes the installed clock anew for every call and holds it
+// for that call, so a caller on another thread never reads a clock that install() or reset()
+// has meanwhile let go.
+class CurrentClock final : public WallClock {
+ public:
+  std::int64_t utcMilliseconds() const override { return held()->utcMilliseconds(); }
+  int localOffsetMinutes(std::int64_t utcMs) const override {
+    return held()->localOffsetMinutes(utcMs);
+  }
+
+ private:
+  static std::shared_ptr<const WallClock> held() {
+    std::lock_guard lock(clockMutex());
+    if (installed()) return installed();
+    // Not owned: the system clock lives as long as the program.
+    return std::shared_ptr<const WallClock>(std::shared_ptr<const WallClock>(), &systemClock());
+  }
+};
+
 }  // namespace
 
 const WallClock& WallClock::current() {
-  std::lock_guard lock(clockMutex());
-  if (installed()) return *installed();
-  return systemClock();
+  static const CurrentClock current;
+  return current;
 }
 
 void WallClock::install(std::shared_ptr<WallClock> clock) {

@@ -29,8 +29,6 @@ void makeDataFolder(const std::filesystem::path& dataPath) {
 }  // namespace
 
 void installServices(Engine& engine, const ServiceOptions& options) {
-  (void)engine;
-  (void)options;
   makeDataFolder(engine.dataPath());
   // First, so it is destroyed last: what other services store while shutting down is kept.
   engine.addService<KeyValueStore>(engine.dataPath());

@@ -143,13 +143,14 @@ bool DataFiles::appendLine(std::string_view relPath, std::string_view line) cons
     return false;
   }
   struct stat before {};
-  bool ok = ::fstat(fd, &before) == 0;
+  const bool sizeKnown = ::fstat(fd, &before) == 0;
+  bool ok = sizeKnown;
   std::string text;
   text.reserve(line.size() + 1);
   text.append(line).push_back('\n');
   ok = ok && writeAll(fd, text);
   int error = errno;
-  if (!ok) {
+  if (!ok && sizeKnown) {
     // A half-written line would be read back as a damaged record: cut it off again. This
     // file has one writer, so nobody else's line can be behind ours.
     if (::ftruncate(fd, before.st_size) != 0) {

@@ -18,12 +18,20 @@ namespace {
 constexpr int kInitialWidth = Screen::kReferenceWidth * 2 / 3;
 constexpr int kInitialHeight = Screen::kReferenceHeight * 2 / 3;
 
+// SDL's hints are process-wide: once the window is gone, offscreen screenshots must sample
+// images as if it had never been opened.
+void resetHints() {
+  SDL_ResetHint(SDL_HINT_RENDER_VSYNC);
+  SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+}
+
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(const std::string& title) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    resetHints();
     throw std::runtime_error(std::string("cannot open a window (is there a display? use "
                                          "--headless without one): ") +
                              SDL_GetError());
@@ -35,6 +43,7 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title) {
     const std::string why = SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    resetHints();
     throw std::runtime_error("cannot open a window: " + why);
   }
   float ddpi = 0.0f;
@@ -52,6 +61,7 @@ SdlWindowBackend::~SdlWindowBackend() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  resetHints();
 }
 
 void SdlWindowBackend::fitCanvas(int width, int height) {

@@ -1,5 +1,7 @@
 #include "engine/anim/animator.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -395,6 +397,33 @@ TEST_F(AnimatorTest, AnimatorsOnInactiveObjectsDoNotMove) {
   animator->gameObject().setActive(true);
   step(0.5);
   EXPECT_EQ(events, (std::vector<std::string>{"Start", "Step1"}));
+}
+
+TEST_F(AnimatorTest, ClipEndsAndFadesFinishInTheFrameTheirTimeRunsOut) {
+  // Attack lasts 0.5 s and raises Hit at its end, where a 0.2 s fade back to Idle begins.
+  for (int fps : {30, 50, 60, 100, 144}) {
+    SCOPED_TRACE(::testing::Message() << fps << " fps");
+    animator->rebind();
+    step(0.0);
+    events.clear();
+    animator->setTrigger("Attack");
+    const double dt = 1.0 / fps;
+    step(dt);
+    ASSERT_EQ(current(), "Attack");
+    int frames = 0;
+    while (std::find(events.begin(), events.end(), "Hit:slash") == events.end() && frames < fps) {
+      step(dt);
+      ++frames;
+    }
+    EXPECT_EQ(frames, static_cast<int>(std::lround(0.5 * fps)));
+    EXPECT_TRUE(animator->isInTransition());
+    frames = 0;
+    while (animator->isInTransition() && frames < fps) {
+      step(dt);
+      ++frames;
+    }
+    EXPECT_EQ(frames, static_cast<int>(std::lround(0.2 * fps)));
+  }
 }
 
 }  // namespace

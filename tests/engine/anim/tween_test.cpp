@@ -1,5 +1,6 @@
 #include "engine/anim/tweens.hpp"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -229,6 +230,32 @@ TEST_F(TweenTest, LoopsRestartYoyoAndAddUp) {
   EXPECT_EQ(done, 1);
   step(0.9375);  // yoyo at 3 s: the end of its third pass, the far end again
   EXPECT_NEAR(yoyo.transform().position().x, 2.0f, 1e-3f);
+}
+
+TEST_F(TweenTest, CompletesInTheFrameItsTimeRunsOutAtCommonFrameRates) {
+  struct Case {
+    int fps;
+    float delay, seconds;
+    int loops;
+  };
+  // Frames of 1/fps seconds add up to the tween's time exactly on a frame boundary.
+  const Case cases[] = {{30, 0.0f, 1.5f, 1}, {50, 0.2f, 1.0f, 1},  {60, 0.0f, 1.0f, 1},
+                        {60, 0.5f, 0.5f, 3}, {120, 0.0f, 2.0f, 1}, {144, 0.0f, 1.0f, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.fps << " fps, delay " << c.delay << ", " << c.loops
+                                      << " x " << c.seconds << " s");
+    engine::GameObject& o = make();
+    int doneAtFrame = -1;
+    int frame = 0;
+    tween::moveXTo(o.transform(), 1.0f, c.seconds).setDelay(c.delay).setLoops(c.loops).onDone([&] {
+      doneAtFrame = frame;
+    });
+    const int expected = static_cast<int>(std::lround((c.delay + c.seconds * c.loops) * c.fps));
+    for (frame = 1; frame <= expected + 2 && doneAtFrame < 0; ++frame) step(1.0 / c.fps);
+    EXPECT_EQ(doneAtFrame, expected);
+    scene().destroy(o);
+    step(0.0);
+  }
 }
 
 TEST_F(TweenTest, ShakeSwingsAroundTheRestPositionAndReturnsToIt) {

@@ -41,6 +41,19 @@ struct Waiter : engine::Component {
       ++resumed;
     }
   }
+  // The condition ends its own routine: by destroying the object, or by stopping it.
+  engine::Routine endsItself(int* checks, bool destroyObject, bool* finished) {
+    co_await engine::waitUntil([this, checks, destroyObject] {
+      ++*checks;
+      if (destroyObject) {
+        gameObject().scene().destroy(gameObject());
+      } else {
+        stopAllRoutines();
+      }
+      return *checks > 100;  // reads what it captured after the routine was ended
+    });
+    *finished = true;
+  }
   engine::Routine throws() {
     co_await engine::nextFrame();
     throw std::runtime_error("boom");
@@ -152,6 +165,22 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {
   waiter().gameObject().setActive(false);
   EXPECT_EQ(waiter().startRoutine(waiter().forever()), 0u);
   EXPECT_TRUE(engine::Log::contains("is inactive"));
+}
+
+TEST_F(RoutineTest, AConditionMayEndItsOwnRoutine) {
+  for (bool destroyObject : {false, true}) {
+    SCOPED_TRACE(destroyObject ? "destroys the object" : "stops the routines");
+    auto& w = scene().create("w").add<Waiter>();
+    int checks = 0;
+    bool finished = false;
+    w.startRoutine(w.endsItself(&checks, destroyObject, &finished));
+    stepFrames(3);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(engine().scheduler().routineCount(), 0u);
+    if (!destroyObject) scene().destroy(w.gameObject());
+    step();
+  }
 }
 
 TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithALogLine) {

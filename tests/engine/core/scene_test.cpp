@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/component.hpp"
@@ -13,6 +17,16 @@ struct Marker : engine::Component {
   int value = 0;
 };
 struct Other : engine::Component {};
+
+// Runs a step of its own when its object is freed.
+struct OnDestroy : engine::Component {
+  std::function<void(OnDestroy&)> act;
+  int* destroyed = nullptr;
+  void onDestroy() override {
+    if (destroyed) ++*destroyed;
+    if (act) act(*this);
+  }
+};
 
 class SceneTest : public EngineTest {};
 
@@ -70,6 +84,16 @@ TEST_F(SceneTest, HandlesBecomeNullWhenTheObjectIsFreedAtTheEndOfTheFrame) {
   EXPECT_EQ(scene().objectCount(), 0u);
 }
 
+TEST_F(SceneTest, AHandleCastAfterItsTargetWasFreedIsNull) {
+  engine::GameObject& o = scene().create("o");
+  engine::Handle<engine::Component> handle = o.add<Marker>().handle();
+  EXPECT_NE(handle.cast<Marker>().get(), nullptr);
+  EXPECT_EQ(handle.cast<Other>().get(), nullptr);
+  scene().destroy(o);
+  step();
+  EXPECT_EQ(handle.cast<Marker>().get(), nullptr);  // without looking at the freed object
+}
+
 TEST_F(SceneTest, DestroyingAComponentLeavesTheObject) {
   engine::GameObject& o = scene().create("o");
   o.add<Marker>();
@@ -99,6 +123,22 @@ TEST_F(SceneTest, SceneLoadKeepsOnlyKeptObjects) {
   EXPECT_EQ(scene().find("gone"), nullptr);
 }
 
+TEST_F(SceneTest, ObjectsMadeWhileTheOldSceneGoesAwayGoWithIt) {
+  // An enemy that leaves a wreck behind, as fighters leave effects when they die.
+  auto& hook = scene().create("enemy").add<OnDestroy>();
+  int destroyed = 0;
+  hook.destroyed = &destroyed;
+  hook.act = [&destroyed](OnDestroy& self) {
+    auto& wreck = self.gameObject().scene().create("wreck").add<OnDestroy>();
+    wreck.destroyed = &destroyed;
+  };
+  engine().loadScene([](engine::Scene& s) { s.create("fresh"); });
+  step();
+  EXPECT_EQ(scene().find("wreck"), nullptr);
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(scene().objectCount(), 1u);
+}
+
 TEST_F(SceneTest, PauseFocusAndLowMemoryReachActiveComponents) {
   struct Listener : engine::Component {
     std::vector<std::string> got;
@@ -115,6 +155,53 @@ TEST_F(SceneTest, PauseFocusAndLowMemoryReachActiveComponents) {
   engine().quit();
   engine().quit();
   EXPECT_EQ(l.got, (std::vector<std::string>{"pause", "resume", "blur", "lowmem", "quit"}));
+}
+
+TEST_F(SceneTest, HooksThatMoveOrMakeChildrenWhileTheirParentIsFreedLeaveNothingBehind) {
+  struct Case {
+    const char* name;
+    // Given to the first child; the parent's own component makes a child when asked.
+    std::function<void(OnDestroy&)> firstChildAct;
+    bool parentMakesAChild;
+  };
+  const Case cases[] = {
+      {"a child moves itself out", [](OnDestroy& c) { c.transform().setParent(nullptr); }, false},
+      {"a child moves itself under a live object",
+       [](OnDestroy& c) {
+         c.transform().setParent(&c.gameObject().scene().find("keeper")->transform());
+       },
+       false},
+      {"the parent makes a child", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& keeper = scene().create("keeper");
+    engine::GameObject& parent = scene().create("parent");
+    int destroyed = 0;
+    std::vector<engine::Handle<engine::GameObject>> handles{parent.handle()};
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject& child = scene().create("child", &parent.transform());
+      auto& hook = child.add<OnDestroy>();
+      hook.destroyed = &destroyed;
+      if (i == 0) hook.act = c.firstChildAct;
+      handles.push_back(child.handle());
+    }
+    auto& own = parent.add<OnDestroy>();
+    own.destroyed = &destroyed;
+    if (c.parentMakesAChild) {
+      own.act = [&handles](OnDestroy& self) {
+        handles.push_back(self.gameObject().scene().create("late", &self.transform()).handle());
+      };
+    }
+    scene().destroy(parent);
+    step();
+    EXPECT_EQ(destroyed, 4);  // every child and the parent, once each
+    for (const auto& h : handles) EXPECT_FALSE(h);
+    EXPECT_EQ(keeper.transform().childCount(), 0);
+    EXPECT_EQ(scene().objectCount(), 1u);
+    scene().destroy(keeper);
+    step();
+  }
 }
 
 TEST(EventTest, HandlersRunInOrderAndUnsubscribeDuringRaiseIsSafe) {

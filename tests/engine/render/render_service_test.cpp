@@ -298,6 +298,25 @@ TEST_F(RenderServiceTest, WindowBackendDrawsAndReadsBackItsFrame) {
   EXPECT_TRUE(near(at(*image, {0, 0}), kBackground));
 }
 
+// A window sets SDL's process-wide render hints; closing it must put them back, or every later
+// headless screenshot would sample images differently from a run that never opened one.
+TEST_F(RenderServiceTest, AClosedWindowLeavesHeadlessShotsAsTheyWere) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  { engine::RenderService window(engine::RenderOptions{.headless = false}); }
+  addCamera();
+  auto image = engine::Image::decode(kTwoPixelPng);
+  ASSERT_NE(image, nullptr);
+  auto& picture = scene().create("picture").add<Picture>();
+  picture.image = image;
+  picture.size = {4, 2};
+  picture.rotation = 180;
+  step();
+  auto shotImage = takeShot("turned.png");
+  ASSERT_NE(shotImage, nullptr);
+  EXPECT_TRUE(near(at(*shotImage, {-1, 0}), kBlue));
+  EXPECT_TRUE(near(at(*shotImage, {1, 0}), kRed));
+}
+
 TEST_F(RenderServiceTest, NoDisplayMeansAClearError) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   unsetenv("DISPLAY");
