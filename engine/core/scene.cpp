@@ -13,6 +13,10 @@ Scene::~Scene() {
   destroyAll();
 }
 
+void Scene::reportHookException(const Component& c, const std::exception& e) {
+  logError("exception in a component of '" + c.gameObject().name() + "': " + e.what());
+}
+
 GameObject& Scene::create(std::string name, Transform* parent, bool active) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name), ++lastInstanceId_);
   GameObject& o = *owned;
@@ -67,7 +71,8 @@ void Scene::runPendingStarts() {
     for (Component* c : batch) {
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
-      c->start();
+      auto start = [](Component& started) { started.start(); };
+      guarded(*c, start);
     }
   }
 }

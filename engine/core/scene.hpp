@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,7 +69,7 @@ class Scene {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
       Component* c = components_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) fn(*c);
+      if (c && c->started_ && c->isActiveAndEnabled()) guarded(*c, fn);
     }
   }
   template <class Fn>
@@ -76,7 +77,7 @@ class Scene {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
       Component* c = components_[i];
-      if (c && c->isActiveAndEnabled()) fn(*c);
+      if (c && c->isActiveAndEnabled()) guarded(*c, fn);
     }
   }
   void removeDestroyed();
@@ -88,6 +89,18 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+
+  // A hook that throws is logged and the frame goes on, so one faulty component cannot end
+  // the game.
+  template <class Fn>
+  static void guarded(Component& c, Fn& fn) {
+    try {
+      fn(c);
+    } catch (const std::exception& e) {
+      reportHookException(c, e);
+    }
+  }
+  static void reportHookException(const Component& c, const std::exception& e);
 
   void registerComponent(Component& c) { components_.push_back(&c); }
   void scheduleStart(Component& c) { pendingStart_.push_back(&c); }

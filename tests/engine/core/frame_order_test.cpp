@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -140,6 +142,29 @@ TEST_F(FrameOrderTest, InactiveObjectAwakesOnFirstActivation) {
   EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.onEnable"}));
   step(0.0);
   EXPECT_NE(std::find(log.begin(), log.end(), "a.start"), log.end());
+}
+
+}  // namespace
+
+namespace {
+
+class ThrowingHooksTest : public testing_support::EngineTest {};
+
+TEST_F(ThrowingHooksTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+  struct Thrower : engine::Component {
+    void start() override { throw std::runtime_error("start failed"); }
+    void update() override { throw std::runtime_error("update failed"); }
+  };
+  struct Counter : engine::Component {
+    int updates = 0;
+    void update() override { ++updates; }
+  };
+  scene().create("bad").add<Thrower>();
+  auto& counter = scene().create("good").add<Counter>();
+  stepFrames(2);
+  EXPECT_EQ(counter.updates, 2);
+  EXPECT_TRUE(engine::Log::contains("'bad': start failed"));
+  EXPECT_EQ(engine::Log::count("'bad': update failed"), 2u);
 }
 
 }  // namespace
