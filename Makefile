@@ -20,7 +20,7 @@ run: build
 	bash scripts/run.sh $(BUILD_DIR)/dunvale $(ARGS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 300 -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do echo "== $$b"; $$b; done
@@ -28,12 +28,12 @@ bench: build
 asan: setup
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUNVALE_SANITIZE=address
 	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure --timeout 300 -j $(JOBS)
 
 tsan: setup
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUNVALE_SANITIZE=thread -DDUNVALE_BENCH=OFF
 	cmake --build build-tsan -j $(JOBS)
-	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
+	ctest --test-dir build-tsan --output-on-failure --timeout 300 -j $(JOBS) -L threads
 
 format:
 	find engine platform sdk game match app tests bench tools -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs -r clang-format -i
