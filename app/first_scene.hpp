@@ -6,7 +6,7 @@ class Scene;
 
 namespace app {
 
-// The scene the game starts in: for now only the main camera.
+// The scene the game starts in: the main camera and, for now, the player in the arena.
 void buildFirstScene(engine::Scene& scene);
 
 }  // namespace app

@@ -19,7 +19,8 @@ class Singleton : public engine::Component {
   // null with the error "Instance doesn't exist" in the log.
   static T* Instance() {
     T* stored = slot().get();
-    if (stored && !stored->isDestroyed()) return stored;
+    // Destroying is deferred to the end of the frame; one that was destroyed is gone already.
+    if (stored && !stored->isDestroyed() && !stored->gameObject().isDestroyed()) return stored;
     if (engine::Engine::exists()) {
       if (T* found = engine::Engine::current().scene().template findFirst<T>()) {
         slot() = found->template handleAs<T>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "game/common/singleton.hpp"
 
 namespace Battle {
@@ -9,14 +11,26 @@ class PlayerController;
 
 // The player's root object: its position is the player's position for the camera, the audio
 // distance rule and the lobby. It holds the player's controller and input and forwards the
-// frame to them.
-//
-// Only the object and its two references stand here so far; the player's own set-up and
-// ticks come with the player code.
+// frame and the physics steps to the controller, which has no ticks of its own. Main thread.
 class PlayerManager : public Singleton<PlayerManager> {
  public:
   PlayerController* playerController = nullptr;
   InputHandle* input = nullptr;
+
+  // Once, by the game manager at start-up: initialises the controller (which puts it in
+  // play).
+  void Initialize();
+  // A level is set up: the player stands at `position` and is put into play again.
+  void OnPlayLevel(const glm::vec3& position);
+  // The input is reset and the controller put into play; back to the menu (`menu`) also
+  // cancels a respawn in progress.
+  void ResetCharacter(bool menu);
+  // The last life is gone: the match layer is told.
+  void OnDie();
+
+ protected:
+  void update() override;
+  void fixedUpdate() override;
 };
 
 }  // namespace Battle

@@ -1,0 +1,308 @@
+// One frame (one physics step of 0.02 s) of twelve patrolling fighters: each ticks its core
+// every frame (the velocity read, the stun countdown with its wall ray) and senses the ground
+// and the walls every physics step, then steers. The engine's frame is measured against a
+// bare Box2D world stepping the same twelve bodies (a capsule of two circles and a box, a hit
+// sensor, fixed rotation, no friction) on the same ground between the same walls; the goal is
+// at most three times the bare step.
+//
+// The core tick and the senses must allocate nothing: every allocation is counted (the global
+// operator new is replaced below) and BM_FighterAllocations fails when those calls made any
+// over 1,000 frames.
+// The replaced operators pair malloc with free; the compiler cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/host/services.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/capsule_collider.hpp"
+#include "engine/physics/layers.hpp"
+#include "game/character/collision_senses.hpp"
+#include "game/character/combat.hpp"
+#include "game/character/controller.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+#include "game/common/game_layers.hpp"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+// Allocations made while a fighter's core tick or senses ran.
+std::atomic<long long> g_fighterAllocations{0};
+thread_local bool t_inFighter = false;
+
+void countAllocation() {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (t_inFighter) g_fighterAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  countAllocation();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  countAllocation();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  countAllocation();
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  countAllocation();
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr int kFighters = 12;
+constexpr float kStep = 0.02f;
+constexpr float kSpacing = 1.5f;
+constexpr float kSpeed = 3.0f;
+constexpr float kArenaHalfWidth = 12.0f;
+constexpr int kSettleFrames = 50;
+constexpr int kCountedFrames = 1000;
+// The capsule of a fighter: 0.6 wide, 1.8 high, its bottom 0.1 below the feet.
+constexpr float kRadius = 0.3f;
+constexpr float kCapsuleCentreY = 0.8f;
+constexpr float kStraightHalf = 0.6f;
+
+float fighterX(int i) {
+  return (static_cast<float>(i) - kFighters / 2) * kSpacing;
+}
+
+class FighterScope {
+ public:
+  FighterScope() { t_inFighter = true; }
+  ~FighterScope() { t_inFighter = false; }
+};
+
+// A patrolling fighter: turns at walls and at the ground's end, walks otherwise.
+class BenchFighter : public Battle::Controller {
+ public:
+  void Active() override {
+    isActive = true;
+    core->Active();
+  }
+  void OnKillObject(int) override {}
+
+ protected:
+  void update() override {
+    if (!isActive) return;
+    FighterScope scope;
+    core->UpdateLogicCore();
+  }
+  void fixedUpdate() override {
+    if (!isActive) return;
+    FighterScope scope;
+    Battle::CollisionSenses& senses = *core->collisionSenses;
+    Battle::Movement& movement = *core->movement;
+    const bool grounded = senses.IsOnGround();
+    if (grounded && (!senses.GroundAhead() || senses.IsTouchWall())) movement.Flip();
+    movement.SetVelocityX(kSpeed * static_cast<float>(movement.facingDirection));
+  }
+};
+
+void buildFighter(engine::Scene& scene, int i) {
+  engine::GameObject& root = scene.create("Fighter", nullptr, false);
+  root.layer = engine::Layers::indexOf(Battle::GameLayers::kFighter);
+  root.transform().localPosition = {fighterX(i), 0.2f, 0.0f};
+  root.add<engine::Body>(engine::BodySettings{.fixedRotation = true});
+  root.add<engine::CapsuleCollider>(
+      engine::CapsuleShape{.size = {0.6f, 1.8f}, .offset = {0.0f, 0.8f}, .friction = 0.0f});
+  auto& fighter = root.add<BenchFighter>();
+  engine::GameObject& coreObject = scene.create("Core", &root.transform());
+  fighter.core = &coreObject.add<Battle::Core>();
+  scene.create("Movement", &coreObject.transform()).add<Battle::Movement>();
+  auto& senses =
+      scene.create("CollisionSenses", &coreObject.transform()).add<Battle::CollisionSenses>();
+  senses.groundLayer = engine::Layers::bit(engine::Layers::indexOf(Battle::GameLayers::kGround));
+  senses.groundAheadRayOffset = {0.5f, 0.1f};
+  senses.wallRayOffset = {-0.2f, 0.9f};
+  engine::GameObject& combat = scene.create("Combat", &coreObject.transform());
+  combat.layer = engine::Layers::indexOf(Battle::GameLayers::kEnemy);
+  combat.add<engine::BoxCollider>(
+      engine::BoxShape{.size = {0.8f, 1.8f}, .offset = {0.0f, 0.8f}, .isTrigger = true});
+  combat.add<Battle::Combat>();
+  root.setActive(true);
+  fighter.core->Initialize(fighter);
+  fighter.Active();
+  // Half of them start stunned, so the countdown and its wall ray run too.
+  if (i % 2 == 0) {
+    fighter.isStunning = true;
+    fighter.core->combat->stunTimer = 1.0e6f;
+  }
+}
+
+void groundBox(engine::Scene& scene, glm::vec2 center, glm::vec2 size) {
+  engine::GameObject& o = scene.create("Ground");
+  o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
+  o.transform().localPosition = {center.x, center.y, 0.0f};
+  o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
+}
+
+class FighterScene {
+ public:
+  FighterScene() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dunvale-bench-XXXXXX");
+    if (!mkdtemp(pattern.data())) std::abort();
+    dir_ = pattern;
+    engine::Log::setPrintLevel(engine::LogLevel::Error);
+    engine::EngineOptions options;
+    options.headless = true;
+    options.dataPath = dir_;
+    engine_ = std::make_unique<engine::Engine>(options);
+    engine::installServices(*engine_, engine::ServiceOptions{});
+    Battle::GameLayers::Register();
+
+    engine::Scene& scene = engine_->scene();
+    groundBox(scene, {0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f});
+    groundBox(scene, {-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f});
+    groundBox(scene, {kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f});
+    for (int i = 0; i < kFighters; ++i) buildFighter(scene, i);
+    for (int i = 0; i < kSettleFrames; ++i) engine_->step(kStep);
+  }
+  ~FighterScene() {
+    engine_->quit();
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  engine::Engine& engine() { return *engine_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// The whole engine frame: every service, the scene's walks, the fighters, one physics step.
+void BM_FighterFrame(benchmark::State& state) {
+  FighterScene scene;
+  for (auto _ : state) scene.engine().step(kStep);
+}
+BENCHMARK(BM_FighterFrame);
+
+void BM_FighterAllocations(benchmark::State& state) {
+  FighterScene scene;
+  long long fighterAllocations = 0;
+  long long frameAllocations = 0;
+  for (auto _ : state) {
+    const long long fighterBefore = g_fighterAllocations.load();
+    const long long allBefore = g_allocations.load();
+    for (int i = 0; i < kCountedFrames; ++i) scene.engine().step(kStep);
+    fighterAllocations += g_fighterAllocations.load() - fighterBefore;
+    frameAllocations += g_allocations.load() - allBefore;
+  }
+  state.counters["core_and_senses_allocs"] = static_cast<double>(fighterAllocations);
+  state.counters["engine_allocs_per_frame"] =
+      static_cast<double>(frameAllocations) / (kCountedFrames * state.iterations());
+  if (fighterAllocations != 0) {
+    state.SkipWithError("the core tick or the senses allocated");
+  }
+}
+BENCHMARK(BM_FighterAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+b2Body* bareFighter(b2World& world, int i) {
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  def.fixedRotation = true;
+  def.position.Set(fighterX(i), 0.2f);
+  b2Body* body = world.CreateBody(&def);
+  b2FixtureDef fixture;
+  fixture.friction = 0.0f;
+  fixture.density = 1.0f;
+  fixture.filter.categoryBits = 0x0002;  // fighters pass through each other
+  fixture.filter.maskBits = 0x0001;
+  b2CircleShape end;
+  end.m_radius = kRadius;
+  end.m_p.Set(0.0f, kCapsuleCentreY - kStraightHalf);
+  fixture.shape = &end;
+  body->CreateFixture(&fixture);
+  end.m_p.Set(0.0f, kCapsuleCentreY + kStraightHalf);
+  body->CreateFixture(&fixture);
+  b2PolygonShape middle;
+  middle.SetAsBox(kRadius, kStraightHalf, b2Vec2(0.0f, kCapsuleCentreY), 0.0f);
+  fixture.shape = &middle;
+  body->CreateFixture(&fixture);
+  b2PolygonShape hit;
+  hit.SetAsBox(0.4f, 0.9f, b2Vec2(0.0f, kCapsuleCentreY), 0.0f);
+  b2FixtureDef sensor;
+  sensor.shape = &hit;
+  sensor.isSensor = true;
+  sensor.filter.categoryBits = 0x0004;
+  sensor.filter.maskBits = 0x0000;  // as the game's layers: hit colliders touch none of these
+  body->CreateFixture(&sensor);
+  b2MassData mass;
+  body->GetMassData(&mass);
+  mass.mass = 1.0f;  // as the engine's default body mass
+  body->SetMassData(&mass);
+  return body;
+}
+
+void bareBox(b2World& world, b2Vec2 center, b2Vec2 half) {
+  b2BodyDef def;
+  def.position = center;
+  b2Body* body = world.CreateBody(&def);
+  b2PolygonShape shape;
+  shape.SetAsBox(half.x, half.y);
+  body->CreateFixture(&shape, 0.0f);
+}
+
+void BM_BareBox2DFighters(benchmark::State& state) {
+  b2World world(b2Vec2(0.0f, -9.81f));
+  world.SetAllowSleeping(false);  // as the engine's world
+  bareBox(world, {0.0f, -0.5f}, {kArenaHalfWidth, 0.5f});
+  bareBox(world, {-kArenaHalfWidth - 0.5f, 5.0f}, {0.5f, 6.0f});
+  bareBox(world, {kArenaHalfWidth + 0.5f, 5.0f}, {0.5f, 6.0f});
+  b2Body* bodies[kFighters];
+  float facing[kFighters];
+  for (int i = 0; i < kFighters; ++i) {
+    bodies[i] = bareFighter(world, i);
+    facing[i] = 1.0f;
+  }
+  auto frame = [&] {
+    for (int i = 0; i < kFighters; ++i) {
+      const float x = bodies[i]->GetPosition().x;
+      if (x > kArenaHalfWidth - 1.0f) facing[i] = -1.0f;
+      if (x < -kArenaHalfWidth + 1.0f) facing[i] = 1.0f;
+      bodies[i]->SetLinearVelocity(b2Vec2(kSpeed * facing[i], bodies[i]->GetLinearVelocity().y));
+    }
+    world.Step(kStep, 8, 3);
+  };
+  for (int i = 0; i < kSettleFrames; ++i) frame();
+  for (auto _ : state) frame();
+}
+BENCHMARK(BM_BareBox2DFighters);
+
+}  // namespace
+
+BENCHMARK_MAIN();

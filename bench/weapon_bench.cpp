@@ -1,0 +1,167 @@
+// One melee swing into a crowd: the box query and five hits through the hit gate. The swing
+// must allocate nothing: every allocation is counted (the global operator new is replaced
+// below) and BM_MeleeSwingAllocations fails when the swings made any.
+// The replaced operators pair malloc with free; the compiler cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/host/services.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/layers.hpp"
+#include "game/character/collision_senses.hpp"
+#include "game/character/combat.hpp"
+#include "game/character/controller.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/weapon/melee.hpp"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  return std::malloc(size ? size : 1);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+constexpr int kCrowd = 6;
+constexpr int kCountedSwings = 1000;
+
+// A fighter that takes hits without reacting (its reaction is the fighters' own cost).
+class Dummy : public Battle::Controller {
+ public:
+  long long hits = 0;
+  void Active() override { isActive = true; }
+  void OnTakeDamage(Battle::DamageInfo) override { ++hits; }
+  void OnKillObject(int) override {}
+};
+
+Dummy& buildFighter(engine::Scene& scene, float x) {
+  engine::GameObject& root = scene.create("Fighter");
+  root.layer = engine::Layers::indexOf(Battle::GameLayers::kFighter);
+  root.transform().localPosition = {x, 0.0f, 0.0f};
+  root.add<engine::Body>(engine::BodySettings{.gravityScale = 0.0f, .fixedRotation = true});
+  auto& fighter = root.add<Dummy>();
+  engine::GameObject& coreObject = scene.create("Core", &root.transform());
+  fighter.core = &coreObject.add<Battle::Core>();
+  scene.create("Movement", &coreObject.transform()).add<Battle::Movement>();
+  scene.create("CollisionSenses", &coreObject.transform()).add<Battle::CollisionSenses>();
+  engine::GameObject& combat = scene.create("Combat", &coreObject.transform());
+  combat.layer = engine::Layers::indexOf(Battle::GameLayers::kEnemy);
+  combat.add<engine::BoxCollider>(
+      engine::BoxShape{.size = {0.8f, 1.8f}, .offset = {0.0f, 0.9f}, .isTrigger = true});
+  combat.add<Battle::Combat>();
+  fighter.core->Initialize(fighter);
+  fighter.Active();
+  return fighter;
+}
+
+class SwingScene {
+ public:
+  SwingScene() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dunvale-bench-XXXXXX");
+    if (!mkdtemp(pattern.data())) std::abort();
+    dir_ = pattern;
+    engine::Log::setPrintLevel(engine::LogLevel::Error);
+    engine::EngineOptions options;
+    options.headless = true;
+    options.dataPath = dir_;
+    engine_ = std::make_unique<engine::Engine>(options);
+    engine::installServices(*engine_, engine::ServiceOptions{});
+    Battle::GameLayers::Register();
+    engine::Scene& scene = engine_->scene();
+    wielder_ = &buildFighter(scene, 0.0f);
+    for (int i = 0; i < kCrowd; ++i) buildFighter(scene, 1.0f + 0.1f * static_cast<float>(i));
+    auto& melee = scene.create("Blade", &wielder_->transform()).add<Battle::Melee>();
+    melee.targetLayer = engine::Layers::bit(engine::Layers::indexOf(Battle::GameLayers::kEnemy));
+    melee.sizeDamageBox = {2.0f, 2.0f};
+    melee.offsetBox = {1.2f, 1.0f};
+    melee.damageBonus = 15;
+    // No sounds: the audio's own bookkeeping is not the swing's.
+    melee.moveSets = {{"Attack1", nullptr, nullptr, 0.25f, 0.0f}};
+    melee_ = &melee;
+    engine_->step(0.02);
+  }
+  ~SwingScene() {
+    engine_->quit();
+    engine_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  void swing() { melee_->TriggerSkill(*wielder_, 0); }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::Engine> engine_;
+  Dummy* wielder_ = nullptr;
+  Battle::Melee* melee_ = nullptr;
+};
+
+// One swing: the box query into the caller's buffer, five hits through the gate.
+void BM_MeleeSwing(benchmark::State& state) {
+  SwingScene scene;
+  for (auto _ : state) scene.swing();
+}
+BENCHMARK(BM_MeleeSwing);
+
+void BM_MeleeSwingAllocations(benchmark::State& state) {
+  SwingScene scene;
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = g_allocations.load();
+    for (int i = 0; i < kCountedSwings; ++i) scene.swing();
+    allocations += g_allocations.load() - before;
+  }
+  state.counters["allocs_per_swing"] =
+      static_cast<double>(allocations) / (kCountedSwings * state.iterations());
+  if (allocations != 0) state.SkipWithError("a melee swing allocated");
+}
+BENCHMARK(BM_MeleeSwingAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

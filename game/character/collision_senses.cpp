@@ -1,0 +1,55 @@
+#include "game/character/collision_senses.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "game/character/controller.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+
+namespace Battle {
+namespace {
+
+// The look-ahead and wall rays are one unit long.
+constexpr float kProbeLength = 1.0f;
+constexpr glm::vec2 kDown{0.0f, -1.0f};
+
+}  // namespace
+
+float CollisionSenses::facing() const {
+  const Movement* movement = core ? core->movement : nullptr;
+  return movement ? static_cast<float>(movement->facingDirection) : 1.0f;
+}
+
+std::optional<engine::RayHit> CollisionSenses::RayCast(glm::vec2 offset, glm::vec2 direction,
+                                                       float distance,
+                                                       engine::LayerMask layerMask) const {
+  engine::PhysicsWorld* world = engine::PhysicsWorld::find();
+  if (!world || !core || !core->controller) return std::nullopt;
+  const glm::vec3 position = core->controller->transform().position();
+  return world->rayCast(glm::vec2(position.x, position.y) + offset, direction, distance, layerMask);
+}
+
+bool CollisionSenses::IsOnGround() const {
+  return RayCast({footOffset, 0.0f}, kDown, groundRayDistance, groundLayer).has_value() ||
+         RayCast({-footOffset, 0.0f}, kDown, groundRayDistance, groundLayer).has_value();
+}
+
+bool CollisionSenses::GroundAhead() const {
+  return RayCast({groundAheadRayOffset.x * facing(), groundAheadRayOffset.y}, kDown, kProbeLength,
+                 groundLayer)
+      .has_value();
+}
+
+bool CollisionSenses::IsTouchWall() const {
+  const float f = facing();
+  return RayCast({wallRayOffset.x * f, wallRayOffset.y}, {f, 0.0f}, kProbeLength, groundLayer)
+      .has_value();
+}
+
+bool CollisionSenses::IsTouchWallBehind() const {
+  const float f = facing();
+  return RayCast({-wallRayOffset.x * f, wallRayOffset.y}, {-f, 0.0f}, kProbeLength, groundLayer)
+      .has_value();
+}
+
+}  // namespace Battle

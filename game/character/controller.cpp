@@ -1,0 +1,71 @@
+#include "game/character/controller.hpp"
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/render/damage_numbers.hpp"
+#include "game/character/animator_handle.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+
+namespace Battle {
+namespace {
+
+// A stun this long or longer is a heavy hit: the victim may turn about and is knocked back.
+constexpr float kKnockBackStunTime = 0.5f;
+// The damage number appears this far above the fighter's position.
+constexpr float kDamageNumberHeight = 2.0f;
+// Player, bots and mobs cross-fade their reactions over this share of the current state, on
+// the action layer.
+constexpr float kReactionFade = 0.1f;
+constexpr int kActionLayer = 1;
+
+void showDamageNumber(int damage, const glm::vec3& at) {
+  auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
+  if (!numbers) return;
+  numbers->spawn(std::to_string(damage), at + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
+                 engine::DamageNumbers::kDefaultStyle);
+}
+
+}  // namespace
+
+void Controller::OnTakeDamage(DamageInfo info) {
+  showDamageNumber(info.damage, transform().position());
+  if (!animatorHandle) return;
+  if (info.stunTime < kKnockBackStunTime) {
+    animatorHandle->PlayAnimation("Hit", kReactionFade, kActionLayer, true);
+    return;
+  }
+  // A push along the facing comes from behind: turn to face the attacker first.
+  if (core && core->movement &&
+      info.hitDirection.x == static_cast<float>(core->movement->facingDirection)) {
+    core->movement->Flip();
+  }
+  animatorHandle->PlayAnimation("KnockBack", kReactionFade, kActionLayer, true);
+}
+
+void Controller::Die(bool deactiveCharacter) {
+  isActive = false;
+  lifeCount -= 1;
+  if (deactiveCharacter && animatorHandle) animatorHandle->DeactiveCharacter();
+}
+
+void Controller::Pause() {
+  if (animatorHandle) animatorHandle->PauseAnimator();
+  if (core) core->Pause();
+}
+
+void Controller::Resume() {
+  if (animatorHandle) animatorHandle->ResumeAnimator();
+  if (core) core->Resume();
+}
+
+void Controller::ApplyNewStats(const CharacterStats& newStats) {
+  stats = newStats;
+  stats.currentHealth = stats.health;
+}
+
+}  // namespace Battle

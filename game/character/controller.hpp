@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "game/character/character_stats.hpp"
+#include "game/character/character_type.hpp"
+#include "game/character/damage_info.hpp"
+
+namespace Battle {
+
+class AnimatorHandle;
+class Core;
+
+// The base of every fighter (player, bots, mobs, bosses), on the fighter's root object. The
+// match layer puts fighters into play, pauses and counts them only through this class.
+// `core`, `animatorHandle`, `characterType` and `stats` are set by the fighter's template.
+// Main thread.
+class Controller : public engine::Component {
+ public:
+  Core* core = nullptr;
+  AnimatorHandle* animatorHandle = nullptr;
+  CharacterType characterType = CharacterType::Character;
+  CharacterStats stats;
+  // An attack, reaction or dash animation owns the fighter (copied from the animator).
+  bool isInteracting = false;
+  bool isStunning = false;
+  // Hits are dropped while set (dash, respawn shield).
+  bool isInvincible = false;
+  // In play; ticks are skipped and hits dropped while false.
+  bool isActive = false;
+  int lifeCount = 0;
+
+  // Puts the fighter into play.
+  virtual void Active() = 0;
+  // The hit reaction, after Combat's gate let the hit through: the damage number and the
+  // "Hit" or "KnockBack" animation. Overrides call it first and decide about health.
+  virtual void OnTakeDamage(DamageInfo info);
+  // Out of play, one life less; with deactiveCharacter the model disappears.
+  virtual void Die(bool deactiveCharacter);
+  // The match pause: animation and rigid body freeze.
+  virtual void Pause();
+  virtual void Resume();
+  // On the attacker, when its hit killed.
+  virtual void OnKillObject(int scoreReward) = 0;
+
+  // Replaces the stats, at full health.
+  void ApplyNewStats(const CharacterStats& newStats);
+};
+
+}  // namespace Battle

@@ -1,0 +1,15 @@
+#include "game/common/lobby_place.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "game/player/player_manager.hpp"
+
+namespace Battle {
+
+void LobbyPlace::ActiveLobby() {
+  if (!playerPos) return;
+  if (PlayerManager* player = PlayerManager::Instance()) {
+    player->transform().setPosition(playerPos->position());
+  }
+}
+
+}  // namespace Battle

@@ -1,0 +1,301 @@
+#include "game/player/player_controller.hpp"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/animator.hpp"
+#include "engine/anim/skeleton_figure.hpp"
+#include "engine/assets/pool_registry.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "game/character/character.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+#include "game/common/audio_manager.hpp"
+#include "game/common/fill_bar.hpp"
+#include "game/player/input_handle.hpp"
+#include "game/player/player_manager.hpp"
+#include "game/player/spine_skin_character.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/camera_controller.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/ui/ingame_screen.hpp"
+#include "match/ui/ui_manager.hpp"
+
+namespace Battle {
+namespace {
+
+constexpr int kJumps = 2;
+// The ground refills the jumps only once the player no longer rises.
+constexpr float kRestingVelocityY = 0.001f;
+// Attacks slow the run to a third; they do not stop it.
+constexpr float kInteractingSpeedDivisor = 3.0f;
+// A killing hit throws the body up and away at this speed along (hitDirection.x, 1).
+constexpr float kDeathThrowSpeed = 20.0f;
+constexpr float kUnscaledHitVolume = 0.6f;
+constexpr float kReactionFade = 0.1f;
+constexpr int kActionLayer = 1;
+// The respawn: out for 1 s with the camera on the body, 2 s more with the camera still; then
+// back with a shield for 0.2 s before the effect and 1 s after it.
+constexpr double kRespawnFirstWait = 1.0;
+constexpr double kRespawnSecondWait = 2.0;
+constexpr double kShieldBeforeEffect = 0.2;
+constexpr double kShieldAfterEffect = 1.0;
+constexpr float kRespawnEffectLife = 1.0f;
+constexpr float kRespawnEffectTiltDegrees = -90.0f;
+constexpr const char* kFxPool = "FX";
+constexpr const char* kRespawnEffect = "RespawnFX";
+
+void follow(bool on) {
+  if (CameraController* camera = CameraController::Instance()) camera->SetStatusFollow(on);
+}
+
+void playFrom(const char* clipName, float volume, engine::Transform* from) {
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->PlayOneShot(clipName, volume, 0.0f, from);
+  }
+}
+
+void reportRecord(const CharacterMatchInfo& record) {
+  if (GameManager* game = GameManager::Instance()) game->UpdateScoreBoard(record);
+}
+
+}  // namespace
+
+void PlayerController::Initialize(PlayerManager& manager) {
+  player = &manager;
+  character = dynamic_cast<Character*>(animatorHandle);
+  if (character) character->Initialize(this);
+  if (core) core->Initialize(*this);
+  if (UIManager* ui = UIManager::Instance()) {
+    if (auto* screen = dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME))) {
+      healthBar = screen->playerHealthBar;
+    }
+  }
+  SetOwnCollider(true);
+  Active();
+}
+
+void PlayerController::Active() {
+  follow(true);
+  DataManager* data = DataManager::Instance();
+  infoCharacter = CharacterMatchInfo(gameObject().instanceId(), DataManager::userName());
+  if (data) {
+    if (auto skin = data->GetSkin(DataManager::currentSkin())) infoCharacter.skin = *skin;
+  }
+  infoCharacter.isPlayer = true;
+  EquipStoredWeapon();
+  infoCharacter.isDie = false;
+  infoCharacter.lifeCount = kLives;
+  lifeCount = kLives;
+  isInvincible = false;
+  if (shieldFX) shieldFX->setActive(false);
+  SetOwnCollider(true);
+  if (character) character->ResetAnimator();
+  EquipSkin(infoCharacter.skin.skinName);
+  stats.InitializeStats(data ? data->GetStats() : Stats());
+  stats.ResetStats();
+  if (healthBar) {
+    healthBar->InitializeBar(false);
+    healthBar->UpdateLife(kLives);
+  }
+  jumpCount = kJumps;
+  isActive = true;
+  spawnPos = transform().position();
+  if (core) core->Active();
+}
+
+void PlayerController::UpdateScript() {
+  if (!isActive) return;
+  if (core) core->UpdateLogicCore();
+  const InputHandle* input = player ? player->input : nullptr;
+  const float horizontal = input ? input->horizontal : 0.0f;
+  if (animatorHandle) {
+    animatorHandle->SetBool("IsOnGround", isOnGround);
+    animatorHandle->SetBool("IsStunning", isStunning);
+    animatorHandle->SetFloat("MoveAmount", std::fabs(horizontal));
+    animatorHandle->SetFloat("VelocityY",
+                             core && core->movement ? core->movement->currentVelecity.y : 0.0f);
+    animatorHandle->SetBool("IsDashing", isDashing);
+    if (animatorHandle->animator) {
+      isInteracting = animatorHandle->animator->getBool("IsInteracting");
+    }
+  }
+  if (input && input->lightAttackPressed && character) character->HandleCombo();
+  const float facing =
+      core && core->movement ? static_cast<float>(core->movement->facingDirection) : 1.0f;
+  if (player) player->transform().localScale = glm::vec3(facing, 1.0f, 1.0f);
+}
+
+bool PlayerController::CheckGround() const {
+  const engine::PhysicsWorld* world = engine::PhysicsWorld::find();
+  if (!world) return false;
+  const glm::vec3 p = transform().position();
+  const glm::vec2 down(0.0f, -1.0f);
+  return world->rayCast({p.x + footOffset, p.y}, down, groundRayDistance, groundLayer) ||
+         world->rayCast({p.x - footOffset, p.y}, down, groundRayDistance, groundLayer);
+}
+
+void PlayerController::UpdatePhysic() {
+  if (!isActive || !core || !core->movement) return;
+  Movement& movement = *core->movement;
+  // The body as the last step left it: with several steps in one frame, the value read in
+  // the frame would undo what the steps in between did (gravity, a push).
+  movement.UpdateLogic();
+  InputHandle* input = player ? player->input : nullptr;
+  const float horizontal = input ? input->horizontal : 0.0f;
+
+  isOnGround = CheckGround();
+
+  if (!isStunning) {
+    float vx = horizontal * speed;
+    if (isInteracting) vx /= kInteractingSpeedDivisor;
+    movement.SetVelocityX(vx);
+    if (horizontal != 0.0f && horizontal != static_cast<float>(movement.facingDirection)) {
+      movement.Flip();
+    }
+  }
+
+  if (isOnGround && movement.currentVelecity.y <= kRestingVelocityY) jumpCount = kJumps;
+  if (input && input->jumpPressed && jumpCount > 0 && !isStunning && !isInteracting) {
+    movement.SetVelocityY(jumpForce);
+    jumpCount -= 1;
+    // One press is one jump, even when two physics steps fall in one frame.
+    input->jumpPressed = false;
+  }
+
+  const double now = engine::Time::time();
+  if (input && input->dashPressed && now >= dashTimer && now >= dashRecoveryTimer && !isStunning) {
+    StartDash(now);
+  }
+  if (now < dashTimer) {
+    movement.SetVelocityX(dashForce * static_cast<float>(movement.facingDirection));
+  } else if (isDashing) {
+    isDashing = false;
+    isInvincible = false;
+  }
+  if (character && character->spine && character->spine->ghostTrail() != isDashing) {
+    character->spine->setGhostTrail(isDashing);
+  }
+
+  if (movement.currentVelecity.y < maxFallVelocity) movement.SetVelocityY(maxFallVelocity);
+}
+
+void PlayerController::StartDash(double now) {
+  isDashing = true;
+  isInvincible = true;
+  dashTimer = now + dashTime;
+  dashRecoveryTimer = now + dashRecoveryTime;
+  if (dashFX) dashFX->play();
+  if (animatorHandle) animatorHandle->PlayAnimation("Dash", kReactionFade, kActionLayer, false);
+  playFrom("Dash", 1.0f, &transform());
+}
+
+void PlayerController::OnTakeDamage(DamageInfo info) {
+  if (!isActive) return;
+  if (!info.impactSound) playFrom("eff_be_hit2", kUnscaledHitVolume, nullptr);
+  Controller::OnTakeDamage(info);
+  stats.ApplyDamage(static_cast<float>(info.damage));
+  if (healthBar) healthBar->UpdateFillBar(stats.normalizedHealth());
+  if (hitEffect) hitEffect->play();
+  if (stats.normalizedHealth() > 0.0f) return;
+
+  if (core && core->movement) {
+    core->movement->SetVelocity(glm::vec2(info.hitDirection.x, 1.0f) * kDeathThrowSpeed);
+  }
+  SetOwnCollider(false);
+  if (animatorHandle) animatorHandle->PlayAnimation("Dead", kReactionFade, kActionLayer, true);
+  Die(false);
+  if (Controller* owner = info.owner.get()) owner->OnKillObject(kKillReward);
+}
+
+void PlayerController::Die(bool deactiveCharacter) {
+  if (!isActive) return;
+  playFrom("FireExplosion", 1.0f, &transform());
+  Controller::Die(deactiveCharacter);
+  UpdateBar(0.0f, lifeCount);
+  infoCharacter.lifeCount = lifeCount;
+  if (core) core->Deactive();
+  if (lifeCount <= 0) {
+    if (player) player->OnDie();
+    infoCharacter.isDie = true;
+    follow(false);
+  } else {
+    startRoutine(Respawn());
+  }
+  reportRecord(infoCharacter);
+}
+
+engine::Routine PlayerController::Respawn() {
+  co_await engine::waitSeconds(kRespawnFirstWait);
+  follow(false);
+  co_await engine::waitSeconds(kRespawnSecondWait);
+
+  if (shieldFX) shieldFX->setActive(true);
+  follow(true);
+  SetOwnCollider(true);
+  transform().setPosition(spawnPos);
+  if (healthBar) healthBar->InitializeBar(false);
+  if (character) character->ResetAnimator();
+  EquipSkin(infoCharacter.skin.skinName);
+  EquipStoredWeapon();
+  stats.ResetStats();
+  isActive = true;
+  if (core) core->Active();
+  isInvincible = true;
+  co_await engine::waitSeconds(kShieldBeforeEffect);
+
+  PlayRespawnEffect();
+  co_await engine::waitSeconds(kShieldAfterEffect);
+  isInvincible = false;
+  if (shieldFX) shieldFX->setActive(false);
+}
+
+void PlayerController::PlayRespawnEffect() {
+  engine::ObjectPool& pool = engine::PoolRegistry::current().pool(kFxPool);
+  const glm::quat tilt =
+      glm::angleAxis(glm::radians(kRespawnEffectTiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
+  engine::GameObject* effect = pool.spawn(kRespawnEffect, spawnPos, tilt);
+  if (!effect) return;
+  if (auto* particles = effect->getInChildren<engine::ParticleEmitter>()) particles->play();
+  pool.despawn(*effect, kRespawnEffectLife);
+}
+
+void PlayerController::OnKillObject(int scoreReward) {
+  infoCharacter.score += scoreReward;
+  reportRecord(infoCharacter);
+}
+
+void PlayerController::EquipWeapon(const std::string& weaponTemplate) {
+  if (character) character->EquipWeapon(weaponTemplate);
+}
+
+void PlayerController::EquipSkin(const std::string& skinName) {
+  if (skinCharacter && !skinName.empty()) skinCharacter->RandomSkin(skinName);
+}
+
+void PlayerController::StopAll() {
+  stopAllRoutines();
+}
+
+void PlayerController::EquipStoredWeapon() {
+  DataManager* data = DataManager::Instance();
+  const auto stored = data ? data->GetCurrentWeapon() : std::nullopt;
+  EquipWeapon(stored ? stored->weaponTemplate : std::string());
+}
+
+void PlayerController::SetOwnCollider(bool on) {
+  if (auto* own = gameObject().get<engine::Collider>()) own->setEnabled(on);
+}
+
+void PlayerController::UpdateBar(float amount, int lives) {
+  if (!healthBar) return;
+  healthBar->UpdateFillBar(amount);
+  healthBar->UpdateLife(lives);
+}
+
+}  // namespace Battle

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+
+#include "engine/assets/poolable.hpp"
+#include "engine/core/component.hpp"
+#include "engine/physics/contact_listener.hpp"
+#include "engine/physics/layers.hpp"
+#include "game/character/damage_info.hpp"
+
+namespace engine {
+class Collider;
+class GameObject;
+}  // namespace engine
+
+namespace Battle {
+
+// A thrown or fired thing that carries a prepared hit until it touches something. Taken from
+// the object pool "Projectile" and always given back to it (rockets excepted: their boss
+// makes and destroys them). Its collider is a trigger; every trigger contact goes to
+// OnCollision. Moves and counts its life in the per-frame step. Main thread.
+class Projectile : public engine::Component,
+                   public engine::ContactListener,
+                   public engine::Poolable {
+ public:
+  static constexpr const char* kPoolName = "Projectile";
+
+  // World units per second of the straight movement.
+  float speed = 0.0f;
+  // The visible body and the impact effect; children of the projectile, may be null.
+  engine::GameObject* display = nullptr;
+  engine::GameObject* impact = nullptr;
+  // Flying and able to hit.
+  bool isActive = false;
+  // Already given back to the pool.
+  bool isPooled = false;
+  DamageInfo damageInfo;
+  glm::vec2 direction{0.0f};
+  // Seconds until it goes back to the pool; 0 = no limit.
+  float lifeTimer = 0.0f;
+
+  // Stores the flight and the hit, turns the collider on, shows the body and hides the
+  // impact, and clears the life limit. Subclasses run this first.
+  virtual void Initialize(glm::vec2 flightDirection, const DamageInfo& hit);
+  // Once a frame before the life timer: Move() while active.
+  virtual void UpdateLogic();
+  // Straight along `direction` at `speed`.
+  virtual void Move();
+  // Each trigger contact of the projectile's collider (in the fixed step, after physics).
+  virtual void OnCollision(engine::Collider& other) = 0;
+
+  // Back to the pool after `time` seconds; at once when 0 or less.
+  void Deactive(float time);
+
+  // The rotation about z that turns the local +x axis (where every projectile's body
+  // points) along `along`; none for a zero vector.
+  static glm::quat LookAlong(glm::vec2 along);
+
+ protected:
+  // The shared contact rule: active, the other collider on one of `layerContact`, and not
+  // the sender's.
+  bool AcceptsContact(const engine::Collider& other, engine::LayerMask layerContact) const;
+  // The collider belongs to whoever fired: the sender's collider named in the hit, or any
+  // collider of the owning fighter (its solid body as well as its hit collider).
+  bool IsSender(const engine::Collider& other) const;
+  // Hands the hit to the collider's damage receiver, when it has one; false when it has none.
+  bool Hit(engine::Collider& other) const;
+  // The projectile's own collider on or off.
+  void SetColliderEnabled(bool on);
+  // Shows or hides one of the parts; a shown impact plays its particles.
+  static void Show(engine::GameObject* part, bool on);
+
+  void update() override;
+  void onTriggerEnter(engine::Collider& other) override;
+
+ private:
+  // Gives the object back to the pool it is out from; one that came from no pool has
+  // nowhere to go back to and is destroyed.
+  void ReturnToPool();
+};
+
+}  // namespace Battle

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace Battle {
+
+// A plain fighting ground read from a level file (assets/levels/arena.json): boxes on the
+// "Ground" layer, drawn as flat shapes, and the player's spawn point. Main thread.
+class Arena {
+ public:
+  static constexpr const char* kDefaultLevel = "levels/arena.json";
+
+  struct Built {
+    engine::GameObject* root = nullptr;
+    glm::vec3 spawn{0.0f};
+  };
+
+  // The level under one object named after it. A piece that does not read is logged and left
+  // out; a missing file gives an empty level with the spawn at the origin.
+  static Built Build(engine::Scene& scene, std::string_view levelPath = kDefaultLevel);
+};
+
+}  // namespace Battle

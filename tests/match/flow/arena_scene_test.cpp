@@ -1,0 +1,134 @@
+#include "match/flow/arena_scene.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/character/character.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/player_manager.hpp"
+#include "game/player/static_thumb.hpp"
+#include "game/player/touch_button.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/ui/ingame_screen.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+glm::vec2 centreOf(const engine::GameObject& widget) {
+  const engine::ScreenRect r = widget.get<engine::UiRect>()->screenRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+class ArenaSceneTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    built = Battle::ArenaScene::Build(scene());
+    player = built.player->playerController;
+    screen = scene().findFirst<Battle::IngameScreen>();
+    run(0.5);
+  }
+  glm::vec3 position() const { return player->transform().position(); }
+  float velocityY() const { return player->core->movement->currentVelecity.y; }
+  void tap(const engine::GameObject& widget) {
+    Input::injectPointerDown(centreOf(widget));
+    step();
+    Input::injectPointerUp(centreOf(widget));
+    step();
+  }
+
+  Battle::ArenaScene::Built built;
+  Battle::PlayerController* player = nullptr;
+  Battle::IngameScreen* screen = nullptr;
+};
+
+TEST_F(ArenaSceneTest, ThePlayerStandsOnTheArenaWithTheInGameScreenUpAndTheMatchRunning) {
+  ASSERT_NE(built.arena.root, nullptr);
+  for (const char* piece : {"Ground", "WallLeft", "WallRight", "Platform"}) {
+    EXPECT_NE(built.arena.root->transform().find(piece), nullptr) << piece;
+  }
+  EXPECT_EQ(Battle::GameManager::Instance()->currentState, Battle::GAMESTATE::RUNNING);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+  EXPECT_TRUE(player->isActive);
+  EXPECT_TRUE(player->isOnGround);
+  EXPECT_NEAR(position().x, built.arena.spawn.x, 1e-3f);
+  EXPECT_NEAR(position().y, 0.1f, 0.02f);
+  // The default weapon of the catalogue is in the hand.
+  EXPECT_NE(player->character->currentWeapon, nullptr);
+}
+
+TEST_F(ArenaSceneTest, KeysRunJumpOntoThePlatformAndDash) {
+  // Running right, two jumps clear the platform's left end and land on it.
+  Input::injectKeyDown(Key::D);
+  while (position().x < -3.0f) step();
+  Input::injectKeyDown(Key::Space);
+  step();
+  Input::injectKeyUp(Key::Space);
+  run(0.3);
+  Input::injectKeyDown(Key::Space);
+  step();
+  Input::injectKeyUp(Key::Space);
+  run(0.8);
+  Input::injectKeyUp(Key::D);
+  run(0.6);
+  EXPECT_TRUE(player->isOnGround);
+  EXPECT_NEAR(position().y, 2.5f, 0.05f);  // the platform's top, 2.4, and the feet's 0.1
+
+  Input::injectKeyDown(Key::LeftShift);
+  step();
+  Input::injectKeyUp(Key::LeftShift);
+  run(0.05);
+  EXPECT_TRUE(player->isDashing);
+  EXPECT_TRUE(player->isInvincible);
+}
+
+TEST_F(ArenaSceneTest, TheWallsHoldThePlayerInAndItSlidesDownThem) {
+  Input::injectKeyDown(Key::Left);
+  run(3.0);
+  EXPECT_GT(position().x, -15.0f);
+  EXPECT_LT(position().x, -14.5f);
+  // Frictionless against the wall: a jump into it comes down again.
+  Input::injectKeyDown(Key::Space);
+  step();
+  Input::injectKeyUp(Key::Space);
+  run(1.5);
+  Input::injectKeyUp(Key::Left);
+  EXPECT_TRUE(player->isOnGround);
+  EXPECT_NEAR(position().y, 0.1f, 0.02f);
+}
+
+TEST_F(ArenaSceneTest, TheMouseWorksTheZonesAndTheButtons) {
+  const float x0 = position().x;
+  engine::GameObject& right =
+      screen->staticThumb->gameObject().transform().find("Right")->gameObject();
+  Input::injectPointerDown(centreOf(right));
+  run(0.5);
+  EXPECT_GT(position().x, x0 + 2.0f);
+  Input::injectPointerUp(centreOf(right));
+  run(0.2);
+  const float stopped = position().x;
+  run(0.2);
+  EXPECT_NEAR(position().x, stopped, 1e-3f);
+
+  tap(screen->jumpButton->gameObject());
+  run(0.05);
+  EXPECT_GT(velocityY(), 5.0f);
+  EXPECT_EQ(player->jumpCount, 1);
+  run(1.5);
+  tap(screen->dashButton->gameObject());
+  run(0.05);
+  EXPECT_TRUE(player->isDashing);
+}
+
+}  // namespace
