@@ -8,8 +8,6 @@
 // The core tick and the senses must allocate nothing: every allocation is counted (the global
 // operator new is replaced below) and BM_FighterAllocations fails when those calls made any
 // over 1,000 frames.
-// The replaced operators pair malloc with free; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <atomic>
 #include <cstdlib>
@@ -21,11 +19,12 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "bench/support/allocation_counter.hpp"
+#include "bench/support/headless_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/host/services.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -36,51 +35,6 @@
 #include "game/character/core.hpp"
 #include "game/character/movement.hpp"
 #include "game/common/game_layers.hpp"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-// Allocations made while a fighter's core tick or senses ran.
-std::atomic<long long> g_fighterAllocations{0};
-thread_local bool t_inFighter = false;
-
-void countAllocation() {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (t_inFighter) g_fighterAllocations.fetch_add(1, std::memory_order_relaxed);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  countAllocation();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  countAllocation();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  countAllocation();
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  countAllocation();
-  return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -100,12 +54,6 @@ float fighterX(int i) {
   return (static_cast<float>(i) - kFighters / 2) * kSpacing;
 }
 
-class FighterScope {
- public:
-  FighterScope() { t_inFighter = true; }
-  ~FighterScope() { t_inFighter = false; }
-};
-
 // A patrolling fighter: turns at walls and at the ground's end, walks otherwise.
 class BenchFighter : public Battle::Controller {
  public:
@@ -118,12 +66,12 @@ class BenchFighter : public Battle::Controller {
  protected:
   void update() override {
     if (!isActive) return;
-    FighterScope scope;
+    bench_support::CountingScope scope;
     core->UpdateLogicCore();
   }
   void fixedUpdate() override {
     if (!isActive) return;
-    FighterScope scope;
+    bench_support::CountingScope scope;
     Battle::CollisionSenses& senses = *core->collisionSenses;
     Battle::Movement& movement = *core->movement;
     const bool grounded = senses.IsOnGround();
@@ -173,35 +121,19 @@ void groundBox(engine::Scene& scene, glm::vec2 center, glm::vec2 size) {
 class FighterScene {
  public:
   FighterScene() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dunvale-bench-XXXXXX");
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-    engine::Log::setPrintLevel(engine::LogLevel::Error);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.dataPath = dir_;
-    engine_ = std::make_unique<engine::Engine>(options);
-    engine::installServices(*engine_, engine::ServiceOptions{});
     Battle::GameLayers::Register();
 
-    engine::Scene& scene = engine_->scene();
+    engine::Scene& scene = host_.scene();
     groundBox(scene, {0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f});
     groundBox(scene, {-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f});
     groundBox(scene, {kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f});
     for (int i = 0; i < kFighters; ++i) buildFighter(scene, i);
-    for (int i = 0; i < kSettleFrames; ++i) engine_->step(kStep);
+    for (int i = 0; i < kSettleFrames; ++i) host_.engine().step(kStep);
   }
-  ~FighterScene() {
-    engine_->quit();
-    engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  engine::Engine& engine() { return *engine_; }
+  engine::Engine& engine() { return host_.engine(); }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::Engine> engine_;
+  bench_support::HeadlessEngine host_;
 };
 
 // The whole engine frame: every service, the scene's walks, the fighters, one physics step.
@@ -216,11 +148,11 @@ void BM_FighterAllocations(benchmark::State& state) {
   long long fighterAllocations = 0;
   long long frameAllocations = 0;
   for (auto _ : state) {
-    const long long fighterBefore = g_fighterAllocations.load();
-    const long long allBefore = g_allocations.load();
+    const long long fighterBefore = bench_support::scopedAllocationCount();
+    const long long allBefore = bench_support::allocationCount();
     for (int i = 0; i < kCountedFrames; ++i) scene.engine().step(kStep);
-    fighterAllocations += g_fighterAllocations.load() - fighterBefore;
-    frameAllocations += g_allocations.load() - allBefore;
+    fighterAllocations += bench_support::scopedAllocationCount() - fighterBefore;
+    frameAllocations += bench_support::allocationCount() - allBefore;
   }
   state.counters["core_and_senses_allocs"] = static_cast<double>(fighterAllocations);
   state.counters["engine_allocs_per_frame"] =

@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "bench/support/headless_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/host/services.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -30,17 +30,7 @@ float bodyX(int i) {
 class EngineScene {
  public:
   EngineScene() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dunvale-bench-XXXXXX");
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-    engine::Log::setPrintLevel(engine::LogLevel::Error);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.dataPath = dir_;
-    engine_ = std::make_unique<engine::Engine>(options);
-    engine::installServices(*engine_, engine::ServiceOptions{});
-
-    engine::Scene& scene = engine_->scene();
+    engine::Scene& scene = host_.scene();
     engine::GameObject& ground = scene.create("Ground");
     ground.add<engine::BoxCollider>(engine::BoxShape{.size = {40.0f, 1.0f}});
     for (int i = 0; i < kBodies; ++i) {
@@ -49,19 +39,12 @@ class EngineScene {
       box.add<engine::BoxCollider>();
       box.add<engine::Body>();
     }
-    for (int i = 0; i < kSettleSteps; ++i) engine_->step(kStep);
+    for (int i = 0; i < kSettleSteps; ++i) host_.engine().step(kStep);
   }
-  ~EngineScene() {
-    engine_->quit();
-    engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  engine::Engine& engine() { return *engine_; }
+  engine::Engine& engine() { return host_.engine(); }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::Engine> engine_;
+  bench_support::HeadlessEngine host_;
 };
 
 void BM_PhysicsWorldFrame(benchmark::State& state) {

@@ -1,8 +1,6 @@
 // One melee swing into a crowd: the box query and five hits through the hit gate. The swing
 // must allocate nothing: every allocation is counted (the global operator new is replaced
 // below) and BM_MeleeSwingAllocations fails when the swings made any.
-// The replaced operators pair malloc with free; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <atomic>
 #include <cstdlib>
@@ -13,11 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.hpp"
+#include "bench/support/headless_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/host/services.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
@@ -28,43 +27,6 @@
 #include "game/character/movement.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/weapon/melee.hpp"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -103,17 +65,8 @@ Dummy& buildFighter(engine::Scene& scene, float x) {
 class SwingScene {
  public:
   SwingScene() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dunvale-bench-XXXXXX");
-    if (!mkdtemp(pattern.data())) std::abort();
-    dir_ = pattern;
-    engine::Log::setPrintLevel(engine::LogLevel::Error);
-    engine::EngineOptions options;
-    options.headless = true;
-    options.dataPath = dir_;
-    engine_ = std::make_unique<engine::Engine>(options);
-    engine::installServices(*engine_, engine::ServiceOptions{});
     Battle::GameLayers::Register();
-    engine::Scene& scene = engine_->scene();
+    engine::Scene& scene = host_.scene();
     wielder_ = &buildFighter(scene, 0.0f);
     for (int i = 0; i < kCrowd; ++i) buildFighter(scene, 1.0f + 0.1f * static_cast<float>(i));
     auto& melee = scene.create("Blade", &wielder_->transform()).add<Battle::Melee>();
@@ -124,19 +77,12 @@ class SwingScene {
     // No sounds: the audio's own bookkeeping is not the swing's.
     melee.moveSets = {{"Attack1", nullptr, nullptr, 0.25f, 0.0f}};
     melee_ = &melee;
-    engine_->step(0.02);
-  }
-  ~SwingScene() {
-    engine_->quit();
-    engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    host_.engine().step(0.02);
   }
   void swing() { melee_->TriggerSkill(*wielder_, 0); }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::Engine> engine_;
+  bench_support::HeadlessEngine host_;
   Dummy* wielder_ = nullptr;
   Battle::Melee* melee_ = nullptr;
 };
@@ -152,9 +98,9 @@ void BM_MeleeSwingAllocations(benchmark::State& state) {
   SwingScene scene;
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load();
+    const long long before = bench_support::allocationCount();
     for (int i = 0; i < kCountedSwings; ++i) scene.swing();
-    allocations += g_allocations.load() - before;
+    allocations += bench_support::allocationCount() - before;
   }
   state.counters["allocs_per_swing"] =
       static_cast<double>(allocations) / (kCountedSwings * state.iterations());
