@@ -197,28 +197,29 @@ void Animator::setLayerWeight(int layer, float weight) {
   }
 }
 
-void Animator::play(std::string_view state, int layer, float normalizedTime) {
-  if (!controller_) return;
+std::optional<Animator::Request> Animator::requestFor(std::string_view state, int layer) const {
+  if (!controller_) return std::nullopt;
   if (!hasState(state, layer)) {
     warnOnce("no state '" + std::string(state) + "' on layer " + std::to_string(layer));
-    return;
+    return std::nullopt;
   }
   Request r;
   r.state = controller_->layers()[static_cast<std::size_t>(layer)].stateIndex(state);
-  r.normalizedTime = std::max(normalizedTime, 0.0f);
+  return r;
+}
+
+void Animator::play(std::string_view state, int layer, float normalizedTime) {
+  std::optional<Request> r = requestFor(state, layer);
+  if (!r) return;
+  r->normalizedTime = std::max(normalizedTime, 0.0f);
   layers_[static_cast<std::size_t>(layer)].pending = r;
 }
 
 void Animator::crossFade(std::string_view state, float normalizedDuration, int layer) {
-  if (!controller_) return;
-  if (!hasState(state, layer)) {
-    warnOnce("no state '" + std::string(state) + "' on layer " + std::to_string(layer));
-    return;
-  }
-  Request r;
-  r.state = controller_->layers()[static_cast<std::size_t>(layer)].stateIndex(state);
-  r.duration = std::max(normalizedDuration, 0.0f);
-  r.fade = true;
+  std::optional<Request> r = requestFor(state, layer);
+  if (!r) return;
+  r->duration = std::max(normalizedDuration, 0.0f);
+  r->fade = true;
   layers_[static_cast<std::size_t>(layer)].pending = r;
 }
 

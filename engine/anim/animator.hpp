@@ -130,6 +130,8 @@ class Animator : public Component {
   float stateSpeed(const AnimatorController::State& s) const;
 
   void advanceLayer(int layer, float dt);
+  // A request for a state of a layer; none (and a warning) when there is no such state.
+  std::optional<Request> requestFor(std::string_view state, int layer) const;
   void applyRequest(int layer, const Request& request);
   void startFade(int layer, int toState, float durationSeconds, float offset);
   void enter(int layer, StateRun& run);
