@@ -154,23 +154,7 @@ engine::GameObject* build(engine::Scene& scene, engine::Transform* parent, const
 }  // namespace
 
 void registerProjectileTemplates() {
-  const std::filesystem::path folder = engine::Resources::assetsDir() / kContentFolder;
-  std::error_code ec;
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    const std::string name = entry.path().stem().string();
-    const std::string contentPath = std::string(kContentFolder) + "/" + name;
-    engine::Resources::registerTemplate(
-        kPathPrefix + name, [name, contentPath](engine::Scene& scene, engine::Transform* parent) {
-          return build(scene, parent, name, contentPath);
-        });
-    ++count;
-  }
-  if (ec || count == 0) {
-    engine::logError("projectiles: no projectile content in " + folder.string() +
-                     (ec ? ": " + ec.message() : std::string()));
-  }
+  content::RegisterFolder(kContentFolder, kPathPrefix, "projectile", build);
 }
 
 }  // namespace Battle

@@ -1,10 +1,12 @@
 #include "game/weapon/template_content.hpp"
 
+#include <filesystem>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/assets/resources.hpp"
 #include "engine/audio/audio_service.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -104,6 +106,27 @@ void AddShapes(engine::GameObject& parent, const TemplateData& data, std::string
     renderer.outline = shape.Float("outline", 0.0f);
     renderer.layer = shape.Int("layer", 0);
     renderer.order = shape.Int("order", 0);
+  }
+}
+
+void RegisterFolder(const std::string& folder, const std::string& prefix, std::string_view what,
+                    ContentBuilder build) {
+  const std::filesystem::path dir = engine::Resources::assetsDir() / folder;
+  std::error_code ec;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const std::string name = entry.path().stem().string();
+    const std::string contentPath = folder + "/" + name;
+    engine::Resources::registerTemplate(
+        prefix + name, [build, name, contentPath](engine::Scene& scene, engine::Transform* parent) {
+          return build(scene, parent, name, contentPath);
+        });
+    ++count;
+  }
+  if (ec || count == 0) {
+    engine::logError(std::string(what) + "s: no " + std::string(what) + " content in " +
+                     dir.string() + (ec ? ": " + ec.message() : std::string()));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Scene;
 class Transform;
 struct AudioClip;
 }  // namespace engine
@@ -35,5 +38,15 @@ void ApplyPlacement(engine::Transform& transform, const TemplateData& placement)
 //  "points": [[x, y], ...], "color": "#RRGGBB", "colorAlpha": a, "outline": width,
 //  "layer": n, "order": n}.
 void AddShapes(engine::GameObject& parent, const TemplateData& data, std::string_view key);
+
+// Builds the object of one content file: its name (the file's stem) and its content path.
+using ContentBuilder =
+    std::function<engine::GameObject*(engine::Scene&, engine::Transform* parent,
+                                      const std::string& name, const std::string& contentPath)>;
+
+// Registers every "<folder>/<Name>.json" under the assets as the template "<prefix><Name>".
+// An unreadable or empty folder is logged with `what` (e.g. "weapon").
+void RegisterFolder(const std::string& folder, const std::string& prefix, std::string_view what,
+                    ContentBuilder build);
 
 }  // namespace Battle::template_content

@@ -111,25 +111,12 @@ engine::GameObject* buildWeapon(engine::Scene& scene, engine::Transform* parent,
 
 void registerWeaponTemplates() {
   registerProjectileTemplates();
-  const std::filesystem::path folder = engine::Resources::assetsDir() / kContentFolder;
-  std::error_code ec;
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    const std::string name = entry.path().stem().string();
-    const std::string templatePath = kPathPrefix + name;
-    const std::string contentPath = std::string(kContentFolder) + "/" + name;
-    engine::Resources::registerTemplate(
-        templatePath,
-        [name, templatePath, contentPath](engine::Scene& scene, engine::Transform* parent) {
-          return buildWeapon(scene, parent, name, templatePath, contentPath);
-        });
-    ++count;
-  }
-  if (ec || count == 0) {
-    engine::logError("weapons: no weapon content in " + folder.string() +
-                     (ec ? ": " + ec.message() : std::string()));
-  }
+  content::RegisterFolder(kContentFolder, kPathPrefix, "weapon",
+                          [](engine::Scene& scene, engine::Transform* parent,
+                             const std::string& name, const std::string& contentPath) {
+                            return buildWeapon(scene, parent, name, kPathPrefix + name,
+                                               contentPath);
+                          });
 }
 
 }  // namespace Battle

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating_add.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -36,12 +36,6 @@ constexpr int kFirstLevel = 1;
 
 engine::KeyValueStore& store() {
   return engine::KeyValueStore::instance();
-}
-
-int addSaturated(int a, int b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
 }
 
 template <class T>
@@ -154,7 +148,7 @@ void DataManager::SaveData() {
 
 void DataManager::AddCoin(int value, float delayTime, const std::string& where) {
   const int old = coin();
-  OnAddCoin.raise(old, addSaturated(old, value), delayTime);
+  OnAddCoin.raise(old, engine::saturatingAdd(old, value), delayTime);
   // No delay here: the balance changes at once, only the counter waits.
   GameRes::AddRes(RES_type::GOLD, value, where, true, 0.0f, nullptr);
 }

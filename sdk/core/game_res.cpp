@@ -1,7 +1,6 @@
 #include "sdk/core/game_res.hpp"
 
 #include <exception>
-#include <limits>
 #include <map>
 #include <utility>
 
@@ -9,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/saturating_add.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/core/time.hpp"
 #include "sdk/core/analytics/adjust_helper.hpp"
@@ -59,18 +59,10 @@ const char* nameOf(Level_type type) {
   return "";
 }
 
-// The sum saturates at the int range: a wrapped sum would read as a spend below 0.
-int addSaturated(int a, int b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
-}
-
 bool doAddRes(const std::string& name, int value, const std::string& desUpdate, bool isLog,
               const GameRes::CbAddRes& cbAddRes) {
   const int old = GameRes::getRes(name, 0);
-  const int asked = addSaturated(old, value);
+  const int asked = engine::saturatingAdd(old, value);
   if (cbAddRes) cbAddRes(old, asked);
   if (isLog) {
     // The amount goes under "gold" for every resource.
