@@ -1,7 +1,8 @@
-// One frame (one physics step of 0.02 s) of twelve patrolling fighters: each ticks its core
-// every frame (the velocity read, the stun countdown with its wall ray) and senses the ground
-// and the walls every physics step, then steers. The engine's frame is measured against a
-// bare Box2D world stepping the same twelve bodies (a capsule of two circles and a box, a hit
+// One frame (one physics step of 0.02 s) of twelve patrolling fighters, built with the
+// fighter kit: each ticks its core every frame (the velocity read, the stun countdown with
+// its wall ray) and, every physics step, starts the step as every fighter does (the velocity
+// read first), senses the ground and the walls, then steers. The engine's frame is measured against
+// a bare Box2D world stepping the same twelve bodies (a capsule of two circles and a box, a hit
 // sensor, fixed rotation, no friction) on the same ground between the same walls; the goal is
 // at most three times the bare step.
 //
@@ -25,15 +26,15 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/character/collision_senses.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/core.hpp"
+#include "game/character/fighter_kit.hpp"
 #include "game/character/movement.hpp"
+#include "game/character/physics_step.hpp"
 #include "game/common/game_layers.hpp"
 
 namespace {
@@ -70,37 +71,21 @@ class BenchFighter : public Battle::Controller {
     core->UpdateLogicCore();
   }
   void fixedUpdate() override {
-    if (!isActive) return;
     bench_support::CountingScope scope;
+    Battle::Movement* movement = Battle::BeginPhysicsStep(*this);
+    if (!movement) return;
     Battle::CollisionSenses& senses = *core->collisionSenses;
-    Battle::Movement& movement = *core->movement;
     const bool grounded = senses.IsOnGround();
-    if (grounded && (!senses.GroundAhead() || senses.IsTouchWall())) movement.Flip();
-    movement.SetVelocityX(kSpeed * static_cast<float>(movement.facingDirection));
+    if (grounded && (!senses.GroundAhead() || senses.IsTouchWall())) movement->Flip();
+    movement->SetVelocityX(kSpeed * static_cast<float>(movement->facingDirection));
   }
 };
 
 void buildFighter(engine::Scene& scene, int i) {
   engine::GameObject& root = scene.create("Fighter", nullptr, false);
-  root.layer = engine::Layers::indexOf(Battle::GameLayers::kFighter);
   root.transform().localPosition = {fighterX(i), 0.2f, 0.0f};
-  root.add<engine::Body>(engine::BodySettings{.fixedRotation = true});
-  root.add<engine::CapsuleCollider>(
-      engine::CapsuleShape{.size = {0.6f, 1.8f}, .offset = {0.0f, 0.8f}, .friction = 0.0f});
   auto& fighter = root.add<BenchFighter>();
-  engine::GameObject& coreObject = scene.create("Core", &root.transform());
-  fighter.core = &coreObject.add<Battle::Core>();
-  scene.create("Movement", &coreObject.transform()).add<Battle::Movement>();
-  auto& senses =
-      scene.create("CollisionSenses", &coreObject.transform()).add<Battle::CollisionSenses>();
-  senses.groundLayer = engine::Layers::bit(engine::Layers::indexOf(Battle::GameLayers::kGround));
-  senses.groundAheadRayOffset = {0.5f, 0.1f};
-  senses.wallRayOffset = {-0.2f, 0.9f};
-  engine::GameObject& combat = scene.create("Combat", &coreObject.transform());
-  combat.layer = engine::Layers::indexOf(Battle::GameLayers::kEnemy);
-  combat.add<engine::BoxCollider>(
-      engine::BoxShape{.size = {0.8f, 1.8f}, .offset = {0.0f, 0.8f}, .isTrigger = true});
-  combat.add<Battle::Combat>();
+  Battle::BuildCore(scene, fighter, {.senses = {.wallRayOffset = {-0.2f, 0.9f}}});
   root.setActive(true);
   fighter.core->Initialize(fighter);
   fighter.Active();

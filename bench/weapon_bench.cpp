@@ -17,14 +17,12 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
-#include "game/character/collision_senses.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/core.hpp"
-#include "game/character/movement.hpp"
+#include "game/character/fighter_kit.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/weapon/melee.hpp"
 
@@ -43,20 +41,12 @@ class Dummy : public Battle::Controller {
 };
 
 Dummy& buildFighter(engine::Scene& scene, float x) {
-  engine::GameObject& root = scene.create("Fighter");
-  root.layer = engine::Layers::indexOf(Battle::GameLayers::kFighter);
+  engine::GameObject& root = scene.create("Fighter", nullptr, false);
   root.transform().localPosition = {x, 0.0f, 0.0f};
-  root.add<engine::Body>(engine::BodySettings{.gravityScale = 0.0f, .fixedRotation = true});
   auto& fighter = root.add<Dummy>();
-  engine::GameObject& coreObject = scene.create("Core", &root.transform());
-  fighter.core = &coreObject.add<Battle::Core>();
-  scene.create("Movement", &coreObject.transform()).add<Battle::Movement>();
-  scene.create("CollisionSenses", &coreObject.transform()).add<Battle::CollisionSenses>();
-  engine::GameObject& combat = scene.create("Combat", &coreObject.transform());
-  combat.layer = engine::Layers::indexOf(Battle::GameLayers::kEnemy);
-  combat.add<engine::BoxCollider>(
-      engine::BoxShape{.size = {0.8f, 1.8f}, .offset = {0.0f, 0.9f}, .isTrigger = true});
-  combat.add<Battle::Combat>();
+  Battle::BuildCore(scene, fighter,
+                    {.body = {.gravityScale = 0.0f}, .hitCollider = {.offset = {0.0f, 0.9f}}});
+  root.setActive(true);
   fighter.core->Initialize(fighter);
   fighter.Active();
   return fighter;

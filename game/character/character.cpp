@@ -7,17 +7,12 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "game/character/controller.hpp"
+#include "game/character/fighter_animation.hpp"
 #include "game/character/weapon.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/reset_state.hpp"
 
 namespace Battle {
-namespace {
-
-constexpr float kAttackFade = 0.1f;
-constexpr int kActionLayer = 1;
-
-}  // namespace
 
 void Character::Initialize(Controller* owner) {
   AnimatorHandle::Initialize(owner);
@@ -90,7 +85,8 @@ void Character::PlayMoveSet(int index) {
       audio->PlayOneShot(currentMoveSet.activeSound, 1.0f, 0.0f, &controller->transform());
     }
   }
-  PlayAnimation(currentMoveSet.animationName, kAttackFade, kActionLayer, true);
+  PlayAnimation(currentMoveSet.animationName, FighterAnimation::kActionFade,
+                FighterAnimation::kActionLayer, true);
 }
 
 void Character::TriggerSkill() {

@@ -9,6 +9,7 @@
 #include "engine/render/damage_numbers.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/character/core.hpp"
+#include "game/character/fighter_animation.hpp"
 #include "game/character/movement.hpp"
 
 namespace Battle {
@@ -18,10 +19,6 @@ namespace {
 constexpr float kKnockBackStunTime = 0.5f;
 // The damage number appears this far above the fighter's position.
 constexpr float kDamageNumberHeight = 2.0f;
-// Player, bots and mobs cross-fade their reactions over this share of the current state, on
-// the action layer.
-constexpr float kReactionFade = 0.1f;
-constexpr int kActionLayer = 1;
 
 void showDamageNumber(int damage, const glm::vec3& at) {
   auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
@@ -36,7 +33,8 @@ void Controller::OnTakeDamage(DamageInfo info) {
   showDamageNumber(info.damage, transform().position());
   if (!animatorHandle) return;
   if (info.stunTime < kKnockBackStunTime) {
-    animatorHandle->PlayAnimation("Hit", kReactionFade, kActionLayer, true);
+    animatorHandle->PlayAnimation("Hit", FighterAnimation::kActionFade,
+                                  FighterAnimation::kActionLayer, true);
     return;
   }
   // A push along the facing comes from behind: turn to face the attacker first.
@@ -44,7 +42,8 @@ void Controller::OnTakeDamage(DamageInfo info) {
       info.hitDirection.x == static_cast<float>(core->movement->facingDirection)) {
     core->movement->Flip();
   }
-  animatorHandle->PlayAnimation("KnockBack", kReactionFade, kActionLayer, true);
+  animatorHandle->PlayAnimation("KnockBack", FighterAnimation::kActionFade,
+                                FighterAnimation::kActionLayer, true);
 }
 
 void Controller::Die(bool deactiveCharacter) {

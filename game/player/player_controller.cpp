@@ -10,11 +10,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/character.hpp"
+#include "game/character/collision_senses.hpp"
 #include "game/character/core.hpp"
+#include "game/character/fighter_animation.hpp"
 #include "game/character/movement.hpp"
+#include "game/character/physics_step.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/fill_bar.hpp"
 #include "game/player/input_handle.hpp"
@@ -37,8 +39,6 @@ constexpr float kInteractingSpeedDivisor = 3.0f;
 // A killing hit throws the body up and away at this speed along (hitDirection.x, 1).
 constexpr float kDeathThrowSpeed = 20.0f;
 constexpr float kUnscaledHitVolume = 0.6f;
-constexpr float kReactionFade = 0.1f;
-constexpr int kActionLayer = 1;
 // The respawn: out for 1 s with the camera on the body, 2 s more with the camera still; then
 // back with a shield for 0.2 s before the effect and 1 s after it.
 constexpr double kRespawnFirstWait = 1.0;
@@ -112,7 +112,7 @@ void PlayerController::Active() {
 void PlayerController::UpdateScript() {
   if (!isActive) return;
   if (core) core->UpdateLogicCore();
-  const InputHandle* input = player ? player->input : nullptr;
+  InputHandle* input = player ? player->input : nullptr;
   const float horizontal = input ? input->horizontal : 0.0f;
   if (animatorHandle) {
     animatorHandle->SetBool("IsOnGround", isOnGround);
@@ -125,27 +125,24 @@ void PlayerController::UpdateScript() {
       isInteracting = animatorHandle->animator->getBool("IsInteracting");
     }
   }
-  if (input && input->lightAttackPressed && character) character->HandleCombo();
+  if (input && character && UsePress(input->lightAttackPressed)) character->HandleCombo();
   const float facing =
       core && core->movement ? static_cast<float>(core->movement->facingDirection) : 1.0f;
   if (player) player->transform().localScale = glm::vec3(facing, 1.0f, 1.0f);
 }
 
 bool PlayerController::CheckGround() const {
-  const engine::PhysicsWorld* world = engine::PhysicsWorld::find();
-  if (!world) return false;
-  const glm::vec3 p = transform().position();
+  const CollisionSenses* senses = core ? core->collisionSenses : nullptr;
+  if (!senses) return false;
   const glm::vec2 down(0.0f, -1.0f);
-  return world->rayCast({p.x + footOffset, p.y}, down, groundRayDistance, groundLayer) ||
-         world->rayCast({p.x - footOffset, p.y}, down, groundRayDistance, groundLayer);
+  return senses->RayCast({footOffset, 0.0f}, down, groundRayDistance, groundLayer) ||
+         senses->RayCast({-footOffset, 0.0f}, down, groundRayDistance, groundLayer);
 }
 
 void PlayerController::UpdatePhysic() {
-  if (!isActive || !core || !core->movement) return;
-  Movement& movement = *core->movement;
-  // The body as the last step left it: with several steps in one frame, the value read in
-  // the frame would undo what the steps in between did (gravity, a push).
-  movement.UpdateLogic();
+  Movement* stepping = BeginPhysicsStep(*this);
+  if (!stepping) return;
+  Movement& movement = *stepping;
   InputHandle* input = player ? player->input : nullptr;
   const float horizontal = input ? input->horizontal : 0.0f;
 
@@ -161,15 +158,15 @@ void PlayerController::UpdatePhysic() {
   }
 
   if (isOnGround && movement.currentVelecity.y <= kRestingVelocityY) jumpCount = kJumps;
-  if (input && input->jumpPressed && jumpCount > 0 && !isStunning && !isInteracting) {
+  // One press is one jump, even when two physics steps fall in one frame.
+  if (input && jumpCount > 0 && !isStunning && !isInteracting && UsePress(input->jumpPressed)) {
     movement.SetVelocityY(jumpForce);
     jumpCount -= 1;
-    // One press is one jump, even when two physics steps fall in one frame.
-    input->jumpPressed = false;
   }
 
   const double now = engine::Time::time();
-  if (input && input->dashPressed && now >= dashTimer && now >= dashRecoveryTimer && !isStunning) {
+  if (input && now >= dashTimer && now >= dashRecoveryTimer && !isStunning &&
+      UsePress(input->dashPressed)) {
     StartDash(now);
   }
   if (now < dashTimer) {
@@ -191,7 +188,9 @@ void PlayerController::StartDash(double now) {
   dashTimer = now + dashTime;
   dashRecoveryTimer = now + dashRecoveryTime;
   if (dashFX) dashFX->play();
-  if (animatorHandle) animatorHandle->PlayAnimation("Dash", kReactionFade, kActionLayer, false);
+  if (animatorHandle)
+    animatorHandle->PlayAnimation("Dash", FighterAnimation::kActionFade,
+                                  FighterAnimation::kActionLayer, false);
   playFrom("Dash", 1.0f, &transform());
 }
 
@@ -208,7 +207,9 @@ void PlayerController::OnTakeDamage(DamageInfo info) {
     core->movement->SetVelocity(glm::vec2(info.hitDirection.x, 1.0f) * kDeathThrowSpeed);
   }
   SetOwnCollider(false);
-  if (animatorHandle) animatorHandle->PlayAnimation("Dead", kReactionFade, kActionLayer, true);
+  if (animatorHandle)
+    animatorHandle->PlayAnimation("Dead", FighterAnimation::kActionFade,
+                                  FighterAnimation::kActionLayer, true);
   Die(false);
   if (Controller* owner = info.owner.get()) owner->OnKillObject(kKillReward);
 }

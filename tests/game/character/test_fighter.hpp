@@ -1,28 +1,24 @@
 #pragma once
 
-// A bare fighter and a test weapon for the character framework's tests: the real core,
-// combat and humanoid model on a controller that only ticks its core and records what it is
-// told.
+// A bare fighter and a test weapon for the character framework's tests: the kit's core and
+// humanoid model on a controller that only ticks its core and records what it is told.
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/audio/audio_service.hpp"
-#include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/physics/body.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/physics/capsule_collider.hpp"
-#include "engine/physics/layers.hpp"
 #include "game/character/character.hpp"
 #include "game/character/collision_senses.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/core.hpp"
+#include "game/character/fighter_animation.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/weapon.hpp"
 #include "game/common/game_layers.hpp"
+#include "tests/support/fighter_rig.hpp"
 
 namespace battle_test {
 
@@ -85,18 +81,12 @@ inline void registerTestWeapon(const std::string& path, int steps) {
 
 // The state the action layer shows or is fading to.
 inline std::string actionState(const engine::Animator& animator) {
-  constexpr int kAction = 1;
+  constexpr int kAction = Battle::FighterAnimation::kActionLayer;
   const auto next = animator.nextState(kAction);
   return std::string(next.valid() ? next.name : animator.currentState(kAction).name);
 }
 
-inline engine::GameObject& groundBox(engine::Scene& scene, glm::vec2 center, glm::vec2 size) {
-  engine::GameObject& o = scene.create("Ground");
-  o.layer = Battle::GameLayers::Index(Battle::GameLayers::kGround);
-  o.transform().localPosition = {center.x, center.y, 0.0f};
-  o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
-  return o;
-}
+using testing_support::groundBox;
 
 struct FighterOptions {
   glm::vec2 position{0.0f, 0.0f};
@@ -123,43 +113,16 @@ inline FighterOptions holding(std::string defaultWeapon) {
 
 // A fighter standing at `position` (its feet), initialised and in play.
 inline TestFighter& makeFighter(engine::Scene& scene, const FighterOptions& options = {}) {
-  Battle::GameLayers::Register();
-  engine::GameObject& root = scene.create("Fighter", nullptr, false);
-  root.layer = engine::Layers::indexOf(Battle::GameLayers::kFighter);
-  root.transform().localPosition = {options.position.x, options.position.y, 0.0f};
-  root.add<engine::Body>(engine::BodySettings{.fixedRotation = true});
-  root.add<engine::CapsuleCollider>(
-      engine::CapsuleShape{.size = {0.6f, 1.8f}, .offset = {0.0f, 0.8f}, .friction = 0.0f});
-  auto& fighter = root.add<TestFighter>();
+  TestFighter& fighter = testing_support::buildFighterRig<TestFighter>(
+      scene, {.position = options.position,
+              .core = {.senses = {.wallRayOffset = {-0.2f, 0.9f}},
+                       .hitCollider = {.layer = options.hitLayer}},
+              .model = testing_support::rigModel(options.defaultWeapon)});
   fighter.characterType = options.type;
   fighter.stats.health = 100.0f;
   fighter.stats.currentHealth = 100.0f;
   fighter.stats.damage = 20;
-
-  engine::GameObject& coreObject = scene.create("Core", &root.transform());
-  fighter.core = &coreObject.add<Battle::Core>();
-  scene.create("Movement", &coreObject.transform()).add<Battle::Movement>();
-  auto& senses =
-      scene.create("CollisionSenses", &coreObject.transform()).add<Battle::CollisionSenses>();
-  senses.groundLayer = engine::Layers::bit(engine::Layers::indexOf(Battle::GameLayers::kGround));
-  senses.groundAheadRayOffset = {0.5f, 0.1f};
-  senses.wallRayOffset = {-0.2f, 0.9f};
-  engine::GameObject& combat = scene.create("Combat", &coreObject.transform());
-  combat.layer = engine::Layers::indexOf(options.hitLayer);
-  combat.add<engine::BoxCollider>(
-      engine::BoxShape{.size = {0.8f, 1.8f}, .offset = {0.0f, 0.8f}, .isTrigger = true});
-  combat.add<Battle::Combat>();
-
-  engine::GameObject& model = scene.create("Model", &root.transform());
-  model.add<engine::Animator>().loadController("anim/humanoid.controller.json");
-  auto& character = model.add<Battle::Character>();
-  character.defaultWeapon = options.defaultWeapon;
-  character.leftHand = &model.transform();
-  character.rightHand = &model.transform();
-  fighter.animatorHandle = &character;
-
-  root.setActive(true);
-  character.Initialize(&fighter);
+  fighter.model().Initialize(&fighter);
   fighter.core->Initialize(fighter);
   fighter.Active();
   return fighter;

@@ -10,22 +10,11 @@
 
 namespace {
 
-class ClawTest : public weapon_testing::WeaponTest {
- protected:
-  Battle::Character& model(weapon_testing::RecordingFighter& owner) {
-    engine::GameObject& object = scene().create("Model", &owner.transform());
-    auto& character = object.add<Battle::Character>();
-    character.controller = &owner;
-    character.leftHand = &scene().create("hand_l", &object.transform()).transform();
-    character.rightHand = &scene().create("hand_r", &object.transform()).transform();
-    character.defaultWeapon = "Weapon/Fist";
-    return character;
-  }
-};
+using ClawTest = weapon_testing::WeaponTest;
 
 TEST_F(ClawTest, ACopyShowsInTheRightHandUntilAnotherWeaponIsTaken) {
   auto& owner = fighter("Fighter", {0.0f, 0.0f}, Battle::GameLayers::kPlayer);
-  Battle::Character& character = model(owner);
+  Battle::Character& character = humanoid(owner);
   character.EquipWeapon("Weapon/Claw");
   auto* claw = dynamic_cast<Battle::Claw*>(character.currentWeapon);
   ASSERT_NE(claw, nullptr);
@@ -52,7 +41,7 @@ TEST_F(ClawTest, ACopyShowsInTheRightHandUntilAnotherWeaponIsTaken) {
 
 TEST_F(ClawTest, AClawGoingWithItsFighterTakesItsCopyAlong) {
   auto& owner = fighter("Fighter", {0.0f, 0.0f}, Battle::GameLayers::kPlayer);
-  Battle::Character& character = model(owner);
+  Battle::Character& character = humanoid(owner);
   character.EquipWeapon("Weapon/Claw");
   auto* claw = dynamic_cast<Battle::Claw*>(character.currentWeapon);
   ASSERT_NE(claw, nullptr);

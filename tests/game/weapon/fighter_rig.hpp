@@ -1,9 +1,8 @@
 #pragma once
 
-// Fighters as weapons and projectiles see them, for the weapon and projectile tests: a
-// controller with its stats on a rigid body, a core with movement, senses and combat, and the
-// hit collider (a trigger on a hit layer) on the combat object. They record the hits that
-// pass the hit gate instead of reacting to them.
+// Fighters as weapons and projectiles see them, for the weapon and projectile tests: the
+// kit's body and core tree (the hit collider a trigger on a hit layer) on a floating
+// controller. They record the hits that pass the hit gate instead of reacting to them.
 
 #include <string>
 #include <vector>
@@ -11,15 +10,12 @@
 #include <glm/vec2.hpp>
 
 #include "engine/assets/pool_registry.hpp"
-#include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/physics/body.hpp"
-#include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
-#include "game/character/collision_senses.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/core.hpp"
+#include "game/character/fighter_kit.hpp"
 #include "game/character/movement.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
@@ -27,6 +23,7 @@
 #include "game/projectile/projectile.hpp"
 #include "game/weapon/weapon_templates.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/fighter_rig.hpp"
 
 namespace weapon_testing {
 
@@ -66,36 +63,30 @@ class WeaponTest : public testing_support::EngineTest {
 
   RecordingFighter& fighter(const std::string& name, glm::vec2 at,
                             const char* hitLayer = Battle::GameLayers::kEnemy, int damage = 20) {
-    engine::GameObject& root = scene().create(name);
-    root.transform().localPosition = {at.x, at.y, 0.0f};
-    root.layer = layer(Battle::GameLayers::kFighter);
-    root.add<engine::Body>(engine::BodySettings{
-        .type = engine::BodyType::Dynamic, .gravityScale = 0.0f, .fixedRotation = true});
-    root.add<engine::BoxCollider>(engine::BoxShape{.size = {0.6f, 1.8f}, .offset = {0.0f, 0.9f}});
-    auto& controller = root.add<RecordingFighter>();
-    engine::GameObject& coreObject = scene().create("Core", &root.transform());
-    auto& core = coreObject.add<Battle::Core>();
-    scene().create("Movement", &coreObject.transform()).add<Battle::Movement>();
-    scene().create("Senses", &coreObject.transform()).add<Battle::CollisionSenses>();
-    engine::GameObject& combat = scene().create("Combat", &coreObject.transform());
-    combat.layer = layer(hitLayer);
-    combat.add<engine::BoxCollider>(
-        engine::BoxShape{.size = kHitBox, .offset = {0.0f, 0.9f}, .isTrigger = true});
-    combat.add<Battle::Combat>();
-    controller.core = &core;
+    auto& controller = testing_support::buildFighterRig<RecordingFighter>(
+        scene(),
+        {.name = name,
+         .position = at,
+         .core = {.body = {.gravityScale = 0.0f, .capsuleOffset = {0.0f, 0.9f}},
+                  .hitCollider = {.layer = hitLayer, .size = kHitBox, .offset = {0.0f, 0.9f}}}});
     controller.stats.damage = damage;
-    core.Initialize(controller);
+    controller.core->Initialize(controller);
     controller.isActive = true;
     return controller;
   }
 
+  // The kit's humanoid model (figure, hand bones, state machine) for `owner`, initialised,
+  // with the fist as its default weapon.
+  Battle::Character& humanoid(RecordingFighter& owner) {
+    auto& character =
+        Battle::BuildModel<Battle::Character>(scene(), owner, {.defaultWeapon = "Weapon/Fist"});
+    character.Initialize(&owner);
+    return character;
+  }
+
   // A static floor whose top is at y = `top`.
   engine::GameObject& ground(float centreX, float top, float width = 40.0f) {
-    engine::GameObject& g = scene().create("Ground");
-    g.layer = layer(Battle::GameLayers::kGround);
-    g.transform().localPosition = {centreX, top - 0.5f, 0.0f};
-    g.add<engine::BoxCollider>(engine::BoxShape{.size = {width, 1.0f}});
-    return g;
+    return testing_support::groundBox(scene(), {centreX, top - 0.5f}, {width, 1.0f});
   }
 
   static engine::ObjectPool& projectilePool() {

@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "game/character/character.hpp"
+#include "game/character/fighter_animation.hpp"
 #include "game/character/weapon.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"
 
@@ -14,23 +15,10 @@ namespace {
 
 using weapon_testing::RecordingFighter;
 
-constexpr int kActionLayer = 1;
+constexpr int kActionLayer = Battle::FighterAnimation::kActionLayer;
 
 class WeaponComboTest : public weapon_testing::WeaponTest {
  protected:
-  Battle::Character& model(RecordingFighter& owner) {
-    engine::GameObject& object = scene().create("Model", &owner.transform());
-    auto& animator = object.add<engine::Animator>();
-    EXPECT_TRUE(animator.loadController("anim/humanoid.controller.json"));
-    auto& character = object.add<Battle::Character>();
-    character.leftHand = &scene().create("hand_l", &object.transform()).transform();
-    character.rightHand = &scene().create("hand_r", &object.transform()).transform();
-    character.defaultWeapon = "Weapon/Fist";
-    owner.animatorHandle = &character;
-    character.Initialize(&owner);
-    return character;
-  }
-
   // The state the action layer plays or fades to.
   static std::string playing(const engine::Animator& animator) {
     return std::string(animator.isInTransition(kActionLayer)
@@ -49,7 +37,7 @@ TEST_F(WeaponComboTest, EveryStepOfAHandWeaponLandsInTurn) {
     SCOPED_TRACE(path);
     auto& owner = fighter("Fighter", {0.0f, 0.0f}, Battle::GameLayers::kPlayer);
     auto& target = fighter("Target", {0.9f, 0.0f});
-    Battle::Character& character = model(owner);
+    Battle::Character& character = humanoid(owner);
     character.EquipWeapon(path);
     ASSERT_NE(character.currentWeapon, nullptr);
     const auto steps = character.currentWeapon->moveSets;
@@ -86,7 +74,7 @@ TEST_F(WeaponComboTest, RangedWeaponsFireFromTheirClipsAlongTheFacing) {
       SCOPED_TRACE(std::string(path) + (facing > 0 ? " facing right" : " facing left"));
       auto& owner = fighter("Fighter", {0.0f, 0.0f}, Battle::GameLayers::kPlayer);
       owner.face(facing);
-      Battle::Character& character = model(owner);
+      Battle::Character& character = humanoid(owner);
       character.EquipWeapon(path);
       const int outBefore = projectilePool().spawnedCount();
       character.HandleCombo();
@@ -107,7 +95,7 @@ TEST_F(WeaponComboTest, RangedWeaponsFireFromTheirClipsAlongTheFacing) {
 TEST_F(WeaponComboTest, AStunnedFightersSwingDoesNoDamage) {
   auto& owner = fighter("Fighter", {0.0f, 0.0f}, Battle::GameLayers::kPlayer);
   auto& target = fighter("Target", {0.9f, 0.0f});
-  Battle::Character& character = model(owner);
+  Battle::Character& character = humanoid(owner);
   character.EquipWeapon("Weapon/Sword");
   step();
   character.HandleCombo();
