@@ -1,0 +1,102 @@
+#include "sdk/ads/ads_base.hpp"
+
+#include <fmt/format.h>
+
+#include "sdk/ads/ads_helper_hooks.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/core/prefs_base.hpp"
+
+namespace rodove::sdk {
+namespace {
+
+// Ids this short are placeholders of the configuration, never real ad units.
+constexpr std::size_t kMaxIgnoredIdLength = 3;
+constexpr float kReloadAfterCloseSeconds = 2.0f;
+
+std::string bannerIdKey(int adsType) {
+  return fmt::format("mem_df{}_bn_id", adsType);
+}
+std::string fullIdKey(int adsType) {
+  return fmt::format("mem_df{}_full_id", adsType);
+}
+std::string giftIdKey(int adsType) {
+  return fmt::format("mem_df{}_gift_id", adsType);
+}
+
+void takeId(const std::string& adid, std::string& slot, const std::string& key) {
+  if (adid.size() <= kMaxIgnoredIdLength) return;
+  slot = adid;
+  PrefsBase::Instance().setString(key, adid);
+}
+
+}  // namespace
+
+AdsBase::AdsBase() = default;
+
+void AdsBase::awake() {
+  PrefsBase& prefs = PrefsBase::Instance();
+  appId = android_app_id;
+  bannerId = prefs.getString(bannerIdKey(adsType), android_bn_id);
+  bannerCollapseId = android_bncl_id;
+  nativeId = android_native_id;
+  fullId = prefs.getString(fullIdKey(adsType), android_full_id);
+  giftId = prefs.getString(giftIdKey(adsType), android_gift_id);
+  timeLoadBN = 0;
+  timeLoadFull = 0;
+  timeLoadGift = 0;
+  isFullLoading = false;
+  isFullLoaded = false;
+  isGiftLoading = false;
+  isGiftLoaded = false;
+  isEnable = false;
+  adsFullSubType = adsType;
+  AdsAwake();
+}
+
+bool AdsBase::showCollapseBanner(const std::string& /*placement*/, int /*pos*/, int /*width*/,
+                                 float /*dxCenter*/, AdCallBack cb) {
+  if (cb) cb(AD_State::AD_LOAD_FAIL);
+  return false;
+}
+
+bool AdsBase::showRectBanner(int /*pos*/, float /*width*/, float /*dxCenter*/, float /*dyVertical*/,
+                             AdCallBack cb) {
+  if (cb) cb(AD_State::AD_LOAD_FAIL);
+  return false;
+}
+
+void AdsBase::setBannerId(const std::string& adid) {
+  takeId(adid, bannerId, bannerIdKey(adsType));
+}
+
+void AdsBase::setFullId(const std::string& adid) {
+  takeId(adid, fullId, fullIdKey(adsType));
+}
+
+void AdsBase::setGiftId(const std::string& adid) {
+  takeId(adid, giftId, giftIdKey(adsType));
+}
+
+void AdsBase::onFullClose() {
+  if (!advhelper || !advhelper->isFullLoadWhenClose) return;
+  AdsHelperHooks* facade = advhelper;
+  AdsProcessCB::Instance().Enqueue(
+      [facade, alive = facade->lifeToken()] {
+        if (alive.expired()) return;
+        facade->loadFull4ThisTurn(false, facade->levelCurr4Full, false, nullptr);
+      },
+      kReloadAfterCloseSeconds);
+}
+
+void AdsBase::onGiftClose() {
+  if (!advhelper || !advhelper->isGiftLoadWhenClose) return;
+  AdsHelperHooks* facade = advhelper;
+  AdsProcessCB::Instance().Enqueue(
+      [facade, alive = facade->lifeToken()] {
+        if (alive.expired()) return;
+        facade->loadGift4ThisTurn(facade->levelCurr4Gift, nullptr);
+      },
+      kReloadAfterCloseSeconds);
+}
+
+}  // namespace rodove::sdk
