@@ -17,4 +17,6 @@ LogEventApi& LogEventApi::Instance() {
 void LogEventApi::logResource(int, const std::string&, const std::string&, int, const std::string&,
                               int, int, int, const std::string&) {}
 
+void LogEventApi::LogEvent(MyEventLog, const std::string&) {}
+
 }  // namespace Myapi

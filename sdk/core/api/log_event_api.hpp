@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "sdk/core/api/my_event_log.hpp"
+
 namespace Myapi {
 
-// The client of the event-log server. Only the resource event is declared so far, and it is
-// not posted yet: the request building, the posting and the retry queue join with the HTTP
-// layer.
+// The client of the event-log server. Only the resource event and the ready-made event are
+// declared so far, and neither is posted yet: the request building, the posting and the retry
+// queue join with the HTTP layer.
 class LogEventApi {
   struct Key {};
 
@@ -21,6 +23,8 @@ class LogEventApi {
   void logResource(int lv, const std::string& flowtype, const std::string& itemtype, int itemid,
                    const std::string& currency, int amount, int vaB, int vaA,
                    const std::string& des);
+  // One event of any kind with a ready JSON body.
+  void LogEvent(MyEventLog eventLog, const std::string& jsonData);
 };
 
 }  // namespace Myapi
