@@ -3,6 +3,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "match/flow/arena_scene.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 
@@ -16,6 +17,7 @@ void buildFirstScene(engine::Scene& scene) {
   camera.add<engine::Camera>();
   // Before any producer thread can hand work to the main thread.
   rodove::sdk::MainThreadDispatcher::CreateInScene(scene);
+  AdsProcessCB::CreateInScene(scene);
   rodove::sdk::createAnalyticsObjects(scene);
   // Until the match flow lands, the game opens on the player in the development arena.
   Battle::ArenaScene::Build(scene, &camera);

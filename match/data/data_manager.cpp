@@ -10,9 +10,9 @@
 #include "engine/core/saturating_add.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
-#include "engine/storage/key_value_store.hpp"
 #include "match/data/user_data_json.hpp"
 #include "sdk/core/game_res.hpp"
+#include "sdk/core/prefs_key.hpp"
 
 namespace Battle {
 namespace {
@@ -21,22 +21,16 @@ using rodove::sdk::GameRes;
 using rodove::sdk::Level_type;
 using rodove::sdk::RES_type;
 
-constexpr const char* kKeyUserData = "bt_user_data";
+using rodove::sdk::PrefsKey;
+
+const PrefsKey<std::string> kUserData{"bt_user_data", ""};
 // A saved record that no longer reads is moved here rather than lost.
-constexpr const char* kKeyUserDataDamaged = "bt_user_data_damaged";
-constexpr const char* kKeyUserName = "bt_username";
-constexpr const char* kKeyLevelSelect = "battle_level_select";
-constexpr const char* kKeyBossLevelSelect = "lv_boss_select";
-constexpr const char* kKeyBossLevel = "lv_boss";
-constexpr const char* kKeyCurrentSkin = "bt_current_skin";
-
-constexpr const char* kDefaultUserName = "YOU";
-constexpr const char* kDefaultSkin = "Base";
-constexpr int kFirstLevel = 1;
-
-engine::KeyValueStore& store() {
-  return engine::KeyValueStore::instance();
-}
+const PrefsKey<std::string> kUserDataDamaged{"bt_user_data_damaged", ""};
+const PrefsKey<std::string> kUserName{"bt_username", "YOU"};
+const PrefsKey<int> kLevelSelect{"battle_level_select", 1};
+const PrefsKey<int> kBossLevelSelect{"lv_boss_select", 1};
+const PrefsKey<int> kBossLevel{"lv_boss", 1};
+const PrefsKey<std::string> kCurrentSkin{"bt_current_skin", "Base"};
 
 template <class T>
 const T& pickUniform(const std::vector<const T*>& from) {
@@ -62,24 +56,24 @@ DataManager& DataManager::CreateInScene(engine::Scene& scene) {
 }
 
 std::string DataManager::userDataPref() {
-  return store().getString(kKeyUserData, "");
+  return kUserData.get();
 }
 void DataManager::userDataPref(const std::string& text) {
-  store().setString(kKeyUserData, text);
+  kUserData.set(text);
 }
 
 std::string DataManager::userName() {
-  return store().getString(kKeyUserName, kDefaultUserName);
+  return kUserName.get();
 }
 void DataManager::userName(const std::string& name) {
-  store().setString(kKeyUserName, name);
+  kUserName.set(name);
 }
 
 int DataManager::levelSelect() {
-  return store().getInt(kKeyLevelSelect, kFirstLevel);
+  return kLevelSelect.get();
 }
 void DataManager::levelSelect(int level) {
-  store().setInt(kKeyLevelSelect, level);
+  kLevelSelect.set(level);
 }
 
 int DataManager::currentLevel() {
@@ -90,24 +84,24 @@ void DataManager::currentLevel(int level) {
 }
 
 int DataManager::currentBossLevelSelect() {
-  return store().getInt(kKeyBossLevelSelect, kFirstLevel);
+  return kBossLevelSelect.get();
 }
 void DataManager::currentBossLevelSelect(int level) {
-  store().setInt(kKeyBossLevelSelect, level);
+  kBossLevelSelect.set(level);
 }
 
 int DataManager::currentBossLevel() {
-  return store().getInt(kKeyBossLevel, kFirstLevel);
+  return kBossLevel.get();
 }
 void DataManager::currentBossLevel(int level) {
-  store().setInt(kKeyBossLevel, level);
+  kBossLevel.set(level);
 }
 
 std::string DataManager::currentSkin() {
-  return store().getString(kKeyCurrentSkin, kDefaultSkin);
+  return kCurrentSkin.get();
 }
 void DataManager::currentSkin(const std::string& skinName) {
-  store().setString(kKeyCurrentSkin, skinName);
+  kCurrentSkin.set(skinName);
 }
 
 int DataManager::coin() {
@@ -127,17 +121,17 @@ void DataManager::LoadData() {
   }
   // Kept aside for a later look (or a later version that reads it); the player goes on with
   // a new record instead of a crash or a silent loss.
-  const std::string keptBefore = store().getString(kKeyUserDataDamaged, "");
+  const std::string keptBefore = kUserDataDamaged.get();
   if (!keptBefore.empty() && keptBefore != text) {
     engine::logError(fmt::format(
         "data: an earlier damaged user data ({} bytes) under \"{}\" is replaced by a newer one",
-        keptBefore.size(), kKeyUserDataDamaged));
+        keptBefore.size(), kUserDataDamaged.key()));
   }
-  store().setString(kKeyUserDataDamaged, text);
+  kUserDataDamaged.set(text);
   engine::logError(fmt::format(
       "data: the saved user data does not read ({}, {} bytes); its text is kept under \"{}\" "
       "and a new record starts",
-      why, text.size(), kKeyUserDataDamaged));
+      why, text.size(), kUserDataDamaged.key()));
   userData = UserData{};
   SaveData();
 }

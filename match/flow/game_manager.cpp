@@ -1,43 +1,42 @@
 #include "match/flow/game_manager.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/storage/key_value_store.hpp"
 #include "match/flow/character_match_info.hpp"
+#include "sdk/core/prefs_key.hpp"
 
 namespace Battle {
 namespace {
 
-const std::string kKeyMusic = "bt_music_setting";
-const std::string kKeySound = "bt_sound_setting";
-// Shared with the SDK's vibration switch.
-const std::string kKeyVibrate = "key_config_vibrate";
-constexpr int kOn = 1;
+using rodove::sdk::PrefsKey;
 
-engine::KeyValueStore& store() {
-  return engine::KeyValueStore::instance();
-}
+// 1 on, -1 off (toggled by negation).
+const PrefsKey<int> kMusic{"bt_music_setting", 1};
+const PrefsKey<int> kSound{"bt_sound_setting", 1};
+// 1 on, 0 off. The SDK's vibration switch reads the same key; the registry holds every
+// declaration of it to this kind and default.
+const PrefsKey<int> kVibrate{"key_config_vibrate", 1};
 
 }  // namespace
 
 int GameManager::MusicSetting() {
-  return store().getInt(kKeyMusic, kOn);
+  return kMusic.get();
 }
 void GameManager::MusicSetting(int value) {
-  store().setInt(kKeyMusic, value);
+  kMusic.set(value);
 }
 
 int GameManager::SoundSetting() {
-  return store().getInt(kKeySound, kOn);
+  return kSound.get();
 }
 void GameManager::SoundSetting(int value) {
-  store().setInt(kKeySound, value);
+  kSound.set(value);
 }
 
 int GameManager::VibrateSetting() {
-  return store().getInt(kKeyVibrate, kOn);
+  return kVibrate.get();
 }
 void GameManager::VibrateSetting(int value) {
-  store().setInt(kKeyVibrate, value);
+  kVibrate.set(value);
 }
 
 void GameManager::OnPlayerDead() {

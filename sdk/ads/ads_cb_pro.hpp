@@ -13,8 +13,9 @@ struct AdsCBPro {
 
   // May be empty; an empty action is removed and skipped.
   std::function<void()> cb;
-  // Milliseconds after tAddCb from which the action is due; 0 is due at once.
+  // Milliseconds after adding from which the action is due; 0 is due at once. The queue
+  // measures them on the monotonic clock, so a wall clock set back cannot stall the item.
   std::int64_t timeDelay = 0;
-  // UTC milliseconds (SdkUtil::CurrentTimeMilis) when the action was added.
+  // UTC milliseconds (SdkUtil::CurrentTimeMilis) when the action was added, for the record.
   std::int64_t tAddCb = 0;
 };

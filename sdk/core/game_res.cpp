@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,19 +15,19 @@
 #include "sdk/core/analytics/adjust_helper.hpp"
 #include "sdk/core/api/log_event_api.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 #include "sdk/core/sdk_util.hpp"
 
 namespace rodove::sdk {
 namespace {
 
-constexpr const char* kResPrefix = "game_res_";
-constexpr const char* kLevelPrefix = "game_res_lv_";
-constexpr const char* kKeyLevelCommon = "game_res_lv_cm";
-constexpr const char* kKeyLegacyLevel = "game_res_level";
-// Read back when a resource was never stored; no real amount takes this value.
-constexpr int kMissingMarker = -100000234;
-constexpr int kDefaultLevel = 1;
+// The amount of a resource by its name ("game_res_gold" holds the coins).
+const PrefsKeyFamily<int> kResAmount{"game_res_", 0};
+// The level of a level type by its name ("game_res_lv_normal" holds the campaign level).
+const PrefsKeyFamily<int> kLevel{"game_res_lv_", 1};
+const PrefsKey<int> kLevelCommon{"game_res_lv_cm", 1};
+// The single level of older versions, read once by the migration.
+const PrefsKey<int> kLegacyLevel{"game_res_level", 1};
 
 void resetStatics() {
   GameRes::timeStartGame = 0;
@@ -74,10 +75,10 @@ bool doAddRes(const std::string& name, int value, const std::string& desUpdate, 
                                                name, 1, name, value, old, asked, desUpdate);
   }
   if (asked >= 0) {
-    PrefsBase::Instance().setInt(kResPrefix + name, asked);
+    kResAmount.at(name).set(asked);
     return true;
   }
-  PrefsBase::Instance().setInt(kResPrefix + name, 0);
+  kResAmount.at(name).set(0);
   return false;
 }
 
@@ -102,7 +103,7 @@ int GameRes::lvCommon = -1;
 
 int GameRes::LevelCommon() {
   if (lvCommon >= 0) return lvCommon;
-  lvCommon = PrefsBase::Instance().getInt(kKeyLevelCommon, kDefaultLevel);
+  lvCommon = kLevelCommon.get();
   return lvCommon;
 }
 
@@ -113,7 +114,7 @@ int GameRes::GetLevel(Level_type type) {
 
 int GameRes::GetLevel(const std::string& nameLevel) {
   if (nameLevel.empty()) return LevelCommon();
-  return PrefsBase::Instance().getInt(kLevelPrefix + nameLevel, kDefaultLevel);
+  return kLevel.at(nameLevel).get();
 }
 
 void GameRes::SetLevel(Level_type type, int lv) {
@@ -127,10 +128,10 @@ void GameRes::SetLevel(Level_type type, int lv) {
 void GameRes::SetLevel(const std::string& nameLevel, int lv) {
   if (nameLevel.empty()) {
     lvCommon = lv;
-    PrefsBase::Instance().setInt(kKeyLevelCommon, lv);
+    kLevelCommon.set(lv);
     return;
   }
-  PrefsBase::Instance().setInt(kLevelPrefix + nameLevel, lv);
+  kLevel.at(nameLevel).set(lv);
 }
 
 void GameRes::IncreaseLevel(Level_type type) {
@@ -157,11 +158,10 @@ int GameRes::getRes(RES_type type, int defaultva) {
 }
 
 int GameRes::getRes(const std::string& nameRes, int defaultva) {
-  const std::string key = kResPrefix + nameRes;
-  const int stored = PrefsBase::Instance().getInt(key, kMissingMarker);
-  if (stored != kMissingMarker) return stored;
+  const PrefsKey<int> amount = kResAmount.at(nameRes);
+  if (const std::optional<int> stored = amount.stored()) return *stored;
   if (defaultva == 0) return 0;
-  PrefsBase::Instance().setInt(key, defaultva);
+  amount.set(defaultva);
   return defaultva;
 }
 
@@ -189,7 +189,7 @@ bool GameRes::AddRes(const std::string& nameRes, int value, const std::string& d
 }
 
 void GameRes::transLevelOld2New() {
-  const int old = PrefsBase::Instance().getInt(kKeyLegacyLevel, kDefaultLevel);
+  const int old = kLegacyLevel.get();
   if (old > GetLevel(Level_type::Normal)) SetLevel(Level_type::Normal, old);
 }
 

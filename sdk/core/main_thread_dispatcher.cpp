@@ -1,52 +1,51 @@
 #include "sdk/core/main_thread_dispatcher.hpp"
 
 #include <atomic>
-#include <deque>
+#include <exception>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
+#include "engine/core/delayed_queue.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 
 namespace rodove::sdk {
 namespace {
 
+constexpr const char* kErrorPrefix = "mysdk: ex=";
+
 // One queued item: starts its routine on the dispatcher that drains it.
 using QueuedStart = std::function<void(MainThreadDispatcher&)>;
 
 struct Shared {
-  // Re-entrant so that work run by the drain may enqueue more work on the main thread.
-  std::recursive_mutex lock;
-  std::deque<QueuedStart> queue;  // guarded by lock
+  engine::DelayedQueue<QueuedStart> queue{kErrorPrefix};
   std::atomic<MainThreadDispatcher*> instance{nullptr};
 };
 
 Shared& shared() {
   static Shared state;
   static const bool registered = engine::Statics::onReset([] {
-    std::deque<QueuedStart> dropped;
-    {
-      std::lock_guard guard(state.lock);
-      dropped.swap(state.queue);
-    }
+    state.queue.clear();
     state.instance = nullptr;
   });
   (void)registered;
   return state;
 }
 
-// The action runs when the routine is started, and the routine ends one frame later.
+// The action runs when the routine is started, and the routine ends one frame later. What it
+// throws is the SDK's to log, as its other catches do.
 engine::Routine runOnce(std::function<void()> action) {
-  action();
+  try {
+    action();
+  } catch (const std::exception& e) {
+    engine::logError(std::string(kErrorPrefix) + e.what());
+  } catch (...) {
+    engine::logError(std::string(kErrorPrefix) + "unknown exception");
+  }
   co_await engine::nextFrame();
-}
-
-void append(QueuedStart item) {
-  Shared& s = shared();
-  std::lock_guard guard(s.lock);
-  s.queue.push_back(std::move(item));
 }
 
 }  // namespace
@@ -79,11 +78,12 @@ MainThreadDispatcher& MainThreadDispatcher::Instance() {
 void MainThreadDispatcher::Enqueue(engine::Routine routine) {
   // std::function needs a copyable target; the routine is handed over exactly once.
   auto owned = std::make_shared<engine::Routine>(std::move(routine));
-  append([owned](MainThreadDispatcher& drainer) { drainer.startRoutine(std::move(*owned)); });
+  shared().queue.add(
+      [owned](MainThreadDispatcher& drainer) { drainer.startRoutine(std::move(*owned)); });
 }
 
 void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-  append([action = std::move(action)](MainThreadDispatcher& drainer) mutable {
+  shared().queue.add([action = std::move(action)](MainThreadDispatcher& drainer) mutable {
     drainer.startRoutine(runOnce(std::move(action)));
   });
 }
@@ -102,13 +102,7 @@ void MainThreadDispatcher::onDestroy() {
 }
 
 void MainThreadDispatcher::drain() {
-  Shared& s = shared();
-  std::lock_guard guard(s.lock);
-  while (!s.queue.empty()) {
-    QueuedStart item = std::move(s.queue.front());
-    s.queue.pop_front();
-    item(*this);
-  }
+  shared().queue.drain([this](QueuedStart& start) { start(*this); });
 }
 
 void MainThreadDispatcher::unregister() {

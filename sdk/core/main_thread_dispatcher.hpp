@@ -16,9 +16,11 @@ namespace rodove::sdk {
 // drains the one shared queue in its update. The queue lives for the whole run, so work
 // queued before any dispatcher exists runs at the first drain.
 //
-// While a drain runs it holds the queue's lock: work queued from the main thread during the
-// drain (the lock is re-entrant) runs in the same pass, and producers on other threads wait
-// until the pass ends.
+// The queue is an engine::DelayedQueue whose items are all due at once: its lock is held only
+// to link an item in and to take items out, so producers on other threads never wait on the
+// work being run. Work queued during a drain (from the main thread or another) runs in the
+// same pass. An action that throws is logged ("mysdk: ex=" and its text) and the drain goes
+// on with the next.
 class MainThreadDispatcher final : public engine::Component {
  public:
   // The name of the object CreateInScene makes.

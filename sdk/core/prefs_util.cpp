@@ -1,67 +1,67 @@
 #include "sdk/core/prefs_util.hpp"
 
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {
 
-constexpr const char* kYesterday = "bt_yesterday";
-constexpr const char* kCountShowTutorial = "count_show_tutorial";
-constexpr const char* kIsShowRate = "is_show_rate";
-constexpr const char* kSoundFxSetting = "SoundFxSetting";
-constexpr const char* kMusicSetting = "MusicSetting";
-constexpr const char* kShowAdBeforeLevel = "bt_show_before_level";
-constexpr const char* kShowAdAfterLevel = "bt_show_after_level";
+const PrefsKey<std::string> kYesterday{"bt_yesterday", ""};
+const PrefsKey<int> kCountShowTutorial{"count_show_tutorial", 0};
+const PrefsKey<int> kIsShowRate{"is_show_rate", 0};
+const PrefsKey<int> kSoundFxSetting{"SoundFxSetting", 1};
+const PrefsKey<int> kMusicSetting{"MusicSetting", 1};
+const PrefsKey<int> kShowAdBeforeLevel{"bt_show_before_level", 0};
+const PrefsKey<int> kShowAdAfterLevel{"bt_show_after_level", 0};
 
 }  // namespace
 
 std::string PrefsUtil::Yesterday() {
-  return PrefsBase::Instance().getString(kYesterday, "");
+  return kYesterday.get();
 }
 void PrefsUtil::Yesterday(const std::string& value) {
-  PrefsBase::Instance().setString(kYesterday, value);
+  kYesterday.set(value);
 }
 
 int PrefsUtil::countShowTutorial() {
-  return PrefsBase::Instance().getInt(kCountShowTutorial, 0);
+  return kCountShowTutorial.get();
 }
 void PrefsUtil::countShowTutorial(int value) {
-  PrefsBase::Instance().setInt(kCountShowTutorial, value);
+  kCountShowTutorial.set(value);
 }
 
 int PrefsUtil::isShowRate() {
-  return PrefsBase::Instance().getInt(kIsShowRate, 0);
+  return kIsShowRate.get();
 }
 void PrefsUtil::isShowRate(int value) {
-  PrefsBase::Instance().setInt(kIsShowRate, value);
+  kIsShowRate.set(value);
 }
 
 int PrefsUtil::SoundFxSetting() {
-  return PrefsBase::Instance().getInt(kSoundFxSetting, 1);
+  return kSoundFxSetting.get();
 }
 void PrefsUtil::SoundFxSetting(int value) {
-  PrefsBase::Instance().setInt(kSoundFxSetting, value);
+  kSoundFxSetting.set(value);
 }
 
 int PrefsUtil::MusicSetting() {
-  return PrefsBase::Instance().getInt(kMusicSetting, 1);
+  return kMusicSetting.get();
 }
 void PrefsUtil::MusicSetting(int value) {
-  PrefsBase::Instance().setInt(kMusicSetting, value);
+  kMusicSetting.set(value);
 }
 
 int PrefsUtil::showAdBeforeLevel() {
-  return PrefsBase::Instance().getInt(kShowAdBeforeLevel, 0);
+  return kShowAdBeforeLevel.get();
 }
 void PrefsUtil::showAdBeforeLevel(int value) {
-  PrefsBase::Instance().setInt(kShowAdBeforeLevel, value);
+  kShowAdBeforeLevel.set(value);
 }
 
 int PrefsUtil::showAdAfterLevel() {
-  return PrefsBase::Instance().getInt(kShowAdAfterLevel, 0);
+  return kShowAdAfterLevel.get();
 }
 void PrefsUtil::showAdAfterLevel(int value) {
-  PrefsBase::Instance().setInt(kShowAdAfterLevel, value);
+  kShowAdAfterLevel.set(value);
 }
 
 }  // namespace rodove::sdk

@@ -11,7 +11,7 @@
 #include "engine/core/statics.hpp"
 #include "sdk/core/device_info.hpp"
 #include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {
@@ -23,7 +23,7 @@ constexpr float kLowDpiScale = 1.5f;
 constexpr float kBannerDpTablet = 90.0f;
 constexpr float kBannerDpPhone = 50.0f;
 constexpr float kBaselineDpi = 160.0f;
-constexpr const char* kKeyPlayerName = "mem_name_player";
+const PrefsKey<std::string> kPlayerName{"mem_name_player", ""};
 
 // The last tick of 9999-12-31.
 constexpr std::int64_t kMaxTicks = 3155378975999999999LL;
@@ -176,7 +176,7 @@ std::string SdkUtil::getMoney(int value) {
 }
 
 std::string SdkUtil::genPlayerName() {
-  std::string stored = PrefsBase::Instance().getString(kKeyPlayerName, "");
+  std::string stored = kPlayerName.get();
   if (!stored.empty()) return stored;
   std::string name = "Player_";
   for (int i = 0; i < 2; ++i)

@@ -21,12 +21,15 @@ void EngineTest::SetUp() {
   dataPath_ = makeTempDir("dunvale-test-");
   clock_ = std::make_shared<engine::ManualWallClock>(kStartUtcMs, 0);
   engine::WallClock::install(clock_);
+  monotonic_ = std::make_shared<engine::ManualMonotonicClock>();
+  engine::MonotonicClock::install(monotonic_);
   startEngine();
 }
 
 void EngineTest::TearDown() {
   stopEngine();
   engine::WallClock::reset();
+  engine::MonotonicClock::reset();
   std::error_code ec;
   std::filesystem::remove_all(dataPath_, ec);
   engine::Log::clear();
@@ -56,6 +59,7 @@ void EngineTest::step(double dt) {
   double whole = std::floor(wallRemainderMs_);
   wallRemainderMs_ -= whole;
   clock_->advance(static_cast<std::int64_t>(whole));
+  monotonic_->advance(static_cast<std::int64_t>(whole));
   engine_->step(dt);
 }
 

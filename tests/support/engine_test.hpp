@@ -6,14 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/monotonic_clock.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/host/services.hpp"
 
 namespace testing_support {
 
 // A headless engine with a manual clock and a fresh data folder per test. Frames are stepped
-// by hand; the wall clock moves with them. Everything, statics included, is torn down after
-// each test.
+// by hand; the wall and monotonic clocks move with them. Everything, statics included, is torn down
+// after each test.
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60.0;
@@ -27,6 +28,8 @@ class EngineTest : public ::testing::Test {
   engine::Scene& scene() { return engine_->scene(); }
   const std::filesystem::path& dataPath() const { return dataPath_; }
   engine::ManualWallClock& clock() { return *clock_; }
+  // Moves with the frames like the wall clock, which a test may also set back or forward.
+  engine::ManualMonotonicClock& monotonicClock() { return *monotonic_; }
 
   // One frame of `dt` real seconds.
   void step(double dt = kFrame);
@@ -47,6 +50,7 @@ class EngineTest : public ::testing::Test {
 
   std::filesystem::path dataPath_;
   std::shared_ptr<engine::ManualWallClock> clock_;
+  std::shared_ptr<engine::ManualMonotonicClock> monotonic_;
   std::unique_ptr<engine::Engine> engine_;
   double wallRemainderMs_ = 0.0;
 };

@@ -187,7 +187,47 @@ TEST_F(AdsProcessCBTest, AnItemFromABackgroundThreadRunsNextFrameOnTheMainThread
   EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
+TEST_F(AdsProcessCBTest, AWallClockSetBackDoesNotStallADelayedItem) {
+  AdsProcessCB& queue = addQueueObject();
+  std::int64_t ranAt = -1;
+  queue.Enqueue([&] { ranAt = now(); }, 2.0f);
+  step();
+  clock().set(kStartUtcMs - 3600 * 1000);  // an hour back
+  run(1.9);
+  EXPECT_EQ(ranAt, -1);
+  run(0.2);
+  ASSERT_GE(ranAt, 0);
+  // tcurr still tells the wall time of the pass.
+  EXPECT_EQ(queue.tcurr, ranAt);
+}
+
+TEST_F(AdsProcessCBTest, CreateInSceneMakesOneQueueKeptAcrossLoads) {
+  AdsProcessCB& queue = AdsProcessCB::CreateInScene(scene());
+  EXPECT_EQ(&AdsProcessCB::Instance(), &queue);
+  EXPECT_EQ(queue.gameObject().name(), AdsProcessCB::kObjectName);
+  EXPECT_EQ(&AdsProcessCB::CreateInScene(scene()), &queue);
+  engine().loadScene([](engine::Scene& s) { s.create("Level"); });
+  stepFrames(2);
+  ASSERT_TRUE(AdsProcessCB::Exists());
+  EXPECT_EQ(&AdsProcessCB::Instance(), &queue);
+  AdsProcessCB::Enqueue(record("after the load"));
+  step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"after the load"}));
+}
+
 class AdsProcessCBThreadTest : public AdsProcessCBTest {};
+
+// An action may wait on a thread that adds to the queue: the lock is not held while it runs.
+TEST_F(AdsProcessCBThreadTest, AProducerNeverWaitsOnARunningAction) {
+  addQueueObject();
+  AdsProcessCB::Enqueue([this] {
+    std::thread producer([this] { AdsProcessCB::Enqueue(record("from the producer")); });
+    producer.join();
+    ran.push_back("joined");
+  });
+  step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"joined", "from the producer"}));
+}
 
 // Producers add (some items delayed, some adding more when they run) while the main thread
 // steps frames; every item runs once, on the main thread, each producer's in its order.

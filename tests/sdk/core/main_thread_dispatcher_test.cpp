@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "tests/support/engine_test.hpp"
@@ -101,6 +102,7 @@ TEST_F(MainThreadDispatcherTest, AFailingActionDoesNotStopTheDrain) {
   MainThreadDispatcher::Enqueue([&ran] { ++ran; });
   step();
   EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(engine::Log::contains("mysdk: ex=task failed"));
 }
 
 TEST_F(MainThreadDispatcherTest, ARoutineRunsOnTheDispatcherObject) {
@@ -212,6 +214,21 @@ TEST_F(MainThreadDispatcherThreadTest, EveryItemOfEveryProducerRunsOnceInOrderOn
   for (std::size_t k = 0; k < routineSeen.size(); ++k) {
     EXPECT_EQ(routineSeen[k], static_cast<int>(k) * 50);
   }
+}
+
+// The queue's lock is not held while work runs: work that waits on a producer thread which
+// enqueues finishes, and what the producer queued runs in the same pass.
+TEST_F(MainThreadDispatcherThreadTest, AProducerNeverWaitsOnRunningWork) {
+  MainThreadDispatcher::CreateInScene(scene());
+  std::vector<std::string> order;
+  MainThreadDispatcher::Enqueue([&order] {
+    std::thread producer(
+        [&order] { MainThreadDispatcher::Enqueue([&order] { order.push_back("producer's"); }); });
+    producer.join();
+    order.push_back("joined");
+  });
+  step();
+  EXPECT_EQ(order, (std::vector<std::string>{"joined", "producer's"}));
 }
 
 TEST_F(MainThreadDispatcherThreadTest, ProducersSeeTheRegistrationOfTheMainThread) {
