@@ -46,6 +46,7 @@ b2Body* Body::ensureNative(PhysicsWorld& world) {
   if (native_) return native_;
   world_ = &world;
   lastPose_ = worldPose(transform());
+  rememberLocal();
   b2BodyDef def;
   def.type = toNative(settings_.type);
   def.position = engine::toNative(lastPose_.position);
@@ -193,8 +194,21 @@ void Body::syncFromTransform() {
   if (!native_ || !native_->IsEnabled()) return;
   Pose2D pose = worldPose(transform());
   if (pose == lastPose_) return;
+  const Transform& t = transform();
+  if (settings_.type != BodyType::Static && t.localPosition == lastLocalPosition_ &&
+      t.localRotation == lastLocalRotation_) {
+    // Only a parent moved: the body lives in the world and stays where it is.
+    writeToTransform();
+    return;
+  }
   native_->SetTransform(engine::toNative(pose.position), pose.angle);
   lastPose_ = pose;
+  rememberLocal();
+}
+
+void Body::rememberLocal() {
+  lastLocalPosition_ = transform().localPosition;
+  lastLocalRotation_ = transform().localRotation;
 }
 
 void Body::writeToTransform() {
@@ -209,6 +223,7 @@ void Body::writeToTransform() {
   // Read back rather than stored: what the transform holds after the round trip through its
   // parents is what the next step compares against.
   lastPose_ = worldPose(t);
+  rememberLocal();
 }
 
 }  // namespace engine

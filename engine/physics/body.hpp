@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/component.hpp"
 #include "engine/physics/shape_parts.hpp"
@@ -31,7 +33,9 @@ struct BodySettings {
 // be changed at any time, before the object is first active too. Main thread.
 //
 // After each physics step the body's position (and rotation, unless fixed) is written to the
-// object's transform. Moving the transform from code teleports the body at the next step.
+// object's transform. Moving the transform from code teleports the body at the next step; a
+// moving body is simulated in world space, so a parent that moves (by code or by its own
+// body) does not carry it along.
 // Deactivating the object takes the body out of the simulation and keeps its velocity.
 class Body : public Component {
  public:
@@ -78,6 +82,7 @@ class Body : public Component {
   void updateMass();
   // Before a step: a transform moved by code teleports the body.
   void syncFromTransform();
+  void rememberLocal();
   // After a step: the body's pose goes to the transform.
   void writeToTransform();
   // The world is going away before this component.
@@ -88,6 +93,9 @@ class Body : public Component {
   b2Body* native_ = nullptr;
   PhysicsWorld* world_ = nullptr;
   Pose2D lastPose_;  // the transform's pose as last written or read by the world
+  // The transform's own place at that time, to tell a moved parent from a moved object.
+  glm::vec3 lastLocalPosition_{0.0f};
+  glm::quat lastLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   std::vector<Collider*> colliders_;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/common/template_data.hpp"
+#include "game/level/level_pieces.hpp"
+#include "game/weapon/template_content.hpp"
 
 namespace Battle {
 namespace {
@@ -24,6 +26,11 @@ Arena::Built Arena::Build(engine::Scene& scene, std::string_view levelPath) {
   built.root = &scene.create(level.Text("name", "Arena"));
   const glm::vec2 spawn = level.Vec2("spawn", {0.0f, 0.0f});
   built.spawn = {spawn.x, spawn.y, 0.0f};
+
+  // Hazards and pickups by kind ("ItemElectricDoor", "Lava", ...), each placed by its entry.
+  for (const TemplateData& hazard : template_content::List(level, "hazards")) {
+    LevelPieces::Build(scene, &built.root->transform(), hazard);
+  }
 
   const int ground = GameLayers::Index(GameLayers::kGround);
   const auto pieces = level.json().find("pieces");

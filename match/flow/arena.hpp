@@ -12,7 +12,8 @@ class Scene;
 namespace Battle {
 
 // A plain fighting ground read from a level file (assets/levels/arena.json): boxes on the
-// "Ground" layer, drawn as flat shapes, and the player's spawn point. Main thread.
+// "Ground" layer, drawn as flat shapes, the hazards and pickups it places by kind, and the
+// player's spawn point. Main thread.
 class Arena {
  public:
   static constexpr const char* kDefaultLevel = "levels/arena.json";

@@ -6,6 +6,7 @@
 #include "engine/render/damage_numbers.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
+#include "game/level/level_pieces.hpp"
 #include "game/player/player_manager.hpp"
 #include "game/player/player_template.hpp"
 #include "game/weapon/weapon_templates.hpp"
@@ -39,6 +40,7 @@ ArenaScene::Built ArenaScene::Build(engine::Scene& scene, engine::GameObject* ca
   GameLayers::Register();
   PlayerTemplate::Register();
   registerWeaponTemplates();
+  LevelPieces::Register();
 
   DataManager::CreateInScene(scene).LoadData();
   scene.create("GameManager").add<GameManager>().currentState = GAMESTATE::RUNNING;

@@ -223,3 +223,32 @@ TEST_F(BodyTest, RotatingBodyWritesItsTurnToTheTransform) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BodyTest, ABodyUnderAMovingParentStaysWhereTheWorldHasIt) {
+  // A coin under the chest that spilled it: the chest moving (here by code, and falling by
+  // its own body) does not carry the coin along.
+  for (const bool parentHasBody : {false, true}) {
+    SCOPED_TRACE(parentHasBody);
+    engine::GameObject& chest = object("Chest", {0.0f, 10.0f});
+    if (parentHasBody) chest.add<Body>(BodySettings{.gravityScale = 1.0f});
+    engine::GameObject& coin = object("Coin", {0.0f, 0.0f}, &chest.transform());
+    coin.add<engine::BoxCollider>();
+    coin.add<Body>(BodySettings{.gravityScale = 0.0f}).setVelocity({1.0f, 0.0f});
+    fixedSteps(5);
+    const glm::vec2 before = at(coin);
+    chest.transform().localPosition += glm::vec3(8.0f, 3.0f, 0.0f);
+    fixedSteps(5);
+    EXPECT_NEAR(at(coin).x, before.x + 0.1f, 1e-3f);
+    EXPECT_NEAR(at(coin).y, before.y, 1e-3f);
+    // Moving the coin itself still teleports it.
+    coin.transform().setPosition({-5.0f, 2.0f, 0.0f});
+    fixedSteps(1);
+    EXPECT_NEAR(at(coin).x, -5.0f + 0.02f, 1e-3f);
+    scene().destroy(chest);
+    fixedSteps(1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/circle_collider.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/common/template_data.hpp"
+#include "game/level/coin_object.hpp"
+#include "game/level/ground_chest.hpp"
+#include "game/level/ground_item.hpp"
+#include "game/level/level_pieces.hpp"
+#include "game/level/piece_builders.hpp"
+#include "game/weapon/template_content.hpp"
+#include "match/data/weapon_container_so.hpp"
+
+namespace Battle::level_pieces {
+namespace {
+
+namespace content = template_content;
+
+engine::GameObject& child(engine::GameObject& parent, const char* name) {
+  return parent.scene().create(name, &parent.transform());
+}
+
+void AddShape(engine::GameObject& object, const TemplateData& shape, bool trigger) {
+  const glm::vec2 offset = shape.Vec2("offset", {0.0f, 0.0f});
+  if (shape.Text("kind", "box") == "circle") {
+    object.add<engine::CircleCollider>(engine::CircleShape{
+        .radius = shape.Float("radius", 0.3f), .offset = offset, .isTrigger = trigger});
+  } else {
+    object.add<engine::BoxCollider>(engine::BoxShape{
+        .size = shape.Vec2("size", {0.6f, 0.6f}), .offset = offset, .isTrigger = trigger});
+  }
+}
+
+// The common frame of every pickup: a root on the "Item" layer with its own rigid body and
+// its own trigger (the collider the pickup switches), and a solid part on the loot layer
+// underneath so that it lands and lies on the ground.
+engine::GameObject& PickupRoot(engine::Scene& scene, engine::Transform* parent, const char* name,
+                               const TemplateData& data) {
+  engine::GameObject& root = scene.create(name, parent, false);
+  root.layer = GameLayers::Index(GameLayers::kItem);
+  const TemplateData body = data.Child("body");
+  root.add<engine::Body>(engine::BodySettings{.type = engine::BodyType::Dynamic,
+                                              .gravityScale = body.Float("gravityScale", 1.0f),
+                                              .fixedRotation = true,
+                                              .mass = body.Float("mass", 1.0f)});
+  AddShape(root, data.Child("trigger"), true);
+  engine::GameObject& solid = child(root, "Solid");
+  solid.layer = engine::Layers::indexOf(LevelPieces::kLootLayer);
+  AddShape(solid, data.Child("solid"), false);
+  return root;
+}
+
+WeaponContainerSO Catalogue(const TemplateData& data, const char* key) {
+  const std::string path = data.Text(key, "");
+  return path.empty() ? WeaponContainerSO{} : WeaponContainerSO::Load(path);
+}
+
+}  // namespace
+
+engine::GameObject* BuildGroundItem(engine::Scene& scene, engine::Transform* parent,
+                                    const TemplateData& data) {
+  engine::GameObject& root = PickupRoot(scene, parent, GroundItem::kTemplateName, data);
+  content::AddShapes(child(root, "Display"), data, "display");
+  auto& item = root.add<GroundItem>();
+  item.container1 = Catalogue(data, "container1");
+  item.container2 = Catalogue(data, "container2");
+  item.container3 = Catalogue(data, "container3");
+  root.setActive(true);
+  return &root;
+}
+
+engine::GameObject* BuildGroundChest(engine::Scene& scene, engine::Transform* parent,
+                                     const TemplateData& data) {
+  engine::GameObject& root = PickupRoot(scene, parent, "GroundChest", data);
+  content::AddShapes(child(root, "Box"), data, "box");
+  const TemplateData lid = data.Child("lid");
+  engine::GameObject& hinge = child(root, "Lid");
+  hinge.transform().localPosition = glm::vec3(lid.Vec2("hinge", {0.6f, 0.8f}), 0.0f);
+  content::AddShapes(hinge, lid, "shapes");
+  engine::GameObject& sparkle = child(root, "Sparkle");
+  sparkle.transform().localPosition = glm::vec3(data.Vec2("sparkleOffset", {0.0f, 0.9f}), 0.0f);
+  auto& particles = sparkle.add<engine::ParticleEmitter>();
+  particles.settings = data.Particles("sparkle");
+  particles.play();
+
+  auto& chest = root.add<GroundChest>();
+  chest.bone = &hinge.transform();
+  chest.spakleFX = &particles;
+  chest.coinTemplate = data.Text("coinTemplate", "Pickup/Coin");
+  chest.numOfCoin = data.Int("numOfCoin", 0);
+  root.setActive(true);
+  return &root;
+}
+
+engine::GameObject* BuildCoin(engine::Scene& scene, engine::Transform* parent,
+                              const TemplateData& data) {
+  engine::GameObject& root = PickupRoot(scene, parent, "Coin", data);
+  engine::GameObject& display = child(root, "Display");
+  display.transform().localPosition = glm::vec3(data.Vec2("displayOffset", {0.0f, 0.0f}), 0.0f);
+  content::AddShapes(display, data, "display");
+  auto& coin = root.add<CoinObject>();
+  coin.rb2d = root.get<engine::Body>();
+  coin.display = &display.transform();
+  // Built hidden: a chest shows each coin as it spills it.
+  return &root;
+}
+
+}  // namespace Battle::level_pieces

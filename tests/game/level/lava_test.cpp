@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/pool_registry.hpp"
+#include "engine/audio/audio_service.hpp"
+#include "engine/audio/null/silent_audio_backend.hpp"
+#include "engine/input/input.hpp"
+#include "game/character/combat.hpp"
+#include "game/level/lava.hpp"
+#include "tests/game/level/level_fixture.hpp"
+
+namespace {
+
+class LavaTest : public level_test::LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    place({{"kind", "Lava"}, {"position", {5.0, 0.0}}, {"size", {4.0, 0.6}}});
+  }
+  engine::ObjectPool& fx() const { return engine::PoolRegistry::current().pool("FX"); }
+  int heard(const char* clip) const {
+    int n = 0;
+    for (const auto& s : engine::AudioService::current().silent()->started()) {
+      if (s.clip == clip) ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(LavaTest, APlayerInLavaLosesOneLifeAtOnceWithNoRewardAndBurns) {
+  Battle::PlayerController& player = spawnPlayer({0.0f, 0.0f});
+  run(0.3);
+  const int scoreBefore = player.infoCharacter.score;
+  teleport(player.gameObject(), {5.0f, 0.1f});
+  stepFrames(2, 0.02);
+  EXPECT_FALSE(player.isActive);
+  EXPECT_EQ(player.lifeCount, 2);
+  EXPECT_EQ(player.infoCharacter.lifeCount, 2);
+  // Killed outright: the health is not what took the life.
+  EXPECT_FLOAT_EQ(player.stats.currentHealth, 100.0f);
+  EXPECT_EQ(player.infoCharacter.score, scoreBefore);
+  EXPECT_FALSE(player.character->gameObject().activeSelf());
+  EXPECT_GE(heard("FireExplosion"), 1);
+  ASSERT_EQ(fx().spawnedCount(), 1);
+  run(1.9);
+  EXPECT_EQ(fx().spawnedCount(), 1);
+  run(0.2);
+  EXPECT_EQ(fx().spawnedCount(), 0);
+}
+
+TEST_F(LavaTest, AFighterAlreadyDeadIsLeftAloneSoItsDeathIsToldOnce) {
+  Battle::PlayerController& player = spawnPlayer({0.0f, 0.0f});
+  run(0.3);
+  Battle::DamageInfo kill;
+  kill.damage = 1000;
+  player.core->combat->TakeDamage(kill);
+  ASSERT_FALSE(player.isActive);
+  ASSERT_EQ(player.lifeCount, 2);
+  // The body falls into the lava while its hit collider is still out.
+  player.core->gameObject().setActive(true);
+  teleport(player.gameObject(), {5.0f, 0.1f});
+  stepFrames(3, 0.02);
+  EXPECT_EQ(player.lifeCount, 2);
+  EXPECT_EQ(fx().spawnedCount(), 0);
+}
+
+TEST_F(LavaTest, BodiesWithoutAHitColliderAreIgnored) {
+  engine::GameObject& crate = scene().create("Crate");
+  crate.add<engine::Body>();
+  crate.add<engine::BoxCollider>(engine::BoxShape{.size = {0.5f, 0.5f}});
+  teleport(crate, {5.0f, 0.3f});
+  stepFrames(3, 0.02);
+  EXPECT_EQ(fx().spawnedCount(), 0);
+}
+
+}  // namespace

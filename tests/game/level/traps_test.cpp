@@ -1,0 +1,157 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "game/level/clip_player.hpp"
+#include "game/level/electric.hpp"
+#include "game/level/item_electric_door.hpp"
+#include "game/level/item_saw_trap.hpp"
+#include "game/level/item_spike_trap.hpp"
+#include "game/level/spike.hpp"
+#include "tests/game/character/test_fighter.hpp"
+#include "tests/game/level/level_fixture.hpp"
+
+namespace {
+
+class TrapsTest : public level_test::LevelFixture {};
+
+TEST_F(TrapsTest, ASpikeStopsARunningFighterDeadWithTheLightHit) {
+  Battle::PlayerController& player = spawnPlayer({-3.0f, 0.0f});
+  engine::GameObject& spike = scene().create("Spike");
+  spike.layer = Battle::GameLayers::Index(Battle::GameLayers::kHazard);
+  spike.transform().localPosition = {0.0f, 0.3f, 0.0f};
+  spike.add<engine::BoxCollider>(engine::BoxShape{.size = {0.3f, 0.5f}, .isTrigger = true});
+  spike.add<Battle::Spike>();
+  run(0.3);
+  engine::Input::injectKeyDown(engine::Key::Right);
+  for (int frame = 0; frame < 120 && player.stats.currentHealth == 100.0f; ++frame) step();
+  engine::Input::injectKeyUp(engine::Key::Right);
+  ASSERT_FLOAT_EQ(player.stats.currentHealth, 70.0f);
+  EXPECT_EQ(player.core->movement->currentVelecity.x, 0.0f);
+  EXPECT_EQ(battle_test::actionState(*player.character->animator), "Hit");
+  EXPECT_LT(at(player.gameObject()).x, 0.0f);
+}
+
+TEST_F(TrapsTest, TheDoorCountsPhysicsStepsPerFrameSoItsPeriodFollowsTheFrameRate) {
+  // 2.5 s of 0.02 s steps, counted once a frame: about 125 frames whatever their length (the
+  // float sum may need one more), so twice as long in seconds at half the frame rate.
+  double periodAt60 = 0.0;
+  for (const int fps : {60, 30}) {
+    SCOPED_TRACE(fps);
+    engine::GameObject& root = place({{"kind", "ItemElectricDoor"}, {"position", {0.0, 0.0}}});
+    auto& door = *root.get<Battle::ItemElectricDoor>();
+    const double dt = 1.0 / fps;
+    step(dt);  // started: the wait is armed and the field carries the door's damage
+    ASSERT_NE(door.electric, nullptr);
+    EXPECT_EQ(door.electric->damage.damage, 50);
+    EXPECT_FALSE(door.isOpen);
+    while (!door.isOpen) step(dt);
+    EXPECT_EQ(door.animation->CurrentClip(), "ElectricDoor_Open");
+    int frames = 0;
+    while (door.isOpen && frames < 1000) {
+      step(dt);
+      ++frames;
+    }
+    EXPECT_EQ(door.animation->CurrentClip(), "ElectricDoor_Close");
+    EXPECT_GE(frames, 125);
+    EXPECT_LE(frames, 126);
+    const double seconds = frames * dt;
+    if (fps == 60) {
+      periodAt60 = seconds;
+      EXPECT_NEAR(seconds, 2.1, 0.02);
+    } else {
+      EXPECT_NEAR(seconds, 2.0 * periodAt60, 1e-9);
+    }
+    scene().destroy(root);
+    step(dt);
+  }
+}
+
+TEST_F(TrapsTest, TheOpeningClipLiftsTheDoorAndItsHitboxAndClosingBringsThemBack) {
+  engine::GameObject& root = place({{"kind", "ItemElectricDoor"}, {"position", {2.0, 0.0}}});
+  auto& door = *root.get<Battle::ItemElectricDoor>();
+  engine::Collider& field = *door.electric->gameObject().get<engine::Collider>();
+  // What a fighter walking through the doorway would touch.
+  auto inDoorway = [] {
+    return engine::PhysicsWorld::instance()
+        .overlapBoxAll({2.0f, 1.0f}, {0.2f, 1.8f}, 0.0f, engine::kAllLayers)
+        .size();
+  };
+  step();
+  step();
+  const float closedY = field.bounds().center.y;
+  EXPECT_EQ(inDoorway(), 1u);
+  while (!door.isOpen) step();
+  run(0.5);
+  EXPECT_NEAR(field.bounds().center.y, closedY + 3.3f, 1e-3f);
+  EXPECT_EQ(inDoorway(), 0u);
+  while (door.isOpen) step();
+  run(0.5);
+  EXPECT_NEAR(field.bounds().center.y, closedY, 1e-3f);
+  EXPECT_EQ(inDoorway(), 1u);
+}
+
+TEST_F(TrapsTest, TheSpikesSinkSlowlyAndShootUpAgainForEver) {
+  engine::GameObject& root = place({{"kind", "ItemSpikeTrap"}, {"position", {0.0, 0.0}}});
+  auto& trap = *root.get<Battle::ItemSpikeTrap>();
+  for (Battle::Spike* spike : trap.spikes) EXPECT_EQ(spike->damage, 50);
+  const float up = trap.StartAnchor->localPosition.y;
+  const float down = trap.EndAnchor->localPosition.y;
+  auto height = [&] { return trap.SpikeAnchor->localPosition.y; };
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    SCOPED_TRACE(cycle);
+    run(0.9);  // waiting before sinking
+    EXPECT_NEAR(height(), up, 1e-4f);
+    run(0.85);  // halfway down, the quartic start is still slow
+    EXPECT_GT(height(), up + (down - up) * 0.2f);
+    run(0.75 + 0.9);  // down, and waiting
+    EXPECT_NEAR(height(), down, 1e-4f);
+    run(0.1 + 0.35 + 0.05);  // up again
+    EXPECT_NEAR(height(), up, 1e-4f);
+  }
+}
+
+TEST_F(TrapsTest, DisablingTheSpikeTrapStopsItWhereItStands) {
+  engine::GameObject& root = place({{"kind", "ItemSpikeTrap"}, {"position", {0.0, 0.0}}});
+  auto& trap = *root.get<Battle::ItemSpikeTrap>();
+  run(1.0 + 0.75);
+  const float midway = trap.SpikeAnchor->localPosition.y;
+  trap.setEnabled(false);
+  run(3.0);
+  EXPECT_FALSE(trap.twMoveDown.isAlive());
+  EXPECT_FALSE(trap.twMoveUP.isAlive());
+  EXPECT_FLOAT_EQ(trap.SpikeAnchor->localPosition.y, midway);
+}
+
+TEST_F(TrapsTest, TheSawSpinsAndTravelsToAndFroAtConstantSpeed) {
+  engine::GameObject& root =
+      place({{"kind", "ItemSawTrap"}, {"position", {0.0, 1.0}}, {"path", {6.0, 0.0}}});
+  auto& saw = *root.get<Battle::ItemSawTrap>();
+  auto x = [&] { return saw.SawAnchor->localPosition.x; };
+  auto angle = [&] {
+    return glm::degrees(glm::angle(saw.SawAnchor->localRotation)) *
+           (glm::axis(saw.SawAnchor->localRotation).z < 0.0f ? -1.0f : 1.0f);
+  };
+  step(0.125 / 2.0);
+  step(0.125 / 2.0);  // half a turn
+  EXPECT_NEAR(std::abs(angle()), 180.0f, 2.0f);
+  run(0.8);  // still waiting at the start
+  EXPECT_NEAR(x(), 0.0f, 1e-3f);
+  run(1.075);  // halfway to the end
+  EXPECT_NEAR(x(), 3.0f, 0.15f);
+  run(1.0 + 0.5);  // at the end and waiting
+  EXPECT_NEAR(x(), 6.0f, 1e-3f);
+  run(0.5 + 1.0);  // halfway back
+  EXPECT_NEAR(x(), 3.0f, 0.15f);
+  run(1.2);  // back at the start and waiting
+  EXPECT_NEAR(x(), 0.0f, 1e-3f);
+  // The blade carries the hitbox with it.
+  EXPECT_NE(saw.SawAnchor->gameObject().get<engine::Collider>(), nullptr);
+}
+
+}  // namespace
