@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "platform/firebase/firebase_analytics.hpp"
 #include "sdk/core/analytics/analytics_keys.hpp"
-#include "sdk/core/prefs_base.hpp"
 #include "sdk/core/registered_instance.hpp"
 
 namespace rodove::sdk {
@@ -20,11 +19,8 @@ DUViviriv* DUViviriv::Instance() {
 
 void DUViviriv::awake() {
   if (!Slot::claim(this)) return;
-  PrefsBase& prefs = PrefsBase::Instance();
-  isLogAdmobRevenueAppsFlyer =
-      prefs.getInt(AnalyticsKeys::kLogAdmobRevenueToAttribution, AnalyticsKeys::kDefaultOn);
-  isLogAdmobRevenueAppsFlyerinMe =
-      prefs.getInt(AnalyticsKeys::kLogGoogleRevenueOfIronToAttribution, AnalyticsKeys::kDefaultOn);
+  isLogAdmobRevenueAppsFlyer = AnalyticsKeys::kLogAdmobRevenueToAttribution.get();
+  isLogAdmobRevenueAppsFlyerinMe = AnalyticsKeys::kLogGoogleRevenueOfIronToAttribution.get();
   AdmobRevenewDivide = AnalyticsKeys::loadAdmobDivide();
   engine::CustomEvents::send("Login", {{"Login", "1"}});
   // The waiting events are kept: those logged before this object existed are sent with the

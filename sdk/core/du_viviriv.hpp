@@ -8,6 +8,7 @@
 #include "platform/firebase/firebase_analytics.hpp"
 #include "sdk/core/analytics/event_value.hpp"
 #include "sdk/core/analytics/queue_log_fir.hpp"
+#include "sdk/core/prefs_key.hpp"
 
 namespace rodove::sdk {
 
@@ -92,7 +93,7 @@ class DUViviriv final : public engine::Component {
   static void sendOrQueue(const std::string& name, FirebaseParams params);
   // Adds an ironSource or MAX revenue (already scaled) to its accumulator; the combined
   // total since the last daily report.
-  static double addUsdRevenue(const char* accumulatorKey, double revenue);
+  static double addUsdRevenue(const PrefsKey<float>& accumulator, double revenue);
   void flushWaitLog();
 };
 

@@ -1,6 +1,6 @@
 #include "sdk/core/analytics/analytic_common_param.hpp"
 
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 #include "sdk/core/registered_instance.hpp"
 
 namespace rodove::sdk {
@@ -8,13 +8,12 @@ namespace {
 
 using Slot = RegisteredInstance<AnalyticCommonParam>;
 
-int readCounter(const char* key) {
-  return PrefsBase::Instance().getInt(key, 0);
-}
-
-void writeCounter(const char* key, int value) {
-  PrefsBase::Instance().setInt(key, value);
-}
+const PrefsKey<int> kCountShowAdsFull{"analy_pr_countShowAdsFull", 0};
+const PrefsKey<int> kCountShowAdsGift{"analy_pr_countShowAdsGift", 0};
+const PrefsKey<int> kSpendMoneyBuySkin{"analy_pr_spendMoneyBuySkin", 0};
+const PrefsKey<int> kSelectCurrentGun{"analy_pr_selectCurrentGun", 0};
+const PrefsKey<int> kSpendMoneyBuyGun{"analy_pr_spendMoneyBuyGun", 0};
+const PrefsKey<int> kTotalEarnMoney{"analy_pr_totalEarnMoney", 0};
 
 }  // namespace
 
@@ -31,18 +30,18 @@ void AnalyticCommonParam::onDestroy() {
 }
 
 // clang-format off
-int AnalyticCommonParam::countShowAdsFull() { return readCounter("analy_pr_countShowAdsFull"); }
-void AnalyticCommonParam::countShowAdsFull(int v) { writeCounter("analy_pr_countShowAdsFull", v); }
-int AnalyticCommonParam::countShowAdsGift() { return readCounter("analy_pr_countShowAdsGift"); }
-void AnalyticCommonParam::countShowAdsGift(int v) { writeCounter("analy_pr_countShowAdsGift", v); }
-int AnalyticCommonParam::spendMoneyBuySkin() { return readCounter("analy_pr_spendMoneyBuySkin"); }
-void AnalyticCommonParam::spendMoneyBuySkin(int v) { writeCounter("analy_pr_spendMoneyBuySkin", v); }
-int AnalyticCommonParam::selectCurrentGun() { return readCounter("analy_pr_selectCurrentGun"); }
-void AnalyticCommonParam::selectCurrentGun(int v) { writeCounter("analy_pr_selectCurrentGun", v); }
-int AnalyticCommonParam::spendMoneyBuyGun() { return readCounter("analy_pr_spendMoneyBuyGun"); }
-void AnalyticCommonParam::spendMoneyBuyGun(int v) { writeCounter("analy_pr_spendMoneyBuyGun", v); }
-int AnalyticCommonParam::totalEarnMoney() { return readCounter("analy_pr_totalEarnMoney"); }
-void AnalyticCommonParam::totalEarnMoney(int v) { writeCounter("analy_pr_totalEarnMoney", v); }
+int AnalyticCommonParam::countShowAdsFull() { return kCountShowAdsFull.get(); }
+void AnalyticCommonParam::countShowAdsFull(int v) { kCountShowAdsFull.set(v); }
+int AnalyticCommonParam::countShowAdsGift() { return kCountShowAdsGift.get(); }
+void AnalyticCommonParam::countShowAdsGift(int v) { kCountShowAdsGift.set(v); }
+int AnalyticCommonParam::spendMoneyBuySkin() { return kSpendMoneyBuySkin.get(); }
+void AnalyticCommonParam::spendMoneyBuySkin(int v) { kSpendMoneyBuySkin.set(v); }
+int AnalyticCommonParam::selectCurrentGun() { return kSelectCurrentGun.get(); }
+void AnalyticCommonParam::selectCurrentGun(int v) { kSelectCurrentGun.set(v); }
+int AnalyticCommonParam::spendMoneyBuyGun() { return kSpendMoneyBuyGun.get(); }
+void AnalyticCommonParam::spendMoneyBuyGun(int v) { kSpendMoneyBuyGun.set(v); }
+int AnalyticCommonParam::totalEarnMoney() { return kTotalEarnMoney.get(); }
+void AnalyticCommonParam::totalEarnMoney(int v) { kTotalEarnMoney.set(v); }
 // clang-format on
 
 }  // namespace rodove::sdk

@@ -1,15 +1,11 @@
 #include "sdk/core/analytics/analytics_keys.hpp"
 
-#include <string>
-
 #include "engine/core/log.hpp"
-#include "sdk/core/prefs_base.hpp"
 
 namespace rodove::sdk {
 
 std::int64_t AnalyticsKeys::loadAdmobDivide() {
-  return usableAdmobDivide(
-      PrefsBase::Instance().getInt(kAdmobDivide, static_cast<int>(kDefaultAdmobDivide)));
+  return usableAdmobDivide(kAdmobDivide.get());
 }
 
 std::int64_t AnalyticsKeys::usableAdmobDivide(std::int64_t divisor) {

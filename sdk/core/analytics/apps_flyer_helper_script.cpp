@@ -12,7 +12,6 @@
 #include "sdk/core/analytics/conversion_json.hpp"
 #include "sdk/core/analytics/media_source_type.hpp"
 #include "sdk/core/api/log_event_api.hpp"
-#include "sdk/core/prefs_base.hpp"
 #include "sdk/core/registered_instance.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
@@ -52,26 +51,22 @@ void AppsFlyerHelperScript::onDestroy() {
 }
 
 void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversionData) {
-  PrefsBase& prefs = PrefsBase::Instance();
   SDKManager* manager = SDKManager::Instance();
   // What the source and campaign were before this answer, for the summary line.
   MediaSourceType mediaType =
-      manager ? manager->mediaType
-              : static_cast<MediaSourceType>(prefs.getInt(
-                    AnalyticsKeys::kMediaType, static_cast<int>(MediaSourceType::UnKnown)));
-  std::string campaign =
-      manager ? manager->mediaCampain : prefs.getString(AnalyticsKeys::kMediaCampaign, "");
+      manager ? manager->mediaType : static_cast<MediaSourceType>(AnalyticsKeys::kMediaType.get());
+  std::string campaign = manager ? manager->mediaCampain : AnalyticsKeys::kMediaCampaign.get();
   ConversionJson json;
   for (const auto& [key, value] : AttributionService::conversionDataToDictionary(conversionData)) {
     if (key == "media_source") {
       mediaType = mediaSourceFromText(value);
       // Without the start-up object the source is still stored for the next launch.
       if (manager) manager->mediaType = mediaType;
-      prefs.setInt(AnalyticsKeys::kMediaType, static_cast<int>(mediaType));
+      AnalyticsKeys::kMediaType.set(static_cast<int>(mediaType));
     } else if (key == "campaign") {
       campaign = value;
       if (manager) manager->mediaCampain = value;
-      prefs.setString(AnalyticsKeys::kMediaCampaign, value);
+      AnalyticsKeys::kMediaCampaign.set(value);
     }
     if (isLogCon >= 1) {
       engine::logDebug(fmt::format("mysdk: AF data conversion key={0}, value={1}", key, value));

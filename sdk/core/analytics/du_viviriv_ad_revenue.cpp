@@ -13,7 +13,6 @@
 #include "platform/appsflyer/attribution_service.hpp"
 #include "sdk/core/analytics/analytics_keys.hpp"
 #include "sdk/core/du_viviriv.hpp"
-#include "sdk/core/prefs_base.hpp"
 
 namespace rodove::sdk {
 
@@ -62,10 +61,10 @@ double threshold() {
   return static_cast<double>(DUViviriv::ValueDailyAdRevenew);
 }
 
-void resetAccumulators(PrefsBase& prefs) {
-  prefs.setFloat(AnalyticsKeys::kAdmobLtv, 0.0f);
-  prefs.setFloat(AnalyticsKeys::kIronLtv, 0.0f);
-  prefs.setFloat(AnalyticsKeys::kMaxLtv, 0.0f);
+void resetAccumulators() {
+  AnalyticsKeys::kAdmobLtv.set(0.0f);
+  AnalyticsKeys::kIronLtv.set(0.0f);
+  AnalyticsKeys::kMaxLtv.set(0.0f);
 }
 
 std::vector<platform::firebase::AnalyticsParameter> impressionParams(const std::string& platform,
@@ -117,16 +116,13 @@ void DUViviriv::logEventAdsPaidAdmob(int typeAds, const std::string& adunitId, i
   }
 
   auto params = impressionParams("admob", "admob", adunitId, typeName, value);
-  PrefsBase& prefs = PrefsBase::Instance();
-  const double newAdmob =
-      static_cast<double>(adjusted) + prefs.getFloat(AnalyticsKeys::kAdmobLtv, 0.0f);
-  const double total = prefs.getFloat(AnalyticsKeys::kMaxLtv, 0.0f) +
-                       prefs.getFloat(AnalyticsKeys::kIronLtv, 0.0f) +
+  const double newAdmob = static_cast<double>(adjusted) + AnalyticsKeys::kAdmobLtv.get();
+  const double total = AnalyticsKeys::kMaxLtv.get() + AnalyticsKeys::kIronLtv.get() +
                        newAdmob / static_cast<double>(divisor);
   if (total >= threshold()) {
-    resetAccumulators(prefs);
+    resetAccumulators();
   } else {
-    prefs.setFloat(AnalyticsKeys::kAdmobLtv, wholeNumberOf(newAdmob));
+    AnalyticsKeys::kAdmobLtv.set(wholeNumberOf(newAdmob));
   }
   logEventAdsPaid(params, total);
 }
@@ -135,7 +131,7 @@ void DUViviriv::logEventAdsPaidAdmob(int typeAds, const std::string& adunitId, i
 struct DUViviriv::UsdPaidEvent {
   MediationNetwork mediation;
   const char* adPlatform;
-  const char* accumulatorKey;
+  const PrefsKey<float>& accumulator;
   const char* exceptionPrefix;
 };
 
@@ -192,27 +188,20 @@ void DUViviriv::logUsdPaid(const UsdPaidEvent& kind, const std::string& adunitId
                 kind.exceptionPrefix);
   }
   auto params = impressionParams(kind.adPlatform, adSource, unitName, adformat, newva);
-  logEventAdsPaid(params, addUsdRevenue(kind.accumulatorKey, newva));
+  logEventAdsPaid(params, addUsdRevenue(kind.accumulator, newva));
 }
 
-double DUViviriv::addUsdRevenue(const char* accumulatorKey, double revenue) {
-  PrefsBase& prefs = PrefsBase::Instance();
+double DUViviriv::addUsdRevenue(const PrefsKey<float>& accumulator, double revenue) {
   const std::int64_t divisor = AnalyticsKeys::usableAdmobDivide(AdmobRevenewDivide);
-  double total = prefs.getFloat(AnalyticsKeys::kAdmobLtv, 0.0f) / static_cast<double>(divisor);
-  double own = revenue;
-  for (const char* key : {AnalyticsKeys::kIronLtv, AnalyticsKeys::kMaxLtv}) {
-    const double stored = prefs.getFloat(key, 0.0f);
-    if (std::string_view(key) == accumulatorKey) {
-      own += stored;
-      total += own;
-    } else {
-      total += stored;
-    }
+  const double own = accumulator.get() + revenue;
+  double total = AnalyticsKeys::kAdmobLtv.get() / static_cast<double>(divisor) + own;
+  for (const PrefsKey<float>* other : {&AnalyticsKeys::kIronLtv, &AnalyticsKeys::kMaxLtv}) {
+    if (other != &accumulator) total += other->get();
   }
   if (total >= threshold()) {
-    resetAccumulators(prefs);
+    resetAccumulators();
   } else {
-    prefs.setFloat(accumulatorKey, static_cast<float>(own));
+    accumulator.set(static_cast<float>(own));
   }
   return total;
 }
