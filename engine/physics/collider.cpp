@@ -203,6 +203,8 @@ void Collider::attach() {
 
 void Collider::detach() {
   if (!world_) return;
+  ContactTracker& tracker = world_->impl_->tracker;
+  tracker.setDetaching(true);
   if (body_) {
     if (b2Body* native = body_->native_) {
       for (int i = 0; i < fixtureCount_; ++i) native->DestroyFixture(fixtures_[i]);
@@ -215,6 +217,7 @@ void Collider::detach() {
     world_->native().DestroyBody(ownNative_);
     ownNative_ = nullptr;
   }
+  tracker.setDetaching(false);
   fixtures_ = {};
   fixtureCount_ = 0;
   world_->removeCollider(*this);

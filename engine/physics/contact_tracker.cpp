@@ -37,7 +37,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   Collider* b = colliderOf(contact->GetFixtureB());
   if (!a || !b) return;
   bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-  auto [it, added] = pairs_.try_emplace(keyOf(*a, *b));
+  const std::uint64_t key = keyOf(*a, *b);
+  auto [it, added] = pairs_.try_emplace(key);
   Pair& pair = it->second;
   if (added) {
     pair.a = a->handleAs<Collider>();
@@ -45,6 +46,12 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     pair.trigger = trigger;
   }
   if (pair.touching++ > 0) return;
+  // The sweep had the pair while neither side was dynamic: the contact goes on unbroken.
+  if (auto still = still_.find(key); still != still_.end()) {
+    still_.erase(still);
+    pair.fresh = false;
+    return;
+  }
   pair.fresh = true;
   pending_.push_back({trigger ? Kind::TriggerEnter : Kind::CollisionEnter, pair.a, pair.b,
                       bodyObjectOf(*a), bodyObjectOf(*b)});
@@ -58,9 +65,95 @@ void ContactTracker::EndContact(b2Contact* contact) {
   if (it == pairs_.end()) return;
   Pair& pair = it->second;
   if (--pair.touching > 0) return;
+  // Both sides turned static or kinematic inside the trigger: the sweep carries it on.
+  if (pair.trigger && staysStill(*contact)) {
+    pair.fresh = false;
+    pair.waiting = 0;
+    still_.insert_or_assign(it->first, pair);
+    pairs_.erase(it);
+    return;
+  }
   pending_.push_back({pair.trigger ? Kind::TriggerExit : Kind::CollisionExit, pair.a, pair.b,
                       bodyObjectOf(*a), bodyObjectOf(*b)});
   pairs_.erase(it);
+}
+
+bool ContactTracker::hasDynamicSide(const Pair& pair) {
+  for (const Collider* c : {pair.a.get(), pair.b.get()}) {
+    if (c && c->body() && c->body()->type() == BodyType::Dynamic) return true;
+  }
+  return false;
+}
+
+bool ContactTracker::staysStill(const b2Contact& contact) const {
+  if (detaching_) return false;
+  const b2Fixture* fa = contact.GetFixtureA();
+  const b2Fixture* fb = contact.GetFixtureB();
+  const b2Body* a = fa->GetBody();
+  const b2Body* b = fb->GetBody();
+  if (a->GetType() == b2_dynamicBody || b->GetType() == b2_dynamicBody) return false;
+  if (!a->IsEnabled() || !b->IsEnabled()) return false;
+  return b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, a->GetTransform(), b->GetTransform());
+}
+
+void ContactTracker::sweepStill(b2World& world) {
+  stillSeen_.clear();
+  for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+    for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+      if (!fixture->IsSensor()) continue;
+      Collider* self = colliderOf(fixture);
+      if (!self) continue;
+      auto visit = [&](b2Fixture* other) {
+        b2Body* otherBody = other->GetBody();
+        if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;
+        Collider* found = colliderOf(other);
+        if (!found || found == self || !ShouldCollide(fixture, other)) return true;
+        if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(),
+                           otherBody->GetTransform())) {
+          return true;
+        }
+        const std::uint64_t key = keyOf(*self, *found);
+        stillSeen_.push_back(key);
+        auto [it, added] = still_.try_emplace(key);
+        if (added) {
+          it->second = {self->handleAs<Collider>(), found->handleAs<Collider>(), 1, true, true};
+          pending_.push_back({Kind::TriggerEnter, it->second.a, it->second.b, bodyObjectOf(*self),
+                              bodyObjectOf(*found)});
+        }
+        it->second.waiting = 0;
+        return true;
+      };
+      struct Query final : b2QueryCallback {
+        decltype(visit)& call;
+        explicit Query(decltype(visit)& c) : call(c) {}
+        bool ReportFixture(b2Fixture* other) override { return call(other); }
+      } query(visit);
+      world.QueryAABB(&query, fixture->GetAABB(0));
+    }
+  }
+  std::sort(stillSeen_.begin(), stillSeen_.end());
+  for (auto it = still_.begin(); it != still_.end();) {
+    if (std::binary_search(stillSeen_.begin(), stillSeen_.end(), it->first)) {
+      ++it;
+      continue;
+    }
+    Pair& pair = it->second;
+    Collider* a = pair.a.get();
+    Collider* b = pair.b.get();
+    // A side became dynamic: Box2D begins its own contact within two steps when the shapes
+    // still overlap, and takes the pair over without a new enter.
+    constexpr int kHandOverSteps = 2;
+    if (a && b && a->isInWorld() && b->isInWorld() && hasDynamicSide(pair) &&
+        pair.waiting++ < kHandOverSteps) {
+      ++it;
+      continue;
+    }
+    pending_.push_back({Kind::TriggerExit, pair.a, pair.b,
+                        a ? bodyObjectOf(*a) : Handle<GameObject>{},
+                        b ? bodyObjectOf(*b) : Handle<GameObject>{}});
+    it = still_.erase(it);
+  }
 }
 
 void ContactTracker::tellObject(GameObject& object, Kind kind, Collider& other) {
@@ -115,9 +208,11 @@ void ContactTracker::deliver() {
   delivering_.clear();
 
   stays_.clear();
-  for (auto& [key, pair] : pairs_) {
-    if (pair.trigger && !pair.fresh) stays_.emplace_back(pair.a, pair.b);
-    pair.fresh = false;
+  for (auto* pairs : {&pairs_, &still_}) {
+    for (auto& [key, pair] : *pairs) {
+      if (pair.trigger && !pair.fresh) stays_.emplace_back(pair.a, pair.b);
+      pair.fresh = false;
+    }
   }
   for (const auto& [handleA, handleB] : stays_) {
     auto ready = [&] {

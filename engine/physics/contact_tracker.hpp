@@ -23,6 +23,16 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
 
+  // Box2D makes no contact between two bodies of which neither is dynamic, yet a trigger on
+  // a static or kinematic body (a hazard moved by code, a pickup, a paused fighter) must hear
+  // those too. After each step this finds the triggers among such pairs that overlap and
+  // records their enters and exits like Box2D's. A pair that only moves between the two kinds
+  // (a fighter paused or resumed inside a trigger) is one unbroken contact.
+  void sweepStill(b2World& world);
+  // Set while a collider takes its fixtures out of the world: the contacts that ends are
+  // real exits, not hand-overs to the sweep.
+  void setDetaching(bool detaching) { detaching_ = detaching; }
+
   // Tells the listeners of the events recorded so far, then of the triggers still overlapping.
   void deliver();
 
@@ -37,6 +47,8 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
     int touching = 0;
     bool trigger = false;
     bool fresh = true;  // began in the last step: no stay for it yet
+    // Sweeps since a still pair got a dynamic side, waiting for Box2D to take it over.
+    int waiting = 0;
   };
   struct Event {
     Kind kind;
@@ -52,7 +64,16 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   static void tell(Kind kind, Collider& self, Collider& other, GameObject* bodyObject);
   static void tellObject(GameObject& object, Kind kind, Collider& other);
 
+  // Whether a trigger pair whose Box2D contact just ended goes on as a still pair: both
+  // bodies are now static or kinematic and enabled, and the shapes still overlap.
+  bool staysStill(const b2Contact& contact) const;
+  static bool hasDynamicSide(const Pair& pair);
+
   std::map<std::uint64_t, Pair> pairs_;
+  // Overlapping triggers between bodies of which neither is dynamic, by sweepStill.
+  std::map<std::uint64_t, Pair> still_;
+  std::vector<std::uint64_t> stillSeen_;
+  bool detaching_ = false;
   std::vector<Event> pending_;
   // Kept between deliveries to reuse their storage.
   std::vector<Event> delivering_;

@@ -72,6 +72,7 @@ void PhysicsWorld::fixedStep(double fixedDelta) {
   for (Body* b : m.bodies) b->syncFromTransform();
   for (Collider* c : m.colliders) c->syncBeforeStep();
   m.world.Step(static_cast<float>(fixedDelta), kVelocityIterations, kPositionIterations);
+  m.tracker.sweepStill(m.world);
   for (Body* b : m.bodies) b->writeToTransform();
 }
 

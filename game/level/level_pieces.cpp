@@ -66,7 +66,7 @@ engine::Resources::Builder TemplateOf(const Kind& kind) {
   };
 }
 
-void RegisterLootLayer() {
+void RegisterPieceLayers() {
   GameLayers::Register();
   const int loot = engine::Layers::add(LevelPieces::kLootLayer);
   const int item = GameLayers::Index(GameLayers::kItem);
@@ -74,10 +74,14 @@ void RegisterLootLayer() {
   for (int other = 0; other < engine::Layers::kCount; ++other) {
     engine::Layers::setCollides(loot, other, other == ground);
   }
-  // Pickups' triggers look for fighters' bodies only; among themselves, on the ground or in a
-  // hazard they would only cost contacts.
+  // Pickups' triggers look for fighters' bodies only, hazards for their hit colliders; among
+  // themselves or on the ground they would only cost contacts.
   for (const char* other : {GameLayers::kItem, GameLayers::kGround, GameLayers::kHazard}) {
     engine::Layers::setCollides(item, GameLayers::Index(other), false);
+  }
+  const int hazard = GameLayers::Index(GameLayers::kHazard);
+  for (const char* other : {GameLayers::kGround, GameLayers::kHazard}) {
+    engine::Layers::setCollides(hazard, GameLayers::Index(other), false);
   }
 }
 
@@ -94,7 +98,7 @@ engine::GameObject* PlaceDrop(engine::Transform* parent, const glm::vec3& localP
 }  // namespace
 
 void LevelPieces::Register() {
-  RegisterLootLayer();
+  RegisterPieceLayers();
   for (const Kind& kind : kKinds) {
     engine::Resources::registerTemplate(std::string(kind.prefix) + kind.name, TemplateOf(kind));
   }

@@ -229,4 +229,73 @@ TEST_F(ContactTrackerTest, DestroyingTheOtherDuringAStayIsSafe) {
   EXPECT_EQ(scene().find("B"), nullptr);
 }
 
+// Box2D itself pairs no two bodies of which neither is dynamic; triggers still hear them.
+struct StillCase {
+  const char* name;
+  engine::BodyType moverType;  // the body that passes through a standalone (static) zone
+};
+
+TEST_F(ContactTrackerTest, TriggersHearStaticAndKinematicPartnersPassThrough) {
+  for (const StillCase c : {StillCase{"kinematic", engine::BodyType::Kinematic},
+                            StillCase{"static moved by code", engine::BodyType::Static}}) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& z = zone("Zone", {0.0f, 0.0f});
+    ContactLog& zoneLog = z.add<ContactLog>();
+    engine::GameObject& m = object("Mover", {-3.0f, 0.0f});
+    m.add<BoxCollider>();
+    Body& body = m.add<Body>(engine::BodySettings{.type = c.moverType});
+    ContactLog& moverLog = m.add<ContactLog>();
+    for (int i = 0; i < 100; ++i) {
+      if (c.moverType == engine::BodyType::Kinematic) {
+        body.setVelocity({5.0f, 0.0f});
+      } else {
+        m.transform().localPosition.x += 0.1f;
+      }
+      fixedSteps(1);
+    }
+    EXPECT_EQ(zoneLog.count("trigger-enter:Mover"), 1);
+    EXPECT_EQ(zoneLog.count("trigger-exit:Mover"), 1);
+    EXPECT_EQ(moverLog.count("trigger-enter:Zone"), 1);
+    EXPECT_GE(zoneLog.count("trigger-stay:Mover"), 25);
+    scene().destroy(z);
+    scene().destroy(m);
+    fixedSteps(1);
+  }
+}
+
+TEST_F(ContactTrackerTest, AStaticTriggerEnabledOverAStillColliderHearsItAtOnce) {
+  engine::GameObject& z = zone();
+  ContactLog& zoneLog = z.add<ContactLog>();
+  z.get<BoxCollider>()->setEnabled(false);
+  object("Post", {0.5f, 0.0f}).add<BoxCollider>();
+  fixedSteps(2);
+  EXPECT_TRUE(zoneLog.events.empty());
+  z.get<BoxCollider>()->setEnabled(true);
+  fixedSteps(1);
+  EXPECT_EQ(zoneLog.count("trigger-enter:Post"), 1);
+}
+
+TEST_F(ContactTrackerTest, PausingAndResumingABodyInsideATriggerIsOneUnbrokenContact) {
+  engine::GameObject& z = zone();
+  ContactLog& zoneLog = z.add<ContactLog>();
+  engine::GameObject& m = mover("Mover", {0.0f, 0.0f}, 0.0f);
+  fixedSteps(2);
+  ASSERT_EQ(zoneLog.count("trigger-enter:Mover"), 1);
+  Body& body = *m.get<Body>();
+  for (engine::BodyType type : {engine::BodyType::Static, engine::BodyType::Dynamic,
+                                engine::BodyType::Kinematic, engine::BodyType::Dynamic}) {
+    body.setType(type);
+    fixedSteps(3);
+  }
+  EXPECT_EQ(zoneLog.count("trigger-enter:Mover"), 1);
+  EXPECT_EQ(zoneLog.count("trigger-exit:Mover"), 0);
+  EXPECT_GE(zoneLog.count("trigger-stay:Mover"), 12);
+  // Leaving while still is an exit all the same.
+  body.setType(engine::BodyType::Static);
+  fixedSteps(1);
+  m.transform().localPosition.x = 10.0f;
+  fixedSteps(1);
+  EXPECT_EQ(zoneLog.count("trigger-exit:Mover"), 1);
+}
+
 }  // namespace
