@@ -17,6 +17,7 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/host/services.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/storage/key_value_store.hpp"
 
 namespace app {
 namespace {
@@ -148,6 +149,10 @@ int runGame(const Options& options) {
   engine.quit();
   if (auto* render = engine::RenderService::current(); render && render->screenshotFailed()) {
     printError("the screenshot could not be written to " + options.screenshot.string());
+    code = 1;
+  }
+  if (auto* store = engine.service<engine::KeyValueStore>(); store && store->lastSaveFailed()) {
+    printError("the stored state could not be saved to " + store->filePath().string());
     code = 1;
   }
   return code;

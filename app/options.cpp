@@ -1,28 +1,27 @@
 #include "app/options.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 namespace app {
 namespace {
 
+// The one reader of every number on the command line: plain decimal digits (with a fraction
+// or an exponent for a floating-point T) and nothing else around them, so no sign, blank,
+// hexadecimal prefix, "inf" or "nan" gets through for one option and not another.
 template <class T>
-bool parseWhole(std::string_view text, T& out) {
-  if (text.empty() || text.front() == '-' || text.front() == '+') return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool parseSeconds(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  std::size_t used = 0;
-  try {
-    out = std::stod(text, &used);
-  } catch (const std::exception&) {
+bool parseNumber(std::string_view text, T& out) {
+  if (text.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
     return false;
   }
-  return used == text.size() && std::isfinite(out) && out > 0.0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec != std::errc() || end != text.data() + text.size()) return false;
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+  return true;
 }
 
 }  // namespace
@@ -83,14 +82,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
     } else if (name == "--frames") {
       if (!takeValue()) return result;
       long long frames = 0;
-      if (!parseWhole(*value, frames) || frames < 1) {
+      if (!parseNumber(*value, frames) || frames < 1) {
         return fail("--frames wants a whole number of at least 1, not '" + *value + "'");
       }
       o.frames = frames;
     } else if (name == "--seconds") {
       if (!takeValue()) return result;
       double seconds = 0.0;
-      if (!parseSeconds(*value, seconds)) {
+      if (!parseNumber(*value, seconds) || seconds <= 0.0) {
         return fail("--seconds wants a number of seconds above 0, not '" + *value + "'");
       }
       o.seconds = seconds;
@@ -102,7 +101,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
     } else if (name == "--seed") {
       if (!takeValue()) return result;
       std::uint64_t seed = 0;
-      if (!parseWhole(*value, seed)) {
+      if (!parseNumber(*value, seed)) {
         return fail("--seed wants a whole number from 0 to 18446744073709551615, not '" + *value +
                     "'");
       }

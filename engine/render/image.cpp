@@ -1,14 +1,22 @@
 #include "engine/render/image.hpp"
 
+#include <optional>
 #include <string>
-#include <system_error>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/replace_file.hpp"
 
 namespace engine {
+namespace {
+
+// Pictures are for people to open: readable by all, as a program writing a file usually
+// leaves it.
+constexpr mode_t kNewImageMode = 0644;
+
+}  // namespace
 
 std::shared_ptr<Image> Image::loadFile(const std::filesystem::path& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
@@ -66,23 +74,53 @@ Color Image::pixel(int x, int y) const {
   return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+namespace {
+
+// An SDL stream that appends what is written to a string, so that an encoder's output can be
+// checked and written as a whole.
+SDL_RWops* appendingStream(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  // Only reports the position: encoders write front to back.
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    const auto end =
+        static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    const Sint64 wanted = whence == RW_SEEK_SET ? offset : end + offset;
+    return wanted == end ? end : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+std::optional<std::string> Image::encodePng() const {
+  std::string bytes;
+  SDL_RWops* stream = appendingStream(bytes);
+  if (!stream || IMG_SavePNG_RW(surface_, stream, 1) != 0) {
+    logError(std::string("image: cannot encode a PNG: ") + IMG_GetError());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 bool Image::savePng(const std::filesystem::path& path) const {
-  std::filesystem::path temp = path;
-  temp += ".part";
-  if (IMG_SavePNG(surface_, temp.c_str()) != 0) {
-    logError("image: cannot write " + path.string() + ": " + IMG_GetError());
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    logError("image: cannot write " + path.string() + ": " + ec.message());
-    std::filesystem::remove(temp, ec);
-    return false;
-  }
-  return true;
+  const std::optional<std::string> png = encodePng();
+  return png && replaceFile(path, *png, kNewImageMode);
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "engine/render/color.hpp"
 
@@ -32,7 +34,11 @@ class Image {
   // Row y counts from the top of the image. Out-of-range reads give Color::clear().
   Color pixel(int x, int y) const;
 
-  // Written to a temporary name and renamed, so a reader never sees half a file.
+  // The pixels as PNG bytes; nothing, with a log line, when encoding fails.
+  std::optional<std::string> encodePng() const;
+  // Written by replacement (engine/storage/replace_file.hpp): a failed write, a full disk
+  // or a target that is not a regular file gives false with a log line and leaves what was
+  // there untouched.
   bool savePng(const std::filesystem::path& path) const;
 
   // Engine-internal: the pixels as an SDL surface (RGBA32).

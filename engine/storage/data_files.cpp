@@ -14,46 +14,17 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/storage/replace_file.hpp"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Temporary files of write() are named ".<name>.tmp-XXXXXX" beside their target; list()
-// hides them, since one only survives a crash in the middle of a write.
-constexpr std::string_view kTempMarker = ".tmp-";
-// Room left for the temporary name's dot and marker within the usual 255-byte name limit.
-constexpr std::size_t kMaxTempStem = 200;
 constexpr mode_t kFileMode = 0600;
-
-bool isTempName(const std::string& name) {
-  return name.starts_with('.') && name.find(kTempMarker) != std::string::npos;
-}
 
 std::string errorText(int error) {
   return std::strerror(error);
-}
-
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Makes a finished rename survive a power cut. Best effort: some file systems cannot sync a
-// folder, and the rename itself has already succeeded.
-void syncFolder(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
 }
 
 }  // namespace
@@ -106,32 +77,7 @@ bool DataFiles::write(std::string_view relPath, std::string_view data) const {
     logWarning("data files: refused to write '" + std::string(relPath) + "', which names no file");
     return false;
   }
-  const fs::path dir = full->parent_path();
-  const std::string stem = full->filename().string().substr(0, kMaxTempStem);
-  std::string temp = (dir / ("." + stem + std::string(kTempMarker) + "XXXXXX")).string();
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    logError("data files: cannot write " + full->string() + ": " + errorText(errno));
-    return false;
-  }
-  // fsync before rename: otherwise a power cut could leave the new name on empty content.
-  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temp.c_str(), full->c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    logError("data files: cannot write " + full->string() + ": " + errorText(error));
-    return false;
-  }
-  syncFolder(dir);
-  return true;
+  return replaceFile(*full, data, kFileMode);
 }
 
 bool DataFiles::appendLine(std::string_view relPath, std::string_view line) const {
@@ -148,7 +94,7 @@ bool DataFiles::appendLine(std::string_view relPath, std::string_view line) cons
   std::string text;
   text.reserve(line.size() + 1);
   text.append(line).push_back('\n');
-  ok = ok && writeAll(fd, text);
+  ok = ok && writeAllTo(fd, text);
   int error = errno;
   if (!ok && sizeKnown) {
     // A half-written line would be read back as a damaged record: cut it off again. This
@@ -177,7 +123,7 @@ std::vector<std::string> DataFiles::list(std::string_view relDir) const {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     std::string name = it->path().filename().string();
-    if (!isTempName(name)) names.push_back(std::move(name));
+    if (!engine::isReplacementTempName(name)) names.push_back(std::move(name));
   }
   if (ec) logError("data files: cannot list " + full->string() + ": " + ec.message());
   std::sort(names.begin(), names.end());

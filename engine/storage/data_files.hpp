@@ -28,8 +28,9 @@ class DataFiles {
 
   // The whole file; nothing when it is missing or unreadable.
   std::optional<std::string> read(std::string_view relPath) const;
-  // Replaces the file as a whole: a crash leaves the old content or the new, never a mix.
-  // The folder must exist.
+  // Replaces the file as a whole (replaceFile): a crash or a full disk leaves the old
+  // content or the new, never a mix; a target that is not a regular file is refused. The
+  // folder must exist.
   bool write(std::string_view relPath, std::string_view data) const;
   // Adds `line` and a newline at the end, creating the file when missing. A failed append
   // leaves the file as it was.

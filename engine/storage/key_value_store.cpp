@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/storage/sqlite_connection.hpp"
+#include "engine/storage/store_aside.hpp"
 
 namespace engine {
 namespace {
@@ -22,11 +24,28 @@ namespace fs = std::filesystem;
 // The kind column says which of the three a row holds. It is on disk: never renumber.
 enum class Kind : std::int64_t { Int = 0, Float = 1, String = 2 };
 
-// Any object of that name, so that a view or an index in its place counts as a wrong shape.
-constexpr const char* kFindTable = "SELECT 1 FROM sqlite_master WHERE name = 'entries'";
+// Stamped into the file's header, so that the store knows its own files from any other
+// database ("DVKV"). On disk: never change.
+constexpr std::int64_t kApplicationId = 0x44564B56;
+// The layout of the file, in its header's user version.
+constexpr std::int64_t kSchemaVersion = 1;
+
+// The exact text SQLite keeps for the table: files made before the header was stamped are
+// recognised by it. On disk: never change.
 constexpr const char* kCreateTable =
     "CREATE TABLE entries ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr const char* kCountObjects = "SELECT count(*) FROM sqlite_master";
+// The table and the index of its primary key, and nothing else.
+constexpr const char* kCountUnstampedObjects =
+    "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'entries' AND sql = ?1) "
+    "OR (type = 'index' AND name = 'sqlite_autoindex_entries_1' AND tbl_name = 'entries')";
+
+// The write-ahead log is copied into the file once it holds this many pages (512 KB of 4 KB
+// pages) and cut back to kLogSizeLimit when it starts over. SQLite's own default, 1000
+// pages, would let the log alone fill a small volume.
+constexpr int kCheckpointPages = 128;
+constexpr std::int64_t kLogSizeLimit = 512 * 1024;
 // Keys and values always travel as bound parameters: keys come from outside input.
 constexpr const char* kUpsert =
     "INSERT INTO entries (key, kind, value) VALUES (?1, ?2, ?3) "
@@ -55,15 +74,6 @@ bool sameValue(const Value& stored, const Value& incoming) {
   return stored == incoming;
 }
 
-fs::path withSuffix(const fs::path& file, const std::string& suffix) {
-  fs::path out = file;
-  out += suffix;
-  return out;
-}
-
-// SQLite's companions of a database file in write-ahead-log mode.
-constexpr const char* kCompanions[] = {"-wal", "-shm"};
-
 // A file that holds no usable store. Thrown inside the opening steps only.
 struct DamagedStore {
   std::string reason;
@@ -78,38 +88,6 @@ void makeFolder(const fs::path& dataPath) {
     throw std::runtime_error("key-value store: cannot create the data folder " + dataPath.string() +
                              (ec ? ": " + ec.message() : ": a file of that name is in the way"));
   }
-}
-
-// Renames the damaged file and its companions to "<file>.corrupt-<utc ms>[-wal|-shm]", which
-// keeps them paired should someone open the copy to recover it. Nothing is ever deleted, and
-// a companion left behind would be replayed into the fresh store, so any failure throws.
-fs::path moveAside(const fs::path& file) {
-  std::int64_t stamp = WallClock::current().utcMilliseconds();
-  fs::path aside;
-  for (;; ++stamp) {
-    aside = withSuffix(file, ".corrupt-" + std::to_string(stamp));
-    std::error_code ec;
-    bool taken = fs::exists(aside, ec);
-    for (const char* companion : kCompanions)
-      taken = taken || fs::exists(withSuffix(aside, companion), ec);
-    if (!taken) break;
-  }
-  auto rename = [](const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec) {
-      throw std::runtime_error("key-value store: cannot move the damaged " + from.string() +
-                               " aside to " + to.string() + ": " + ec.message());
-    }
-  };
-  rename(file, aside);
-  for (const char* companion : kCompanions) {
-    std::error_code ec;
-    if (fs::exists(withSuffix(file, companion), ec)) {
-      rename(withSuffix(file, companion), withSuffix(aside, companion));
-    }
-  }
-  return aside;
 }
 
 }  // namespace
@@ -135,17 +113,22 @@ struct KeyValueStore::Impl {
 
   void openAndLoad();
   void checkIntegrity();
+  void recognise();
+  void stamp();
+  void configureLog();
   void prepareStatements();
   void load();
   void closeUntouched();
   void set(const std::string& key, Value value);
   void commitPending();
+  std::optional<std::string> tryCommit();
+  void emptyLog();
   void writeRow(const std::string& key);
 };
 
 void KeyValueStore::Impl::openAndLoad() {
-  // Until the file has proven to be a sound store, nothing here may write to it: a damaged
-  // one is set aside exactly as it was found.
+  // Until the file has proven to be a store of ours, nothing here may write to it: anything
+  // else is set aside exactly as it was found.
   bool checkingTable = false;
   try {
     db = SqliteConnection(file);
@@ -153,33 +136,71 @@ void KeyValueStore::Impl::openAndLoad() {
       throw std::runtime_error("key-value store: " + file.string() + " is write-protected");
     }
     checkIntegrity();
-    checkingTable = true;
-    const bool hasTable = db.prepare(kFindTable).step();
-    if (hasTable) {
+    // One start at a time recognises, creates and loads: a second process starting on the
+    // same new folder waits (the busy timeout) and then finds the table made.
+    db.exec("BEGIN IMMEDIATE");
+    try {
+      recognise();
+      checkingTable = true;
       prepareStatements();
       load();
-    }
-    checkingTable = false;
-    {
-      SqliteStatement mode = db.prepare("PRAGMA journal_mode = WAL");
-      if (!mode.step() || mode.columnText(0) != "wal") {
-        logWarning("key-value store: " + file.string() +
-                   " cannot use a write-ahead log here; using a rollback journal");
+      checkingTable = false;
+      db.exec("COMMIT");
+    } catch (...) {
+      try {
+        if (db.inTransaction()) db.exec("ROLLBACK");
+      } catch (const SqliteError&) {
+        // Closing the connection rolls back as well; the first failure is the one to report.
       }
+      throw;
     }
-    // With the log, NORMAL loses nothing a process kill could: a commit is in the log file
-    // before it returns; only a power cut may drop the last few.
-    db.exec("PRAGMA synchronous = NORMAL");
-    if (!hasTable) {
-      db.exec(kCreateTable);
-      prepareStatements();
-    }
+    configureLog();
   } catch (const SqliteError& e) {
     // SQLITE_ERROR while preparing for the table means it exists in another shape: the file
-    // is a database, but not one of ours.
+    // carries our stamp but not our table.
     if (e.isDamage() || (checkingTable && e.isGeneric())) throw DamagedStore{e.what()};
     throw std::runtime_error("key-value store: cannot open " + file.string() + ": " + e.what());
   }
+}
+
+// Inside the opening transaction: a stamped file is ours, an empty one becomes ours, and an
+// unstamped one holding exactly our table is one of ours from before the stamp.
+void KeyValueStore::Impl::recognise() {
+  const std::int64_t applicationId = db.prepare("PRAGMA application_id").stepInt();
+  if (applicationId == kApplicationId) return;
+  const std::int64_t objects = db.prepare(kCountObjects).stepInt();
+  if (applicationId == 0 && objects == 0) {
+    db.exec(kCreateTable);
+    stamp();
+    return;
+  }
+  SqliteStatement ours = db.prepare(kCountUnstampedObjects);
+  ours.bind(1, std::string_view(kCreateTable));
+  if (applicationId == 0 && objects == 2 && ours.stepInt() == 2) {
+    stamp();
+    return;
+  }
+  throw DamagedStore{"it is a database of something else (application id " +
+                     std::to_string(applicationId) + ", " + std::to_string(objects) +
+                     " schema objects)"};
+}
+
+void KeyValueStore::Impl::stamp() {
+  db.exec(("PRAGMA application_id = " + std::to_string(kApplicationId) +
+           "; PRAGMA user_version = " + std::to_string(kSchemaVersion))
+              .c_str());
+}
+
+void KeyValueStore::Impl::configureLog() {
+  if (db.setJournalMode("WAL") != "wal") {
+    logWarning("key-value store: " + file.string() +
+               " cannot use a write-ahead log here; using a rollback journal");
+  }
+  // With the log, NORMAL loses nothing a process kill could: a commit is in the log file
+  // before it returns; only a power cut may drop the last few.
+  db.exec("PRAGMA synchronous = NORMAL");
+  db.exec(("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+  db.exec(("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit)).c_str());
 }
 
 void KeyValueStore::Impl::checkIntegrity() {
@@ -270,15 +291,14 @@ void KeyValueStore::Impl::writeRow(const std::string& key) {
   upsert.run();
 }
 
-void KeyValueStore::Impl::commitPending() {
-  if (dirty.empty() && !clearPending) return;
+std::optional<std::string> KeyValueStore::Impl::tryCommit() {
   try {
     begin.run();
     if (clearPending) eraseAll.run();
     for (const std::string& key : dirty) writeRow(key);
     commit.run();
+    return std::nullopt;
   } catch (const SqliteError& e) {
-    // The values are still in memory and the keys still dirty: the next commit retries.
     if (db.inTransaction()) {
       try {
         rollback.run();
@@ -286,9 +306,34 @@ void KeyValueStore::Impl::commitPending() {
         // SQLite already rolled back on its own, or will when the next BEGIN fails.
       }
     }
+    return std::string(e.what());
+  }
+}
+
+// Copies the whole log into the file and cuts it to nothing: on a full volume the log is
+// what holds the room a commit needs.
+void KeyValueStore::Impl::emptyLog() {
+  try {
+    db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const SqliteError&) {
+    // No room even for that, or a reader in the way: the commit after this fails again and
+    // the next frame retries both.
+  }
+}
+
+void KeyValueStore::Impl::commitPending() {
+  if (dirty.empty() && !clearPending) return;
+  std::optional<std::string> failure = tryCommit();
+  if (failure) {
+    emptyLog();
+    failure = tryCommit();
+  }
+  if (failure) {
+    // The values are still in memory and the keys still dirty: the next commit retries.
     if (!commitFailing) {
-      logError("key-value store: cannot commit " + std::to_string(dirty.size()) + " changes to " +
-               file.string() + " (" + e.what() + "); keeping them in memory to retry");
+      logError("key-value store: saving stopped: cannot commit " + std::to_string(dirty.size()) +
+               " changes to " + file.string() + " (" + *failure +
+               "); keeping them in memory and retrying every frame");
     }
     commitFailing = true;
     return;
@@ -296,7 +341,7 @@ void KeyValueStore::Impl::commitPending() {
   dirty.clear();
   clearPending = false;
   if (commitFailing) {
-    logInfo("key-value store: commits to " + file.string() + " work again");
+    logInfo("key-value store: saving resumed: commits to " + file.string() + " work again");
     commitFailing = false;
   }
 }
@@ -304,15 +349,21 @@ void KeyValueStore::Impl::commitPending() {
 KeyValueStore::KeyValueStore(const fs::path& dataPath) : impl_(std::make_unique<Impl>()) {
   makeFolder(dataPath);
   impl_->file = dataPath / kFileName;
+  if (auto orphan = setOrphanCompanionsAside(impl_->file)) {
+    logError(
+        "key-value store: found the log of a store that was being set aside without its "
+        "file; moved it to " +
+        orphan->string());
+  }
   try {
     impl_->openAndLoad();
     return;
   } catch (const DamagedStore& damaged) {
     impl_->closeUntouched();
     impl_->values.clear();
-    fs::path aside = moveAside(impl_->file);
-    logError("key-value store: " + impl_->file.string() + " is damaged (" + damaged.reason +
-             "); moved it to " + aside.string() + " and started a fresh store");
+    fs::path aside = setStoreAside(impl_->file);
+    logError("key-value store: " + impl_->file.string() + " is not a sound store (" +
+             damaged.reason + "); moved it to " + aside.string() + " and started a fresh store");
   }
   try {
     impl_->openAndLoad();
@@ -389,6 +440,18 @@ void KeyValueStore::deleteAll() {
 
 void KeyValueStore::save() {
   impl_->commitPending();
+}
+
+bool KeyValueStore::lastSaveFailed() const {
+  return impl_->commitFailing;
+}
+
+void KeyValueStore::quit() {
+  save();
+  if (impl_->commitFailing) {
+    logError("key-value store: quitting with " + std::to_string(impl_->dirty.size()) +
+             " changes that could not be saved to " + impl_->file.string());
+  }
 }
 
 const fs::path& KeyValueStore::filePath() const {

@@ -19,9 +19,11 @@ class KeyValueStore final : public EngineService {
  public:
   static constexpr const char* kFileName = "prefs.sqlite";
 
-  // Opens (or creates) the store in `dataPath`. A file that is not a sound store is moved
-  // aside under a ".corrupt-<utc ms>" name (kept, never deleted), logged, and a fresh store
-  // is started. Throws std::runtime_error when the folder cannot be written.
+  // Opens (or creates) the store in `dataPath`. A file that is not a sound store of ours
+  // (damaged, or another program's database) is moved aside with its companions under a
+  // ".corrupt-<utc ms>" name (kept, never deleted), logged, and a fresh store is started.
+  // Several processes may start on one new folder at once. Throws std::runtime_error when the
+  // folder cannot be written.
   explicit KeyValueStore(const std::filesystem::path& dataPath);
   ~KeyValueStore() override;
 
@@ -37,13 +39,18 @@ class KeyValueStore final : public EngineService {
   bool hasKey(const std::string& key) const;
   void deleteKey(const std::string& key);
   void deleteAll();
-  // Commits what is pending now.
+  // Commits what is pending now. A commit that fails (a full disk) keeps its changes in
+  // memory, logs once that saving stopped, and is retried by every later save until one
+  // works, which is logged too.
   void save();
+  // True while changes made could not be committed; at quit, the run failed to save.
+  bool lastSaveFailed() const;
 
   const std::filesystem::path& filePath() const;
 
   void endFrame() override { save(); }
-  void quit() override { save(); }
+  // Saves, and logs what could not be saved.
+  void quit() override;
 
  private:
   struct Impl;

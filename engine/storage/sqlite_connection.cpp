@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -9,6 +11,8 @@ namespace {
 
 // How long a call waits for another connection's lock before giving up, in milliseconds.
 constexpr int kBusyTimeoutMs = 2000;
+// Between retries of a step that SQLite does not retry itself.
+constexpr auto kBusyRetryPause = std::chrono::milliseconds(2);
 
 [[noreturn]] void fail(sqlite3* db, int rc) {
   const int primary = rc & 0xff;
@@ -64,6 +68,12 @@ bool SqliteStatement::step() {
   if (rc == SQLITE_DONE) return false;
   sqlite3_reset(stmt_);
   fail(db_, rc);
+}
+
+std::int64_t SqliteStatement::stepInt() {
+  const std::int64_t value = step() ? columnInt(0) : 0;
+  reset();
+  return value;
 }
 
 void SqliteStatement::run() {
@@ -146,6 +156,21 @@ SqliteStatement SqliteConnection::prepare(const char* sql) {
   int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
   if (rc != SQLITE_OK) fail(db_, rc);
   return SqliteStatement(db_, stmt);
+}
+
+std::string SqliteConnection::setJournalMode(const char* mode) {
+  const std::string sql = std::string("PRAGMA journal_mode = ") + mode;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
+    try {
+      SqliteStatement statement = prepare(sql.c_str());
+      return statement.step() ? statement.columnText(0) : std::string();
+    } catch (const SqliteError& e) {
+      if (e.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    std::this_thread::sleep_for(kBusyRetryPause);
+  }
 }
 
 bool SqliteConnection::readOnly() const {

@@ -44,6 +44,9 @@ class SqliteStatement {
 
   // True while there is a row to read; false once done. Throws SqliteError.
   bool step();
+  // Steps once and gives column 0 of the row as an integer (0 when there is no row), then
+  // resets: for queries of one number. Throws SqliteError.
+  std::int64_t stepInt();
   // Runs to completion and makes the statement ready for new bindings.
   void run();
   void reset();
@@ -78,6 +81,10 @@ class SqliteConnection {
   // Runs one or more statements that take no parameters. Throws SqliteError.
   void exec(const char* sql);
   SqliteStatement prepare(const char* sql);
+  // Switches the journal mode ("wal") and returns the mode in force afterwards. SQLite takes
+  // the lock for the switch without its busy handler, so a second process opening the same
+  // new file at that instant would fail at once: this retries for the busy timeout instead.
+  std::string setJournalMode(const char* mode);
   // True when SQLite could only open the file for reading (a write-protected file).
   bool readOnly() const;
   bool inTransaction() const;

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,6 +188,24 @@ TEST_F(DunvaleBinaryTest, ExitCodesTellWhatHappened) {
     EXPECT_EQ(child.finish(), c.code) << child.output();
     EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
   }
+}
+
+TEST_F(DunvaleBinaryTest, AScreenshotPathThatIsNoRegularFileIsLeftAloneAndFailsTheRun) {
+  std::filesystem::create_directories(dir_);
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/null", path("null-link"));
+  for (const char* target : {"fifo", "null-link"}) {
+    SCOPED_TRACE(target);
+    Child child(
+        {"--headless", "--frames", "1", "--data-dir", path("data"), "--screenshot", path(target)});
+    EXPECT_EQ(child.finish(), 1) << child.output();
+    EXPECT_NE(child.output().find("the screenshot could not be written"), std::string::npos)
+        << child.output();
+    EXPECT_EQ(child.output().find("screenshot: written"), std::string::npos) << child.output();
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(path("fifo")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("null-link")));
 }
 
 TEST_F(DunvaleBinaryTest, AWindowWithoutADisplayIsAStartUpError) {

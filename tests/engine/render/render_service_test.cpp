@@ -17,6 +17,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/small_volume.hpp"
 
 namespace {
 
@@ -258,6 +259,30 @@ TEST_F(RenderServiceTest, AScreenshotThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(render->screenshot(shot("no/such/folder/frame.png")));
   EXPECT_TRUE(engine::Log::contains("screenshot: not written"));
   EXPECT_FALSE(std::filesystem::exists(shot("no/such/folder/frame.png")));
+}
+
+TEST_F(RenderServiceTest, AScreenshotOnAFullDiskKeepsTheOldOneAndIsReported) {
+  testing_support::SmallVolume volume(512 * 1024);
+  if (!volume.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+  addCamera();
+  step();
+  engine::RenderService* render = engine::RenderService::current();
+  const std::filesystem::path target = volume.path() / "frame.png";
+  ASSERT_TRUE(render->screenshot(target));
+  const auto intact = std::filesystem::file_size(target);
+  // A busy frame compresses worse than the plain one written before.
+  for (int i = 0; i < 200; ++i) {
+    addShape(ShapeKind::Circle, {-9.0f + 0.09f * i, -5.0f + 0.05f * i}, {0.3f, 0.3f},
+             i % 2 ? kRed : kBlue);
+  }
+  step();
+  volume.fillLeaving(4 * 1024);
+  engine::Log::clear();
+  EXPECT_FALSE(render->screenshot(target));
+  EXPECT_TRUE(engine::Log::contains("screenshot: not written"));
+  EXPECT_FALSE(engine::Log::contains("screenshot: written"));
+  EXPECT_EQ(std::filesystem::file_size(target), intact);
+  EXPECT_NE(engine::Image::loadFile(target), nullptr);
 }
 
 class RenderQuitShotTest : public RenderServiceTest {

@@ -28,6 +28,7 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/host/services.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/small_volume.hpp"
 
 namespace {
 
@@ -304,6 +305,102 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsItsWritesAndRetriesThemNextFrame) {
   EXPECT_EQ(store().getInt("before"), 1);
 }
 
+TEST_F(KeyValueStoreTest, AQuitWhoseCommitFailsSaysSoAndALaterSaveClearsIt) {
+  store().setInt("before", 1);
+  step();
+  const std::string big(1 << 20, 'b');
+  {
+    FileSizeLimit full(fs::file_size(storeFile()) + 1024);
+    store().setString("big", big);
+    store().quit();
+    EXPECT_TRUE(store().lastSaveFailed());
+    EXPECT_TRUE(engine::Log::contains("saving stopped"));
+    EXPECT_TRUE(engine::Log::contains("quitting with 1 changes that could not be saved"));
+  }
+  store().save();
+  EXPECT_FALSE(store().lastSaveFailed());
+  EXPECT_TRUE(engine::Log::contains("saving resumed"));
+  restartEngine();
+  EXPECT_EQ(store().getString("big"), big);
+}
+
+// One frame of the low-disk run: a new key of about 130 bytes and a counter.
+void writeFrame(KeyValueStore& store, int i) {
+  store.setString("k" + std::to_string(i), std::string(120, 'v') + std::to_string(i));
+  store.setInt("frame", i);
+}
+
+int framesOnDisk(const fs::path& dir, int frames) {
+  KeyValueStore reopened(dir);
+  int found = 0;
+  for (int i = 0; i < frames; ++i) found += reopened.hasKey("k" + std::to_string(i)) ? 1 : 0;
+  return found;
+}
+
+// 2,962 frames of about 130 bytes each make some 370 KB of data on a 2 MB volume: the log
+// must not grow to fill it.
+TEST(KeyValueStoreLowDiskTest, EveryCommitReachesASmallVolume) {
+  testing_support::SmallVolume volume(2 * 1024 * 1024);
+  if (!volume.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+  engine::Log::clear();
+  engine::Log::setPrintLevel(engine::LogLevel::Warning);
+  constexpr int kFrames = 2962;
+  const fs::path dir = volume.path() / "data";
+  std::uintmax_t largestLog = 0;
+  {
+    engine::Engine run(engine::EngineOptions{.headless = true, .dataPath = dir});
+    KeyValueStore& store = run.addService<KeyValueStore>(dir);
+    for (int i = 0; i < kFrames; ++i) {
+      writeFrame(store, i);
+      run.step(1.0 / 60.0);
+      std::error_code ec;
+      largestLog = std::max(largestLog, fs::file_size(dir / "prefs.sqlite-wal", ec));
+    }
+    EXPECT_FALSE(store.lastSaveFailed());
+    run.quit();
+  }
+  const int onDisk = framesOnDisk(dir, kFrames);
+  std::printf("low disk: %d of %d commits reached a 2 MB volume; the log peaked at %ju bytes\n",
+              onDisk, kFrames, largestLog);
+  EXPECT_EQ(onDisk, kFrames);
+  EXPECT_FALSE(engine::Log::contains("saving stopped"));
+  engine::Log::clear();
+}
+
+TEST(KeyValueStoreLowDiskTest, AFullVolumeStopsSavingUntilThereIsRoomAndLosesNothing) {
+  testing_support::SmallVolume volume(2 * 1024 * 1024);
+  if (!volume.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here";
+  engine::Log::clear();
+  engine::Log::setPrintLevel(engine::LogLevel::Warning);
+  const fs::path dir = volume.path() / "data";
+  int frame = 0;
+  {
+    engine::Engine run(engine::EngineOptions{.headless = true, .dataPath = dir});
+    KeyValueStore& store = run.addService<KeyValueStore>(dir);
+    writeFrame(store, frame++);
+    run.step(1.0 / 60.0);
+    const fs::path filler = volume.fillLeaving(0);
+    for (int i = 0; i < 400 && !store.lastSaveFailed(); ++i) {
+      writeFrame(store, frame++);
+      run.step(1.0 / 60.0);
+    }
+    ASSERT_TRUE(store.lastSaveFailed()) << "the volume never filled up";
+    for (int i = 0; i < 20; ++i) {
+      writeFrame(store, frame++);
+      run.step(1.0 / 60.0);
+    }
+    EXPECT_EQ(engine::Log::count("saving stopped"), 1u);  // once, not every frame
+    fs::remove(filler);
+    writeFrame(store, frame++);
+    run.step(1.0 / 60.0);
+    EXPECT_FALSE(store.lastSaveFailed());
+    EXPECT_TRUE(engine::Log::contains("saving resumed"));
+    run.quit();
+  }
+  EXPECT_EQ(framesOnDisk(dir, frame), frame);
+  engine::Log::clear();
+}
+
 // A data folder with no engine yet, so that files can be laid out before the first start.
 class KeyValueStoreStartTest : public ::testing::Test {
  protected:
@@ -375,6 +472,22 @@ const DamageCase kDamageCases[] = {
        raw.exec(
            "CREATE TABLE entries (name TEXT, amount REAL); INSERT INTO entries VALUES ('a', 1)");
      }},
+    {"another program's database",
+     [](const fs::path& file) {
+       RawDatabase raw(file);
+       raw.exec(
+           "CREATE TABLE scores (name TEXT, points INTEGER); "
+           "INSERT INTO scores VALUES ('a', 1)");
+     }},
+    {"another program's empty database",
+     [](const fs::path& file) { RawDatabase(file).exec("PRAGMA application_id = 7"); }},
+    {"our table beside another program's",
+     [](const fs::path& file) {
+       RawDatabase raw(file);
+       raw.exec(
+           "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+           "value); CREATE TABLE scores (name TEXT)");
+     }},
 };
 
 TEST_F(KeyValueStoreStartTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
@@ -412,6 +525,99 @@ TEST_F(KeyValueStoreStartTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     stop();
     EXPECT_TRUE(readBytes(aside()) == damaged);
   }
+}
+
+TEST_F(KeyValueStoreStartTest, AFreshStoreIsStampedAndAnUnstampedStoreOfOursIsKept) {
+  {
+    RawDatabase raw(file());
+    raw.exec(
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value); "
+        "INSERT INTO entries VALUES ('coins', 0, 120)");
+  }
+  EXPECT_EQ(start(dir()).getInt("coins"), 120);
+  stop();
+  EXPECT_FALSE(fs::exists(aside()));
+  RawDatabase raw(file());
+  EXPECT_EQ(raw.queryInt("PRAGMA application_id"), 0x44564B56);
+  EXPECT_EQ(raw.queryInt("PRAGMA user_version"), 1);
+
+  const fs::path other = dir() / "other";
+  start(other);
+  stop();
+  EXPECT_EQ(RawDatabase(other / KeyValueStore::kFileName).queryInt("PRAGMA application_id"),
+            0x44564B56);
+}
+
+// What a start killed between setting the file aside and its log left behind: the log must
+// not be dropped by the fresh store that takes the file's place.
+TEST_F(KeyValueStoreStartTest, AnOrphanLogJoinsItsSetAsideFileInsteadOfBeingDropped) {
+  const std::string log = "the newest frames of the damaged store";
+  struct Case {
+    const char* name;
+    bool setAsideFileThere;
+    fs::path expectedLog;
+  };
+  const Case cases[] = {
+      {"its file was set aside", true, fs::path(aside(kNowMs - 5000)) += "-wal"},
+      {"no set-aside file", false, fs::path(aside()) += "-wal"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir());
+    fs::create_directories(dir());
+    if (c.setAsideFileThere) writeBytes(aside(kNowMs - 5000), "the damaged store");
+    writeBytes(fs::path(file()) += "-wal", log);
+
+    start(dir()).setInt("fresh", 1);
+    stop();
+    ASSERT_TRUE(fs::exists(c.expectedLog));
+    EXPECT_EQ(readBytes(c.expectedLog), log);
+    EXPECT_EQ(start(dir()).getInt("fresh"), 1);
+    stop();
+  }
+}
+
+// Children started at once on one new folder, each saving a key of its own.
+TEST_F(KeyValueStoreStartTest, ConcurrentStartsOnANewFolderAllSucceed) {
+  constexpr int kRounds = 12;
+  constexpr int kStarts = 4;
+  int failed = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const fs::path folder = dir() / ("round" + std::to_string(round));
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int n = 0; n < kStarts; ++n) {
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        ::close(gate[1]);
+        char byte = 0;
+        (void)::read(gate[0], &byte, 1);  // returns once the parent closes its end
+        try {
+          KeyValueStore store(folder);
+          store.setInt("start" + std::to_string(n), n);
+          store.save();
+          ::_exit(store.lastSaveFailed() ? 3 : 0);
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "start %d: %s\n", n, e.what());
+          ::_exit(2);
+        }
+      }
+      children.push_back(pid);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    for (pid_t pid : children) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      failed += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 1;
+    }
+    KeyValueStore store(folder);
+    for (int n = 0; n < kStarts; ++n) EXPECT_EQ(store.getInt("start" + std::to_string(n), -1), n);
+  }
+  EXPECT_EQ(failed, 0) << "of " << kRounds * kStarts << " starts";
+  EXPECT_FALSE(engine::Log::contains("not a sound store"));
 }
 
 TEST_F(KeyValueStoreStartTest, ASecondDamagedFileInTheSameMillisecondKeepsTheFirst) {
