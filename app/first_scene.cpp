@@ -19,8 +19,8 @@ void buildFirstScene(engine::Scene& scene) {
   rodove::sdk::MainThreadDispatcher::CreateInScene(scene);
   AdsProcessCB::CreateInScene(scene);
   rodove::sdk::createAnalyticsObjects(scene);
-  // Until the match flow lands, the game opens on the player in the development arena.
-  Battle::ArenaScene::Build(scene, &camera);
+  // Until the match flow lands, the game opens on the campaign level the player is at.
+  Battle::ArenaScene::BuildCampaign(scene, &camera);
 }
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "match/flow/arena_scene.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/damage_numbers.hpp"
@@ -13,6 +16,9 @@
 #include "match/data/data_manager.hpp"
 #include "match/flow/camera_controller.hpp"
 #include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+#include "match/level/level_templates.hpp"
+#include "match/level/lobby_manager.hpp"
 #include "match/ui/game_ui_builder.hpp"
 #include "match/ui/ui_manager.hpp"
 
@@ -33,29 +39,54 @@ void buildCameraRig(engine::Scene& scene, engine::GameObject* camera) {
   rig.setActive(true);
 }
 
-}  // namespace
-
-ArenaScene::Built ArenaScene::Build(engine::Scene& scene, engine::GameObject* camera,
-                                    std::string_view levelPath) {
+GameManager& buildManagers(engine::Scene& scene, engine::GameObject* camera) {
   GameLayers::Register();
   PlayerTemplate::Register();
   registerWeaponTemplates();
   LevelPieces::Register();
 
   DataManager::CreateInScene(scene).LoadData();
-  scene.create("GameManager").add<GameManager>().currentState = GAMESTATE::RUNNING;
+  GameManager& game = scene.create("GameManager").add<GameManager>();
   AudioManager::CreateInScene(scene);
   scene.create("DamageNumbers").add<engine::DamageNumbers>();
-  UIManager& ui = GameUiBuilder::Build(scene);
-  ui.Initialize();
+  GameUiBuilder::Build(scene).Initialize();
   buildCameraRig(scene, camera);
+  return game;
+}
 
+}  // namespace
+
+ArenaScene::Built ArenaScene::Build(engine::Scene& scene, engine::GameObject* camera,
+                                    std::string_view levelPath) {
+  buildManagers(scene, camera).currentState = GAMESTATE::RUNNING;
   Built built;
   built.arena = Arena::Build(scene, levelPath);
   built.player = &PlayerTemplate::Build(scene);
   built.player->Initialize();
   built.player->OnPlayLevel(built.arena.spawn);
-  ui.ActiveScreen(ScreenName::INGAME, true, false);
+  UIManager::Instance()->ActiveScreen(ScreenName::INGAME, true, false);
+  return built;
+}
+
+ArenaScene::Built ArenaScene::BuildCampaign(engine::Scene& scene, engine::GameObject* camera) {
+  GameManager& game = buildManagers(scene, camera);
+  const LevelTemplates::Set levels = LevelTemplates::Register();
+  game.maxLevel = levels.campaignLevels;
+  game.levelController = &scene.create("LevelController").add<LevelController>();
+  game.lobbyManager = &scene.create("LobbyManager").add<LobbyManager>();
+  game.lobbyManager->themes = levels.lobbyThemes;
+
+  Built built;
+  built.player = &PlayerTemplate::Build(scene);
+  built.player->Initialize();
+  UIManager::Instance()->ActiveScreen(ScreenName::INGAME, true, false);
+  // Past the last level the campaign goes on with the ones before it.
+  int level = DataManager::levelSelect();
+  if (level > game.maxLevel) level = engine::Random::range(1, std::max(game.maxLevel, 2));
+  game.levelController->LoadLevel(level);
+  if (CameraController* rig = CameraController::Instance()) {
+    rig->CamOnStart(built.player->transform().position());
+  }
   return built;
 }
 

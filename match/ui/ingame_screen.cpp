@@ -13,6 +13,7 @@
 #include "game/player/attack_button.hpp"
 #include "game/player/static_thumb.hpp"
 #include "game/player/touch_button.hpp"
+#include "match/score/score_board.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
@@ -54,6 +55,7 @@ void IngameScreen::TakeWidgets(WidgetBinder& from) {
   victoryAnnouncement = &from.Object("Banners/Victory");
   loseAnnouncement = &from.Object("Banners/Lose");
   bossDefeat = &from.Object("Banners/BossDefeat");
+  scoreBoard = &from.Widget<ScoreBoard>("Hud/ScoreBoard");
   hud = &from.Object("Hud");
   openSetting = &from.Widget<engine::UiButton>("Hud/OpenSetting");
   timerText = &from.Widget<engine::UiText>("Hud/Timer/Text");

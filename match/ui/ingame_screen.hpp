@@ -15,6 +15,7 @@ namespace Battle {
 
 class AttackButton;
 class FillBar;
+class ScoreBoard;
 class StaticThumb;
 class TouchButton;
 class WidgetBinder;
@@ -43,6 +44,8 @@ class IngameScreen : public ScreenUI {
   engine::GameObject* victoryAnnouncement = nullptr;
   engine::GameObject* loseAnnouncement = nullptr;
   engine::GameObject* bossDefeat = nullptr;
+  // The fighters' ranking.
+  ScoreBoard* scoreBoard = nullptr;
   engine::GameObject* hud = nullptr;
   engine::UiButton* openSetting = nullptr;
   engine::UiText* timerText = nullptr;

@@ -15,7 +15,11 @@
 #include "game/player/player_manager.hpp"
 #include "game/player/static_thumb.hpp"
 #include "game/player/touch_button.hpp"
+#include "match/data/data_manager.hpp"
 #include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+#include "match/level/level_info.hpp"
+#include "match/level/lobby_manager.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -129,6 +133,39 @@ TEST_F(ArenaSceneTest, TheMouseWorksTheZonesAndTheButtons) {
   tap(screen->dashButton->gameObject());
   run(0.05);
   EXPECT_TRUE(player->isDashing);
+}
+
+}  // namespace
+
+namespace {
+
+class CampaignSceneTest : public testing_support::EngineTest {};
+
+TEST_F(CampaignSceneTest, TheGameOpensOnTheCampaignLevelThePlayerIsAtAndCountsDown) {
+  Battle::DataManager::levelSelect(3);
+  const Battle::ArenaScene::Built built = Battle::ArenaScene::BuildCampaign(scene());
+  Battle::GameManager* game = Battle::GameManager::Instance();
+  ASSERT_NE(game->levelController, nullptr);
+  ASSERT_NE(game->levelController->currentLevel, nullptr);
+  EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 3");
+  EXPECT_GE(game->maxLevel, 10);
+  ASSERT_NE(game->lobbyManager, nullptr);
+  EXPECT_FALSE(game->lobbyManager->themes.empty());
+  EXPECT_NEAR(built.player->transform().position().x,
+              game->levelController->currentLevel->playerPos->position().x, 1e-4f);
+  EXPECT_EQ(game->currentState, Battle::GAMESTATE::STOP);
+  run(2.6);
+  EXPECT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
+  EXPECT_TRUE(built.player->playerController->isOnGround);
+}
+
+TEST_F(CampaignSceneTest, PastTheLastLevelAnEarlierOneIsPlayed) {
+  Battle::DataManager::levelSelect(1000);
+  Battle::ArenaScene::BuildCampaign(scene());
+  Battle::GameManager* game = Battle::GameManager::Instance();
+  ASSERT_NE(game->levelController->currentLevel, nullptr);
+  const std::string name = game->levelController->currentLevel->gameObject().name();
+  EXPECT_NE(name, "Lv " + std::to_string(game->maxLevel));
 }
 
 }  // namespace

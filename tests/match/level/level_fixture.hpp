@@ -1,0 +1,178 @@
+#pragma once
+
+// A match scene for the level runtime's tests: the managers the level calls (data, game,
+// audio, UI, camera), the player, the level controller and the lobby, and small bot and mob
+// fighters of the fighter kit in the "Character" pool.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/pool_registry.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/damage_numbers.hpp"
+#include "game/bot/ai_character.hpp"
+#include "game/character/core.hpp"
+#include "game/character/fighter_kit.hpp"
+#include "game/common/audio_manager.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/common/template_data.hpp"
+#include "game/level/level_pieces.hpp"
+#include "game/mob/enemy.hpp"
+#include "game/player/player_manager.hpp"
+#include "game/player/player_template.hpp"
+#include "game/weapon/weapon_templates.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/camera_controller.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+#include "match/level/level_templates.hpp"
+#include "match/level/lobby_manager.hpp"
+#include "match/ui/game_ui_builder.hpp"
+#include "match/ui/ingame_screen.hpp"
+#include "match/ui/ui_manager.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace level_test {
+
+// Counts what the level asks of it; Kill takes it out for good the way a bot's last death
+// does.
+template <class Base>
+class TestEnemy : public Base {
+ public:
+  int initializes = 0;
+  int activations = 0;
+  int pauses = 0;
+  int resumes = 0;
+
+  void Initialize() override {
+    ++initializes;
+    this->isActive = false;
+    if (this->animatorHandle) this->animatorHandle->Initialize(this);
+    if (this->core) this->core->Initialize(*this);
+  }
+  void Active() override {
+    ++activations;
+    this->isActive = true;
+    if (this->core) this->core->Active();
+  }
+  void Pause() override { ++pauses; }
+  void Resume() override { ++resumes; }
+  void OnKillObject(int /*scoreReward*/) override {}
+
+  void Kill(Battle::LevelController& level) {
+    this->lifeCount = 0;
+    Base::Die(true);
+    level.OnEnemyDie(*this);
+  }
+};
+
+using TestBot = TestEnemy<Battle::AICharacter>;
+using TestMob = TestEnemy<Battle::Enemy>;
+
+template <class Fighter>
+engine::GameObject* buildFighter(engine::Scene& scene, engine::Transform* parent,
+                                 const char* name) {
+  engine::GameObject& root = scene.create(name, parent, false);
+  auto& fighter = root.add<Fighter>();
+  Battle::BuildCore(scene, fighter);
+  Battle::BuildModel<Battle::Character>(scene, fighter);
+  root.setActive(true);
+  return &root;
+}
+
+inline void registerTestFighters() {
+  engine::ObjectPool& pool = engine::PoolRegistry::current().pool("Character");
+  pool.addTemplate("Character", [](engine::Scene& scene, engine::Transform* parent) {
+    return buildFighter<TestBot>(scene, parent, "Character");
+  });
+  pool.addTemplate("Zombie", [](engine::Scene& scene, engine::Transform* parent) {
+    return buildFighter<TestMob>(scene, parent, "Zombie");
+  });
+}
+
+// A level's data with a ground, the player at x -6 and one spawner per kind name.
+inline nlohmann::json levelData(const std::vector<std::string>& spawners) {
+  nlohmann::json data = {
+      {"name", "Test Level"},
+      {"playerPos", {-6.0, 0.0}},
+      {"solids",
+       {{{"name", "Ground"}, {"center", {0.0, -1.0}}, {"size", {30.0, 2.0}}, {"top", "#55AA33"}},
+        {{"name", "Platform"}, {"center", {3.0, 1.2}}, {"size", {4.0, 0.4}}}}},
+      {"scenery", {{{"kind", "rect"}, {"offset", {0.0, 8.0}}, {"size", {40.0, 20.0}}}}},
+      {"spawners", nlohmann::json::array()},
+  };
+  float x = 0.0f;
+  for (const std::string& kind : spawners) {
+    data["spawners"].push_back({{"enemyType", kind}, {"position", {x, 0.0}}});
+    x += 2.0f;
+  }
+  return data;
+}
+
+// Registers `data` as the template of `path`.
+inline void registerLevel(const std::string& path, const nlohmann::json& data) {
+  auto content = std::make_shared<Battle::TemplateData>(data, path);
+  engine::Resources::registerTemplate(
+      path, [content](engine::Scene& scene, engine::Transform* parent) {
+        return &Battle::LevelTemplates::BuildLevel(scene, parent, *content);
+      });
+}
+
+class LevelTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Battle::GameLayers::Register();
+    Battle::PlayerTemplate::Register();
+    Battle::registerWeaponTemplates();
+    Battle::LevelPieces::Register();
+    registerTestFighters();
+
+    Battle::DataManager::CreateInScene(scene()).LoadData();
+    game = &scene().create("GameManager").add<Battle::GameManager>();
+    Battle::AudioManager::CreateInScene(scene());
+    scene().create("DamageNumbers").add<engine::DamageNumbers>();
+    ui = &Battle::GameUiBuilder::Build(scene());
+    ui->Initialize();
+    ingame = dynamic_cast<Battle::IngameScreen*>(ui->GetScreen(Battle::ScreenName::INGAME));
+    engine::GameObject& rig = scene().create("CameraController", nullptr, false);
+    engine::GameObject& camera = scene().create("Main Camera", &rig.transform());
+    camera.tag = engine::Camera::kMainTag;
+    camera.add<engine::Camera>();
+    rig.add<Battle::CameraController>();
+    rig.setActive(true);
+
+    player = &Battle::PlayerTemplate::Build(scene());
+    player->Initialize();
+    level = &scene().create("LevelController").add<Battle::LevelController>();
+    lobby = &scene().create("LobbyManager").add<Battle::LobbyManager>();
+    game->levelController = level;
+    game->lobbyManager = lobby;
+    step();
+  }
+
+  // The living enemies of the level.
+  template <class Fighter = TestBot>
+  std::vector<Fighter*> enemies() const {
+    std::vector<Fighter*> out;
+    for (const auto& h : level->enemies) {
+      if (auto* f = dynamic_cast<Fighter*>(h.get())) out.push_back(f);
+    }
+    return out;
+  }
+  engine::ObjectPool& characters() { return engine::PoolRegistry::current().pool("Character"); }
+
+  Battle::GameManager* game = nullptr;
+  Battle::UIManager* ui = nullptr;
+  Battle::IngameScreen* ingame = nullptr;
+  Battle::PlayerManager* player = nullptr;
+  Battle::LevelController* level = nullptr;
+  Battle::LobbyManager* lobby = nullptr;
+};
+
+}  // namespace level_test

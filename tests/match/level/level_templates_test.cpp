@@ -1,0 +1,147 @@
+#include "match/level/level_templates.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/shape_renderer.hpp"
+#include "game/common/lobby_place.hpp"
+#include "match/level/enemy_spawner.hpp"
+#include "match/level/level_info.hpp"
+#include "tests/match/level/level_fixture.hpp"
+
+namespace {
+
+using Battle::LevelTemplates;
+
+class LevelTemplatesTest : public level_test::LevelTest {};
+
+std::string layoutOf(const engine::GameObject& level) {
+  std::string layout;
+  const engine::Transform* solids = level.transform().find("Solids");
+  if (!solids) return layout;
+  for (const engine::Transform* piece : solids->children()) {
+    const auto* box = piece->gameObject().get<engine::BoxCollider>();
+    const glm::vec3 p = piece->localPosition;
+    layout += std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+              (box ? std::to_string(box->size().x) : "-") + ";";
+  }
+  return layout;
+}
+
+TEST_F(LevelTemplatesTest, TheCampaignHasTenOrMoreDistinctLevelsThatEachStandOnTheirOwn) {
+  const LevelTemplates::Set set = LevelTemplates::Register();
+  ASSERT_GE(set.campaignLevels, 10);
+  std::set<std::string> layouts;
+  std::size_t lastSpawners = 0;
+  for (int n = 1; n <= set.campaignLevels; ++n) {
+    SCOPED_TRACE(n);
+    engine::GameObject* built =
+        engine::Resources::instantiate("Level/Lv " + std::to_string(n), &level->transform());
+    ASSERT_NE(built, nullptr);
+    auto* info = built->get<Battle::LevelInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(built->activeSelf());
+    ASSERT_NE(info->playerPos, nullptr);
+    for (const char* piece : {"Solids/Ground", "Solids/WallLeft", "Solids/WallRight"}) {
+      EXPECT_NE(built->transform().find(piece), nullptr) << piece;
+    }
+    EXPECT_GE(built->transform().find("Solids")->children().size(), 5u);
+    EXPECT_GE(built->transform().find("Scenery")->children().size(), 10u);
+    EXPECT_NE(built->transform().find("Hazards"), nullptr);
+    // More enemies as the campaign goes on, never fewer; one skin each besides the player's.
+    ASSERT_FALSE(info->enemySpawners.empty());
+    EXPECT_GE(info->enemySpawners.size(), lastSpawners);
+    EXPECT_LE(info->enemySpawners.size(), 11u);
+    lastSpawners = info->enemySpawners.size();
+    for (Battle::EnemySpawner* spawner : info->enemySpawners) {
+      EXPECT_EQ(spawner->enemyType, Battle::EnemyType::Character);
+    }
+    EXPECT_TRUE(layouts.insert(layoutOf(*built)).second) << "the same layout as another level";
+    scene().destroy(*built);
+  }
+  EXPECT_FALSE(engine::Log::contains("content levels/"));
+  EXPECT_FALSE(engine::Log::contains("no hazard or pickup kind"));
+  EXPECT_FALSE(engine::Resources::exists("Level/Lv " + std::to_string(set.campaignLevels + 1)));
+  ASSERT_EQ(set.lobbyThemes.size(), 1u);
+  EXPECT_EQ(set.lobbyThemes[0], "Lobby/Camp");
+}
+
+TEST_F(LevelTemplatesTest, ALevelPlacesItsPiecesAndReadsItsPoints) {
+  nlohmann::json data = level_test::levelData({"Character", "Creeper"});
+  data["adPoints"] = {{-3.0, 5.0}, {4.0, 6.0}};
+  data["hazards"] = {{{"kind", "Lava"}, {"position", {1.0, 0.0}}, {"size", {2.0, 0.6}}}};
+  data["scenery"].push_back(
+      {{"kind", "polygon"}, {"offset", {2.0, 3.0}}, {"points", {{-1, 0}, {0, 1}, {1, 0}}}});
+  const Battle::TemplateData content(data, "test level");
+  engine::GameObject& built = LevelTemplates::BuildLevel(scene(), &level->transform(), content);
+  auto* info = built.get<Battle::LevelInfo>();
+  EXPECT_EQ(built.name(), "Test Level");
+  EXPECT_EQ(info->playerPos->localPosition, glm::vec3(-6.0f, 0.0f, 0.0f));
+  ASSERT_EQ(info->enemySpawners.size(), 2u);
+  EXPECT_EQ(info->enemySpawners[1]->enemyType, Battle::EnemyType::Creeper);
+  EXPECT_EQ(info->enemySpawners[1]->transform().localPosition, glm::vec3(2.0f, 0.0f, 0.0f));
+  ASSERT_EQ(info->listPosAdmix.size(), 2u);
+  EXPECT_EQ(info->listPosAdmix[1], glm::vec3(4.0f, 6.0f, 0.0f));
+  engine::Transform* ground = built.transform().find("Solids/Ground");
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(ground->gameObject().layer, Battle::GameLayers::Index(Battle::GameLayers::kGround));
+  EXPECT_EQ(ground->gameObject().get<engine::BoxCollider>()->size(), glm::vec2(30.0f, 2.0f));
+  EXPECT_NE(ground->find("Top"), nullptr);
+  const engine::Transform* scenery = built.transform().find("Scenery");
+  ASSERT_EQ(scenery->children().size(), 2u);
+  const engine::Transform* roof = scenery->children()[1];
+  EXPECT_EQ(roof->localPosition, glm::vec3(2.0f, 3.0f, 0.0f));
+  EXPECT_EQ(roof->gameObject().get<engine::ShapeRenderer>()->points.size(), 3u);
+  const engine::Transform* hazards = built.transform().find("Hazards");
+  ASSERT_EQ(hazards->children().size(), 1u);
+  EXPECT_EQ(hazards->children()[0]->position(), glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+TEST_F(LevelTemplatesTest, PiecesThatDoNotReadAreLoggedAndLeftOut) {
+  nlohmann::json data = level_test::levelData({"Dragon", "Character"});
+  data["solids"].push_back({{"name", "Flat"}, {"size", {3.0, 0.0}}});
+  data["hazards"] = {{{"kind", "Quicksand"}, {"position", {1.0, 0.0}}}};
+  data["adPoints"] = "here";
+  const Battle::TemplateData content(data, "bad level");
+  engine::GameObject& built = LevelTemplates::BuildLevel(scene(), &level->transform(), content);
+  step();
+  EXPECT_EQ(built.get<Battle::LevelInfo>()->enemySpawners.size(), 1u);
+  EXPECT_EQ(built.transform().find("Solids/Flat"), nullptr);
+  EXPECT_TRUE(built.transform().find("Hazards")->children().empty());
+  EXPECT_TRUE(engine::Log::contains("\"Dragon\" is not a kind of enemy"));
+  EXPECT_TRUE(engine::Log::contains("is not a box with a positive size"));
+  EXPECT_TRUE(engine::Log::contains("Quicksand"));
+  EXPECT_TRUE(engine::Log::contains("\"adPoints\" should be a list"));
+}
+
+TEST_F(LevelTemplatesTest, AMissingFileOfTheIndexLeavesOnlyThatLevelOut) {
+  const auto dir = testing_support::makeTempDir("levels");
+  std::filesystem::create_directories(dir / "levels");
+  {
+    std::ofstream(dir / "levels/levels.json")
+        << R"({"campaign": ["a.json", "gone.json", 3], "lobbies": [{"name": "X", "file": "b.json"}]})";
+    std::ofstream(dir / "levels/a.json") << level_test::levelData({"Character"}).dump();
+  }
+  engine::Resources::setAssetsDir(dir);
+  const LevelTemplates::Set set = LevelTemplates::Register();
+  EXPECT_EQ(set.campaignLevels, 3);
+  EXPECT_TRUE(engine::Resources::exists("Level/Lv 1"));
+  EXPECT_FALSE(engine::Resources::exists("Level/Lv 2"));
+  EXPECT_FALSE(engine::Resources::exists("Level/Lv 3"));
+  EXPECT_TRUE(set.lobbyThemes.empty());
+  EXPECT_TRUE(engine::Log::contains("\"levels/gone.json\" is missing"));
+  level->LoadLevel(2);
+  EXPECT_TRUE(engine::Log::contains("back to the menu"));
+  level->LoadLevel(1);
+  EXPECT_NE(level->currentLevel, nullptr);
+  engine::Resources::setAssetsDir({});
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
