@@ -10,7 +10,7 @@
 #include "sdk/ads/ads_helper_keys.hpp"
 #include "sdk/core/api/api_manager.hpp"
 #include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {
@@ -79,15 +79,14 @@ void AdsHelper::awake() {
   instance() = this;
   isFirst_ = true;
   registerAsCurrent();
-  PrefsBase& prefs = PrefsBase::Instance();
-  statusLogicIron = prefs.getInt(keys::kLogicIron, 0);
-  if (prefs.getInt(keys::kMediaType, keys::kMediaTypeUnknown) != kMediaTypeIron) {
+  statusLogicIron = keys::kLogicIron.get();
+  if (keys::kMediaType.get() != kMediaTypeIron) {
     statusLogicIron = 0;
   }
   registerAdapters();
   cfStatusRemoveAdsInterval = 1;
-  prefs.setInt(keys::kCountOpenGame, prefs.getInt(keys::kCountOpenGame, 0));
-  countTotalShowAds = prefs.getInt(keys::kCountToShow, 0);
+  keys::kCountOpenGame.set(keys::kCountOpenGame.get());
+  countTotalShowAds = keys::kCountToShow.get();
   currConfig = ObjectAdsCf("default");
   currConfig.loadFromPrefs();
   typeBnShowing = -1;
@@ -99,10 +98,10 @@ void AdsHelper::awake() {
   isWaitShowBanner = false;
   const std::int64_t t = now();
   // Stored in seconds; widened before the product, which passes the int range.
-  timeOpenGame = static_cast<std::int64_t>(prefs.getInt(keys::kTimeOpenGame, -1)) * 1000;
-  if (!prefs.HasKey(keys::kTimeOpenGame) || timeOpenGame >= t) {
+  timeOpenGame = static_cast<std::int64_t>(keys::kTimeOpenGame.get()) * 1000;
+  if (!keys::kTimeOpenGame.has() || timeOpenGame >= t) {
     timeOpenGame = t;
-    prefs.setInt(keys::kTimeOpenGame, static_cast<int>(t / 1000));
+    keys::kTimeOpenGame.set(static_cast<int>(t / 1000));
   }
   listStepShowBNCircle.clear();
   listStepShowBNRe.clear();
@@ -217,8 +216,7 @@ engine::Routine AdsHelper::loadStart() {
 }
 
 void AdsHelper::configWithRegion(bool iSFromFir) {
-  PrefsBase& prefs = PrefsBase::Instance();
-  engine::logDebug("mysdk: ads helper cf ads=" + prefs.getString(keys::kCountryCode, ""));
+  engine::logDebug("mysdk: ads helper cf ads=" + keys::kCountryCode.get());
   currConfig.saveAllConfig();
   checkSpecialCon(true);
   rebuildAllLists();
@@ -228,7 +226,7 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     if (GameHelper* platform = GameHelper::Instance()) {
       platform->configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
                                 currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen,
-                                prefs.getString(keys::kOpenAdId, OpenAdIdAndroid));
+                                keys::kOpenAdId.stored().value_or(OpenAdIdAndroid));
     }
     if (isDisableAds(0)) hideBanner(0);
   }

@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
 namespace rodove::sdk {
@@ -93,8 +93,7 @@ void AdsHelper::initListBN() {
   engine::logDebug("mysdk: ads helper listbn=" + text);
   wrapIndex(idxBNShowCircle, listStepShowBNCircle.size());
   initMyBanner();
-  std::string placements =
-      PrefsBase::Instance().getString(ads_helper_keys::kCollapsePlacements, "");
+  std::string placements = ads_helper_keys::kCollapsePlacements.get();
   if (placements.empty()) {
     placements = engine::Resources::loadText(kCollapseResource).value_or("");
   }

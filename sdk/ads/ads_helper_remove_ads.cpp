@@ -5,7 +5,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
 #include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
 namespace rodove::sdk {
@@ -30,41 +30,39 @@ std::int64_t nowMinutes() {
 }  // namespace
 
 void AdsHelper::checkTotalShowGiftFull() {
-  PrefsBase& prefs = PrefsBase::Instance();
-  countFullShowOfDay = prefs.getInt(keys::kCountShowFull, currConfig.fullTotalOfday);
-  countGiftShowOfDay = prefs.getInt(keys::kCountShowGift, currConfig.giftTotalOfday);
+  countFullShowOfDay = keys::kCountShowFull.stored().value_or(currConfig.fullTotalOfday);
+  countGiftShowOfDay = keys::kCountShowGift.stored().value_or(currConfig.giftTotalOfday);
   const SDKManager* startUp = SDKManager::Instance();
   if (!startUp || !startUp->flagNewDay) return;
   engine::logDebug("mysdk: ads helper reset TotalShowGift");
   countFullShowOfDay = currConfig.fullTotalOfday;
   countGiftShowOfDay = currConfig.giftTotalOfday;
-  prefs.setInt(keys::kCountShowFull, countFullShowOfDay);
-  prefs.setInt(keys::kCountShowGift, countGiftShowOfDay);
-  prefs.setInt(keys::kDayReturn, prefs.getInt(keys::kDayReturn, -1) + 1);
+  keys::kCountShowFull.set(countFullShowOfDay);
+  keys::kCountShowGift.set(countGiftShowOfDay);
+  keys::kDayReturn.set(keys::kDayReturn.get() + 1);
 }
 
 void AdsHelper::subCountShowFull() {
   if (countFullShowOfDay <= 0) return;
   --countFullShowOfDay;
-  PrefsBase::Instance().setInt(keys::kCountShowFull, countFullShowOfDay);
+  keys::kCountShowFull.set(countFullShowOfDay);
 }
 
 void AdsHelper::subCountShowGift() {
   if (countGiftShowOfDay <= 0) return;
   --countGiftShowOfDay;
-  PrefsBase::Instance().setInt(keys::kCountShowGift, countGiftShowOfDay);
+  keys::kCountShowGift.set(countGiftShowOfDay);
 }
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {
-  const int flags = PrefsBase::Instance().getInt(keys::kRemoveAds, 0);
+  const int flags = keys::kRemoveAds.get();
   if (flagCheckGift == 1) return (flags & (kRemoveWithGift | kRemoveSubscription)) != 0;
   return flags != 0;
 }
 
 void AdsHelper::setRemoveAds(int flag) {
   engine::logDebug("mysdk: ads helper setRemoveAds");
-  PrefsBase& prefs = PrefsBase::Instance();
-  prefs.setInt(keys::kRemoveAds, prefs.getInt(keys::kRemoveAds, 0) | flag);
+  keys::kRemoveAds.set(keys::kRemoveAds.get() | flag);
   if (GameHelper* platform = GameHelper::Instance()) platform->setRemoveAds4OpenAds(1);
   if (AdsHelper* facade = Instance()) {
     facade->hideBanner(0);
@@ -74,9 +72,7 @@ void AdsHelper::setRemoveAds(int flag) {
 }
 
 void AdsHelper::resetAdsSub() {
-  PrefsBase& prefs = PrefsBase::Instance();
-  prefs.setInt(keys::kRemoveAds,
-               prefs.getInt(keys::kRemoveAds, 0) & (kRemoveAllButGift | kRemoveWithGift));
+  keys::kRemoveAds.set(keys::kRemoveAds.get() & (kRemoveAllButGift | kRemoveWithGift));
 }
 
 bool AdsHelper::isDisableAds(int flag) const {
@@ -86,7 +82,7 @@ bool AdsHelper::isDisableAds(int flag) const {
 }
 
 bool AdsHelper::isNoAdsTime() const {
-  const std::int64_t start = PrefsBase::Instance().getInt(keys::kStartNoAds, 0);
+  const std::int64_t start = keys::kStartNoAds.get();
   // A start that lies ahead (the clock was set back) keeps the window open, as it always has.
   if (nowMinutes() - start > kNoAdsWindowMinutes) return false;
   engine::logDebug("mysdk: ads helper isNoAdsTime true");
@@ -94,7 +90,7 @@ bool AdsHelper::isNoAdsTime() const {
 }
 
 void AdsHelper::setStartTimeNoAds() {
-  PrefsBase::Instance().setInt(keys::kStartNoAds, static_cast<int>(nowMinutes()));
+  keys::kStartNoAds.set(static_cast<int>(nowMinutes()));
 }
 
 void AdsHelper::onTimeOnline(bool ok, std::int64_t timeMs) {
@@ -112,14 +108,13 @@ void AdsHelper::removeAdsWithTimeInterval(int hours, std::function<void(bool)> r
     if (result) result(ok);
     if (!ok) return;
     onTimeOnline(ok, timeMs);
-    PrefsBase& prefs = PrefsBase::Instance();
-    prefs.setInt(keys::kRemoveInterval, hours * 60);
-    prefs.setInt(keys::kRemoveIntervalBegin, static_cast<int>(timeMs / kMsPerMinute));
+    keys::kRemoveInterval.set(hours * 60);
+    keys::kRemoveIntervalBegin.set(static_cast<int>(timeMs / kMsPerMinute));
   });
 }
 
 void AdsHelper::checkRemoveAdsInterval() {
-  if (PrefsBase::Instance().getInt(keys::kRemoveInterval, 0) <= 0) return;
+  if (keys::kRemoveInterval.get() <= 0) return;
   ++countTryCheckRemoveInterval;
   requestTimeOnline([this, alive = handleAs<AdsHelper>()](bool ok, std::int64_t timeMs) {
     if (!alive) return;
@@ -138,8 +133,7 @@ engine::Routine AdsHelper::retryCheckRemoveAdsInterval() {
 }
 
 bool AdsHelper::isRemoveAdsInterval() const {
-  const PrefsBase& prefs = PrefsBase::Instance();
-  const int interval = prefs.getInt(keys::kRemoveInterval, 0);
+  const int interval = keys::kRemoveInterval.get();
   const SDKManager* startUp = SDKManager::Instance();
   if (interval <= 0 || !startUp || startUp->timeOnline <= 0 || cfStatusRemoveAdsInterval != 1) {
     return false;
@@ -149,8 +143,8 @@ bool AdsHelper::isRemoveAdsInterval() const {
   // local clock now behind the reading tells nothing.
   const std::int64_t elapsed = nowMinutes() - startUp->timeWhenGetOnline;
   if (elapsed < 0) return false;
-  const std::int64_t left = static_cast<std::int64_t>(interval) +
-                            prefs.getInt(keys::kRemoveIntervalBegin, 0) - startUp->timeOnline;
+  const std::int64_t left =
+      static_cast<std::int64_t>(interval) + keys::kRemoveIntervalBegin.get() - startUp->timeOnline;
   return elapsed <= left;
 }
 
