@@ -358,15 +358,16 @@ class PlayerAfterDeathTest : public PlayerControllerTest {};
 TEST_F(PlayerAfterDeathTest, ARestartWithinThreeSecondsOfADeathCancelsTheRespawn) {
   const double died = kill();
   runUntil(died + 1.5);
-  manager->OnPlayLevel({-3.0f, 0.0f, 0.0f});  // the next level, not the menu
+  manager->OnPlayLevel({-6.0f, 0.0f, 0.0f});  // the next level, not the menu
   ASSERT_TRUE(player->isActive);
   hit(blow(1.0f, 30));
   run(1.0);  // the stun is over
   hold(Key::Right);
-  runUntil(died + 4.5);  // past where the old respawn would have come and gone
+  run(0.4);  // two units away from the spawn point, short of the arena's hazards
   release(Key::Right);
+  runUntil(died + 4.5);  // past where the old respawn would have come and gone
   EXPECT_FLOAT_EQ(player->stats.currentHealth, 70.0f);
-  EXPECT_GT(player->transform().position().x, -2.0f);
+  EXPECT_GT(player->transform().position().x, -5.0f);
   EXPECT_FALSE(player->isInvincible);
   EXPECT_FALSE(player->shieldFX->activeSelf());
   EXPECT_EQ(player->lifeCount, 3);
