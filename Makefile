@@ -16,9 +16,7 @@ $(BUILD_DIR)/build.ninja:
 build: setup $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Only the game and what it links: the tests and benchmarks wait for `make test` / `make bench`.
-run: setup $(BUILD_DIR)/build.ninja
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target dunvale
+run: build
 	bash scripts/run.sh $(BUILD_DIR)/dunvale $(ARGS)
 
 test: build

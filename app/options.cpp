@@ -110,6 +110,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
       if (!takeValue()) return result;
       if (value->empty()) return fail("--screenshot wants a file name");
       o.screenshot = *value;
+    } else if (name == "--remote-config") {
+      if (!takeValue()) return result;
+      if (value->empty()) return fail("--remote-config wants a file name");
+      o.remoteConfig = *value;
     } else {
       return fail("unknown option '" + name + "'");
     }
@@ -133,11 +137,14 @@ Options:
                      (default: $XDG_DATA_HOME/dunvale or ~/.local/share/dunvale)
   --seed N           seed of the game's random numbers (default: a fresh one each run)
   --screenshot FILE  write the last frame as PNG when the game quits
+  --remote-config FILE
+                     serve this JSON file of keys to texts as the remote configuration
 
 Without --frames or --seconds the game runs until its window is closed or it gets
 SIGINT or SIGTERM; it saves its state before it exits.
 
-Exit codes: 0 done, 1 could not start or failed, 2 bad command line.
+Exit codes: 0 done, 1 could not start or failed, 2 bad command line (or a file it
+names that cannot be read).
 )";
 }
 

@@ -23,6 +23,9 @@ struct Options {
   std::optional<std::uint64_t> seed;
   // Where the last frame is written as PNG on quit (empty: nowhere).
   std::filesystem::path screenshot;
+  // A JSON file of remote keys to texts served as the remote configuration (empty: none, so
+  // the fetch fails as an offline device's would).
+  std::filesystem::path remoteConfig;
 };
 
 struct ParsedOptions {

@@ -7,7 +7,7 @@ namespace Battle {
 
 void LobbyPlace::ActiveLobby() {
   if (!playerPos) return;
-  if (PlayerManager* player = PlayerManager::TryInstance()) {
+  if (PlayerManager* player = PlayerManager::Instance()) {
     player->transform().setPosition(playerPos->position());
   }
 }

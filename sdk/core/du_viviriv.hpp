@@ -1,10 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+#include "platform/firebase/dependency_status.hpp"
 #include "platform/firebase/firebase_analytics.hpp"
 #include "sdk/core/analytics/event_value.hpp"
 #include "sdk/core/analytics/queue_log_fir.hpp"
@@ -62,17 +66,61 @@ class DUViviriv final : public engine::Component {
 
   // --- The configuration service ---
 
+  // Raised on the main thread at the end of every parse that ran through.
+  static engine::Event<> CBGetconfig;
+  // 1 once a parse has begun (values were fetched and activated); 0 before.
+  static int isFetchConfig;
+  // The dependency check's result; UnavailableOther until it completes. Written on the
+  // check's thread.
+  static std::atomic<platform::firebase::DependencyStatus> dependencyStatus;
+  // Read by nobody.
+  static std::vector<std::function<void()>> initializedMethods;
+
   // 1 once the service is initialised: events then go to it directly.
   int statusInitFir = 0;
+  int idxOther = 0;
+  bool statelogData = false;
+  std::string playerName;
+  int countRewardAd4heart = 0;
 
-  // The service is ready (its dependencies are available): marks it initialised, logs the
-  // login and sends the waiting events in order.
+  // The push-messaging token ("get_gcm_id"). A credential: never logged.
+  static std::string gcm_id();
+  static void gcm_id(const std::string& value);
+
+  // The remote value of `key` once a parse has begun and when it is not empty; else `vdef`.
+  static std::string FirConfigGet(const std::string& key, const std::string& vdef);
+  static std::int64_t FirConfigGet(const std::string& key, std::int64_t vdef);
+  static double FirConfigGet(const std::string& key, double vdef);
+  // A user property of the service, once it is initialised.
+  static void setUserProperty(const std::string& name, const std::string& property);
+  // Queues a deferred step that waits 5 s and does nothing more.
+  static void callUpdateGcm();
+
+  // Main thread, once the dependencies are available: marks the service initialised,
+  // starts messaging and the one fetch of the run, logs the login and sends the waiting
+  // events in order.
   void InitializeFirebase();
+  // Parses the activated remote values into the store and the facade's ads record, then
+  // raises CBGetconfig. Any exception on the way is logged as "mysdk: ex=" and ends the
+  // parse (what was applied stays; the event is not raised).
+  void parserConfig();
+
+  // Of the game keys, update check and promotion; they join with those parts.
+  void checkOvertimePromoClick();
+  void checkUpdate();
+  void parserPromo();
+  void parserUpdateGame();
+  void parserMoregame();
+  void parserCfGame();
 
  protected:
   // The first instance registers itself and loads the revenue settings from the store; a
   // later copy does nothing here.
   void awake() override;
+  // The first frame of the instance starts the dependency check. A later copy stays inert:
+  // one check and one fetch per run.
+  void start() override;
+  // The instance unsubscribes its messaging handlers.
   void onDestroy() override;
 
  private:
@@ -95,6 +143,11 @@ class DUViviriv final : public engine::Component {
   // total since the last daily report.
   static double addUsdRevenue(const PrefsKey<float>& accumulator, double revenue);
   void flushWaitLog();
+  void onFetched();
+  void parseSections();
+
+  engine::EventToken tokenSubscription_ = 0;
+  engine::EventToken messageSubscription_ = 0;
 };
 
 }  // namespace rodove::sdk

@@ -51,6 +51,8 @@ TEST(OptionsTest, UnderstandsEveryOption) {
        [](const app::Options& o) { EXPECT_EQ(o.seed, 18446744073709551615ull); }},
       {{"--screenshot", "out.png"},
        [](const app::Options& o) { EXPECT_EQ(o.screenshot, "out.png"); }},
+      {{"--remote-config", "rc.json"},
+       [](const app::Options& o) { EXPECT_EQ(o.remoteConfig, "rc.json"); }},
       {{"--frames", "5", "--frames", "7"}, [](const app::Options& o) { EXPECT_EQ(o.frames, 7); }},
       {{"--headless", "--seconds", "10", "--frames", "3", "--seed", "42", "--data-dir", "d",
         "--screenshot", "s.png"},

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/firebase/stand_in_settings.hpp"
+#include "sdk/core/du_viviriv.hpp"
+#include "sdk/core/main_thread_dispatcher.hpp"
+#include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace testing_support {
+
+// A hub over the configuration stand-in, with a fake ads facade and the dispatcher, serving
+// the remote values a test gives.
+class RemoteConfigTest : public EngineTest {
+ protected:
+  using Values = std::map<std::string, std::string>;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    prepareRun();
+  }
+
+  // The next run of the program, with a fresh facade.
+  void restart() {
+    restartEngine();
+    prepareRun();
+  }
+
+  ads_fakes::FakeAdsHelperHooks& ads() { return *ads_; }
+
+  // What the next fetch answers; nothing: it fails as offline.
+  void serve(std::optional<Values> values,
+             const std::function<void(platform::firebase::StandInSettings&)>& tweak = {}) {
+    auto settings = platform::firebase::StandInSettings::current();
+    settings.remoteValues = std::move(values);
+    if (tweak) tweak(settings);
+    platform::firebase::StandInSettings::set(settings);
+  }
+
+  rodove::sdk::DUViviriv& createHub() {
+    rodove::sdk::DUViviriv& hub = scene().create("DUViviriv").add<rodove::sdk::DUViviriv>();
+    rodove::sdk::DUViviriv::CBGetconfig.subscribe([this] { ++configRaised; });
+    return hub;
+  }
+
+  // Frames until `done` holds (the stand-in answers on its own threads); false when it
+  // never does within `frames`.
+  bool stepUntil(const std::function<bool()>& done, int frames = 600) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      step();
+      std::this_thread::yield();
+    }
+    return done();
+  }
+
+  // Serves `values`, starts a hub and runs until its parse has run (or 600 frames).
+  bool parse(const Values& values) {
+    serve(values);
+    createHub();
+    return stepUntil([] { return rodove::sdk::DUViviriv::isFetchConfig == 1; });
+  }
+
+  int configRaised = 0;
+
+ private:
+  void prepareRun() {
+    rodove::sdk::MainThreadDispatcher::CreateInScene(scene());
+    ads_.reset();
+    ads_.emplace();
+    configRaised = 0;
+  }
+
+  std::optional<ads_fakes::FakeAdsHelperHooks> ads_;
+};
+
+}  // namespace testing_support
