@@ -1,13 +1,22 @@
 // Committing 1,000 int writes through the key-value store against the same writes as raw
 // SQLite statements in one transaction, both on a file in a temporary folder with the store's
 // own journal settings.
+//
+// And a game's frames: 10,000 commits of 1 to 10 changed keys each, timed one by one, since
+// what matters there is the worst frame (the maximum and the 99th percentile), not the mean.
+// The baseline is the same frames through raw SQLite with its automatic checkpoint, which
+// copies the log into the file inside whichever commit crosses 1,000 pages.
 
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -95,6 +104,110 @@ void BM_RawSqlite1000Ints(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_RawSqlite1000Ints)->Unit(benchmark::kMicrosecond);
+
+constexpr int kFrames = 10000;
+constexpr int kFrameKeys = 2000;
+constexpr int kMaxChangesPerFrame = 10;
+
+// Which keys each frame changes: the same for both sides.
+std::vector<std::vector<int>> makeFrames() {
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> changes(1, kMaxChangesPerFrame);
+  std::uniform_int_distribution<int> key(0, kFrameKeys - 1);
+  std::vector<std::vector<int>> frames(kFrames);
+  for (auto& frame : frames) {
+    frame.resize(static_cast<std::size_t>(changes(random)));
+    for (int& k : frame) k = key(random);
+  }
+  return frames;
+}
+
+// Frames start this far apart (a frame's other work, shortened from 1/60 s to keep the run
+// short), so the worker copying the log runs beside them as it would in a game.
+constexpr auto kFramePeriod = std::chrono::microseconds(1000);
+// The most one frame's commit may take.
+constexpr double kFrameBudgetMs = 2.0;
+
+// Times `commitFrame(i)` for every frame and reports the worst, the 99th percentile and the
+// mean of one commit.
+template <class CommitFrame>
+void timeFrames(benchmark::State& state, CommitFrame commitFrame) {
+  std::vector<double> ms;
+  ms.reserve(kFrames);
+  for (auto _ : state) {
+    ms.clear();
+    auto frameStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      commitFrame(i);
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+      frameStart += kFramePeriod;
+      std::this_thread::sleep_until(frameStart);
+    }
+  }
+  double sum = 0.0;
+  for (double m : ms) sum += m;
+  std::sort(ms.begin(), ms.end());
+  state.counters["max_ms"] = ms.back();
+  state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
+  state.counters["mean_ms"] = sum / static_cast<double>(ms.size());
+  state.counters["frames_over_2ms"] =
+      static_cast<double>(ms.end() - std::upper_bound(ms.begin(), ms.end(), kFrameBudgetMs));
+}
+
+std::vector<std::string> frameKeys() {
+  std::vector<std::string> keys;
+  for (int i = 0; i < kFrameKeys; ++i) keys.push_back("frame_key_" + std::to_string(i));
+  return keys;
+}
+
+void BM_StoreFrameCommits(benchmark::State& state) {
+  TempFolder folder;
+  const auto keys = frameKeys();
+  const auto frames = makeFrames();
+  engine::KeyValueStore store(folder.path());
+  int value = 0;
+  timeFrames(state, [&](int i) {
+    for (int k : frames[static_cast<std::size_t>(i)])
+      store.setInt(keys[static_cast<std::size_t>(k)], ++value);
+    store.save();
+  });
+}
+BENCHMARK(BM_StoreFrameCommits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RawSqliteFrameCommitsAutoCheckpoint(benchmark::State& state) {
+  TempFolder folder;
+  const auto keys = frameKeys();
+  const auto frames = makeFrames();
+  sqlite3* db = nullptr;
+  check(sqlite3_open((folder.path() / "raw.sqlite").c_str(), &db), db);
+  check(sqlite3_exec(db,
+                     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER)",
+                     nullptr, nullptr, nullptr),
+        db);
+  sqlite3_stmt* insert = nullptr;
+  check(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries (key, value) VALUES (?1, ?2)", -1,
+                           &insert, nullptr),
+        db);
+  int value = 0;
+  timeFrames(state, [&](int i) {
+    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    for (int k : frames[static_cast<std::size_t>(i)]) {
+      const std::string& key = keys[static_cast<std::size_t>(k)];
+      sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_int(insert, 2, ++value);
+      check(sqlite3_step(insert), db);
+      sqlite3_reset(insert);
+    }
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+  });
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_RawSqliteFrameCommitsAutoCheckpoint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

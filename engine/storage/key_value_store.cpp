@@ -15,6 +15,7 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/storage/sqlite_connection.hpp"
 #include "engine/storage/store_aside.hpp"
+#include "engine/storage/wal_checkpointer.hpp"
 
 namespace engine {
 namespace {
@@ -41,10 +42,15 @@ constexpr const char* kCountUnstampedObjects =
     "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'entries' AND sql = ?1) "
     "OR (type = 'index' AND name = 'sqlite_autoindex_entries_1' AND tbl_name = 'entries')";
 
-// The write-ahead log is copied into the file once it holds this many pages (512 KB of 4 KB
-// pages) and cut back to kLogSizeLimit when it starts over. SQLite's own default, 1000
-// pages, would let the log alone fill a small volume.
+// The write-ahead log is copied into the file (on the checkpointer's thread, never inside a
+// frame's commit) once it holds this many pages (512 KB of 4 KB pages), and cut back to
+// kLogSizeLimit when it starts over. SQLite's own default, 1000 pages, would let the log
+// alone fill a small volume.
 constexpr int kCheckpointPages = 128;
+// Past this many pages (16 MB), or on a volume with less room than kLowRoomBytes, the copy runs
+// in the commit instead.
+constexpr int kMaxLogPages = 32 * kCheckpointPages;
+constexpr std::uint64_t kLowRoomBytes = 64ull * 1024 * 1024;
 constexpr std::int64_t kLogSizeLimit = 512 * 1024;
 // Keys and values always travel as bound parameters: keys come from outside input.
 constexpr const char* kUpsert =
@@ -72,6 +78,12 @@ bool sameValue(const Value& stored, const Value& incoming) {
            std::bit_cast<std::uint32_t>(std::get<float>(incoming));
   }
   return stored == incoming;
+}
+
+bool lowOnRoom(const fs::path& folder) {
+  std::error_code ec;
+  const fs::space_info space = fs::space(folder, ec);
+  return !ec && space.available < kLowRoomBytes;
 }
 
 // A file that holds no usable store. Thrown inside the opening steps only.
@@ -110,6 +122,8 @@ struct KeyValueStore::Impl {
   bool clearPending = false;
   // The last commit failed; set so that a full disk logs once, not every frame.
   bool commitFailing = false;
+  // After db, so that it stops before the store's own connection closes.
+  std::unique_ptr<WalCheckpointer> checkpointer;
 
   void openAndLoad();
   void checkIntegrity();
@@ -199,7 +213,7 @@ void KeyValueStore::Impl::configureLog() {
   // With the log, NORMAL loses nothing a process kill could: a commit is in the log file
   // before it returns; only a power cut may drop the last few.
   db.exec("PRAGMA synchronous = NORMAL");
-  db.exec(("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages)).c_str());
+  db.takeOverCheckpoints();
   db.exec(("PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit)).c_str());
 }
 
@@ -314,7 +328,7 @@ std::optional<std::string> KeyValueStore::Impl::tryCommit() {
 // what holds the room a commit needs.
 void KeyValueStore::Impl::emptyLog() {
   try {
-    db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    db.checkpoint("TRUNCATE");
   } catch (const SqliteError&) {
     // No room even for that, or a reader in the way: the commit after this fails again and
     // the next frame retries both.
@@ -340,6 +354,17 @@ void KeyValueStore::Impl::commitPending() {
   }
   dirty.clear();
   clearPending = false;
+  if (db.logPages() >= kCheckpointPages) {
+    if (db.logPages() >= kMaxLogPages || lowOnRoom(file.parent_path())) {
+      // Commits that follow each other closely can outrun the worker (the log only starts
+      // over once a copy has caught up with it). With little room left, or a log grown
+      // that far, a bounded log matters more than a smooth frame, so the copy runs here.
+      emptyLog();
+    } else {
+      if (!checkpointer) checkpointer = std::make_unique<WalCheckpointer>(file);
+      checkpointer->request();
+    }
+  }
   if (commitFailing) {
     logInfo("key-value store: saving resumed: commits to " + file.string() + " work again");
     commitFailing = false;

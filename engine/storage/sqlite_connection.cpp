@@ -132,12 +132,13 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
 }
 
 SqliteConnection::SqliteConnection(SqliteConnection&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)) {}
+    : db_(std::exchange(other.db_, nullptr)), logPages_(std::move(other.logPages_)) {}
 
 SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept {
   if (this != &other) {
     close();
     db_ = std::exchange(other.db_, nullptr);
+    logPages_ = std::move(other.logPages_);
   }
   return *this;
 }
@@ -173,6 +174,34 @@ std::string SqliteConnection::setJournalMode(const char* mode) {
   }
 }
 
+bool SqliteConnection::checkpoint(const char* mode) {
+  const std::string sql = std::string("PRAGMA wal_checkpoint(") + mode + ")";
+  const bool wait = std::string_view(mode) != "PASSIVE";
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (;;) {
+    SqliteStatement statement = prepare(sql.c_str());
+    // One row: whether it was kept from finishing, the log's pages, the pages copied.
+    const bool busy = statement.step() && statement.columnInt(0) != 0;
+    if (!busy) return true;
+    // Another connection's copy holds the checkpoint lock, which SQLite does not wait for.
+    if (!wait || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kBusyRetryPause);
+  }
+}
+
+void SqliteConnection::takeOverCheckpoints() {
+  logPages_ = std::make_unique<int>(0);
+  // Replaces SQLite's automatic checkpoint, which is itself this hook.
+  sqlite3_wal_hook(
+      db_,
+      [](void* pages, sqlite3*, const char*, int logPages) {
+        *static_cast<int*>(pages) = logPages;
+        return SQLITE_OK;
+      },
+      logPages_.get());
+}
+
 bool SqliteConnection::readOnly() const {
   return sqlite3_db_readonly(db_, "main") == 1;
 }
@@ -193,6 +222,7 @@ void SqliteConnection::close() {
   // finalized instead of leaking.
   sqlite3_close_v2(db_);
   db_ = nullptr;
+  logPages_.reset();
 }
 
 }  // namespace engine

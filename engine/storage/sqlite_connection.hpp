@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -85,6 +86,17 @@ class SqliteConnection {
   // the lock for the switch without its busy handler, so a second process opening the same
   // new file at that instant would fail at once: this retries for the busy timeout instead.
   std::string setJournalMode(const char* mode);
+  // Stops SQLite's own checkpoints, which copy the log into the file inside whichever commit
+  // crosses their threshold, and counts instead the log's pages after each commit
+  // (logPages()), so that the caller can have the copy made elsewhere.
+  void takeOverCheckpoints();
+  // Copies the write-ahead log into the file. "PASSIVE" copies what it can without waiting;
+  // "TRUNCATE" waits (up to the busy timeout) for the writer, the readers and a copy made by
+  // another connection, then cuts the log to nothing. True when the whole log was copied.
+  // Throws SqliteError (a full disk).
+  bool checkpoint(const char* mode);
+  // Pages in the write-ahead log after the last commit; 0 before takeOverCheckpoints().
+  int logPages() const { return logPages_ ? *logPages_ : 0; }
   // True when SQLite could only open the file for reading (a write-protected file).
   bool readOnly() const;
   bool inTransaction() const;
@@ -96,6 +108,8 @@ class SqliteConnection {
 
  private:
   sqlite3* db_ = nullptr;
+  // On the heap, so that the hook's pointer to it survives a move of the connection.
+  std::unique_ptr<int> logPages_;
 };
 
 }  // namespace engine
