@@ -21,6 +21,7 @@
 #include <box2d/box2d.h>
 
 #include "bench/support/allocation_counter.hpp"
+#include "bench/support/bare_world.hpp"
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -46,10 +47,6 @@ constexpr float kSpeed = 3.0f;
 constexpr float kArenaHalfWidth = 12.0f;
 constexpr int kSettleFrames = 50;
 constexpr int kCountedFrames = 1000;
-// The capsule of a fighter: 0.6 wide, 1.8 high, its bottom 0.1 below the feet.
-constexpr float kRadius = 0.3f;
-constexpr float kCapsuleCentreY = 0.8f;
-constexpr float kStraightHalf = 0.6f;
 
 float fighterX(int i) {
   return (static_cast<float>(i) - kFighters / 2) * kSpacing;
@@ -149,50 +146,10 @@ void BM_FighterAllocations(benchmark::State& state) {
 BENCHMARK(BM_FighterAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 b2Body* bareFighter(b2World& world, int i) {
-  b2BodyDef def;
-  def.type = b2_dynamicBody;
-  def.fixedRotation = true;
-  def.position.Set(fighterX(i), 0.2f);
-  b2Body* body = world.CreateBody(&def);
-  b2FixtureDef fixture;
-  fixture.friction = 0.0f;
-  fixture.density = 1.0f;
-  fixture.filter.categoryBits = 0x0002;  // fighters pass through each other
-  fixture.filter.maskBits = 0x0001;
-  b2CircleShape end;
-  end.m_radius = kRadius;
-  end.m_p.Set(0.0f, kCapsuleCentreY - kStraightHalf);
-  fixture.shape = &end;
-  body->CreateFixture(&fixture);
-  end.m_p.Set(0.0f, kCapsuleCentreY + kStraightHalf);
-  body->CreateFixture(&fixture);
-  b2PolygonShape middle;
-  middle.SetAsBox(kRadius, kStraightHalf, b2Vec2(0.0f, kCapsuleCentreY), 0.0f);
-  fixture.shape = &middle;
-  body->CreateFixture(&fixture);
-  b2PolygonShape hit;
-  hit.SetAsBox(0.4f, 0.9f, b2Vec2(0.0f, kCapsuleCentreY), 0.0f);
-  b2FixtureDef sensor;
-  sensor.shape = &hit;
-  sensor.isSensor = true;
-  sensor.filter.categoryBits = 0x0004;
-  sensor.filter.maskBits = 0x0000;  // as the game's layers: hit colliders touch none of these
-  body->CreateFixture(&sensor);
-  b2MassData mass;
-  body->GetMassData(&mass);
-  mass.mass = 1.0f;  // as the engine's default body mass
-  body->SetMassData(&mass);
-  return body;
+  return bench_support::bareFighter(world, b2Vec2(fighterX(i), 0.2f));
 }
 
-void bareBox(b2World& world, b2Vec2 center, b2Vec2 half) {
-  b2BodyDef def;
-  def.position = center;
-  b2Body* body = world.CreateBody(&def);
-  b2PolygonShape shape;
-  shape.SetAsBox(half.x, half.y);
-  body->CreateFixture(&shape, 0.0f);
-}
+using bench_support::bareBox;
 
 void BM_BareBox2DFighters(benchmark::State& state) {
   b2World world(b2Vec2(0.0f, -9.81f));

@@ -17,6 +17,7 @@
 #include "game/character/fighter_animation.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
+#include "game/character/respawn_shield.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/fill_bar.hpp"
 #include "game/player/input_handle.hpp"
@@ -45,10 +46,6 @@ constexpr double kRespawnFirstWait = 1.0;
 constexpr double kRespawnSecondWait = 2.0;
 constexpr double kShieldBeforeEffect = 0.2;
 constexpr double kShieldAfterEffect = 1.0;
-constexpr float kRespawnEffectLife = 1.0f;
-constexpr float kRespawnEffectTiltDegrees = -90.0f;
-constexpr const char* kFxPool = "FX";
-constexpr const char* kRespawnEffect = "RespawnFX";
 
 void follow(bool on) {
   if (CameraController* camera = CameraController::Instance()) camera->SetStatusFollow(on);
@@ -250,20 +247,10 @@ engine::Routine PlayerController::Respawn() {
   isInvincible = true;
   co_await engine::waitSeconds(kShieldBeforeEffect);
 
-  PlayRespawnEffect();
+  PlayRespawnEffect(spawnPos);
   co_await engine::waitSeconds(kShieldAfterEffect);
   isInvincible = false;
   if (shieldFX) shieldFX->setActive(false);
-}
-
-void PlayerController::PlayRespawnEffect() {
-  engine::ObjectPool& pool = engine::PoolRegistry::current().pool(kFxPool);
-  const glm::quat tilt =
-      glm::angleAxis(glm::radians(kRespawnEffectTiltDegrees), glm::vec3(1.0f, 0.0f, 0.0f));
-  engine::GameObject* effect = pool.spawn(kRespawnEffect, spawnPos, tilt);
-  if (!effect) return;
-  if (auto* particles = effect->getInChildren<engine::ParticleEmitter>()) particles->play();
-  pool.despawn(*effect, kRespawnEffectLife);
 }
 
 void PlayerController::OnKillObject(int scoreReward) {

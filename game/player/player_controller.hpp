@@ -98,7 +98,6 @@ class PlayerController : public Controller, public IEquipable {
   void StartDash(double now);
   bool CheckGround() const;
   void EquipStoredWeapon();
-  void PlayRespawnEffect();
   void SetOwnCollider(bool on);
   void UpdateBar(float amount, int lives);
 };

@@ -9,6 +9,7 @@
 #include "game/character/character.hpp"
 #include "game/character/fighter_content.hpp"
 #include "game/character/fighter_kit.hpp"
+#include "game/character/respawn_shield.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/common/template_data.hpp"
 #include "game/player/input_handle.hpp"
@@ -22,29 +23,10 @@ namespace {
 // The player's hit collider is what its enemies look for.
 const CoreSettings kPlayerCore{.hitCollider = {.layer = GameLayers::kPlayer}};
 
-glm::vec3 at(glm::vec2 offset) {
-  return {offset.x, offset.y, 0.0f};
-}
-
 engine::ParticleEmitter& effect(engine::Scene& scene, engine::Transform& parent, const char* name,
                                 const TemplateData& data) {
   return BuildEffect(scene, parent, name, data.Vec2("offset", {0.0f, 0.0f}),
                      data.Particles("particles"));
-}
-
-void buildShield(engine::Scene& scene, engine::GameObject& root, PlayerController& controller,
-                 const TemplateData& shield) {
-  engine::GameObject& o = scene.create("Shield", &root.transform());
-  o.transform().localPosition = at(shield.Vec2("offset", {0.0f, 0.8f}));
-  auto& ring = o.add<engine::ShapeRenderer>();
-  ring.kind = engine::ShapeKind::Circle;
-  const float diameter = shield.Float("diameter", 2.4f);
-  ring.size = {diameter, diameter};
-  ring.outline = shield.Float("outline", 0.08f);
-  ring.color = shield.Colour("color", engine::Color::white());
-  ring.layer = shield.Int("layer", 11);
-  o.setActive(false);
-  controller.shieldFX = &o;
 }
 
 }  // namespace
@@ -80,7 +62,7 @@ PlayerManager& PlayerTemplate::Build(engine::Scene& scene, engine::Transform* pa
   controller.skinCharacter = &character.gameObject().add<SpineSkinCharacter>();
   controller.hitEffect = &effect(scene, root.transform(), "HitEffect", data.Child("hitEffect"));
   controller.dashFX = &effect(scene, root.transform(), "DashFX", data.Child("dashFX"));
-  buildShield(scene, root, controller, data.Child("shield"));
+  controller.shieldFX = &BuildShield(scene, root, data.Child("shield"));
 
   root.setActive(true);
   return manager;

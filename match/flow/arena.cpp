@@ -26,6 +26,15 @@ Arena::Built Arena::Build(engine::Scene& scene, std::string_view levelPath) {
   built.root = &scene.create(level.Text("name", "Arena"));
   const glm::vec2 spawn = level.Vec2("spawn", {0.0f, 0.0f});
   built.spawn = {spawn.x, spawn.y, 0.0f};
+  if (const auto bots = level.json().find("bots"); bots != level.json().end() && bots->is_array()) {
+    int index = 0;
+    for (const auto& json : *bots) {
+      const TemplateData bot({{"at", json}},
+                             std::string(levelPath) + "/bots/" + std::to_string(index++));
+      const glm::vec2 at = bot.Vec2("at", {0.0f, 0.0f});
+      built.botSpawns.emplace_back(at.x, at.y, 0.0f);
+    }
+  }
 
   // Hazards and pickups by kind ("ItemElectricDoor", "Lava", ...), each placed by its entry.
   for (const TemplateData& hazard : template_content::List(level, "hazards")) {

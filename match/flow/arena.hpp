@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -12,8 +13,8 @@ class Scene;
 namespace Battle {
 
 // A plain fighting ground read from a level file (assets/levels/arena.json): boxes on the
-// "Ground" layer, drawn as flat shapes, the hazards and pickups it places by kind, and the
-// player's spawn point. Main thread.
+// "Ground" layer, drawn as flat shapes, the hazards and pickups it places by kind, the
+// player's spawn point and where bots stand. Main thread.
 class Arena {
  public:
   static constexpr const char* kDefaultLevel = "levels/arena.json";
@@ -21,6 +22,8 @@ class Arena {
   struct Built {
     engine::GameObject* root = nullptr;
     glm::vec3 spawn{0.0f};
+    // "bots": where the arena's bots are put into play.
+    std::vector<glm::vec3> botSpawns;
   };
 
   // The level under one object named after it. A piece that does not read is logged and left

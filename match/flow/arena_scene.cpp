@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/damage_numbers.hpp"
+#include "game/bot/ai_character.hpp"
+#include "game/bot/bot_template.hpp"
+#include "game/character/character_stats.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/level/level_pieces.hpp"
@@ -42,6 +46,7 @@ void buildCameraRig(engine::Scene& scene, engine::GameObject* camera) {
 GameManager& buildManagers(engine::Scene& scene, engine::GameObject* camera) {
   GameLayers::Register();
   PlayerTemplate::Register();
+  BotTemplate::Register();
   registerWeaponTemplates();
   LevelPieces::Register();
 
@@ -57,13 +62,31 @@ GameManager& buildManagers(engine::Scene& scene, engine::GameObject* camera) {
 }  // namespace
 
 ArenaScene::Built ArenaScene::Build(engine::Scene& scene, engine::GameObject* camera,
-                                    std::string_view levelPath) {
-  buildManagers(scene, camera).currentState = GAMESTATE::RUNNING;
+                                    std::string_view levelPath, bool withBots) {
+  GameManager& game = buildManagers(scene, camera);
+  game.currentState = GAMESTATE::RUNNING;
+  // The arena's bots report to a level runtime of their own: the match ends when the last
+  // of them is out.
+  game.levelController = &scene.create("LevelController").add<LevelController>();
   Built built;
   built.arena = Arena::Build(scene, levelPath);
   built.player = &PlayerTemplate::Build(scene);
   built.player->Initialize();
   built.player->OnPlayLevel(built.arena.spawn);
+  engine::ObjectPool& bots = engine::PoolRegistry::current().pool(BotTemplate::kPool);
+  for (const glm::vec3& at : built.arena.botSpawns) {
+    if (!withBots) break;
+    engine::GameObject* o = bots.spawn(BotTemplate::kTemplateName, at);
+    auto* bot = o ? o->get<AICharacter>() : nullptr;
+    if (!bot) continue;
+    bot->Initialize();
+    CharacterStats stats;
+    stats.InitializeStats(Stats());
+    bot->ApplyNewStats(stats);
+    bot->Active();
+    game.levelController->AddEnemy(*bot);
+    built.bots.push_back(bot);
+  }
   UIManager::Instance()->ActiveScreen(ScreenName::INGAME, true, false);
   return built;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "match/flow/arena.hpp"
 
@@ -11,22 +12,26 @@ class Scene;
 
 namespace Battle {
 
+class AICharacter;
 class PlayerManager;
 
 // The scenes the game can open in until the match flow lands: the managers the fighters call
 // (data, game, audio, camera, UI), the floating damage numbers and the player, put into play
-// either on a development arena from a level file with the match RUNNING, or in a campaign
-// level; the in-game screen is up. Main thread.
+// either on a development arena from a level file, with its bots from the pool "Character"
+// and the match RUNNING, or in a campaign level; the in-game screen is up. Main thread.
 class ArenaScene {
  public:
   struct Built {
     PlayerManager* player = nullptr;
+    // The development arena's bots, in play.
+    std::vector<AICharacter*> bots;
     Arena::Built arena;
   };
 
   // `camera`: an existing camera object to move under the camera rig; null makes one.
+  // `withBots`: false leaves the level's bots out (a player alone in the arena).
   static Built Build(engine::Scene& scene, engine::GameObject* camera = nullptr,
-                     std::string_view levelPath = Arena::kDefaultLevel);
+                     std::string_view levelPath = Arena::kDefaultLevel, bool withBots = true);
   // The same managers and player with the level runtime in place of the development arena:
   // the campaign's levels and lobby registered, the level controller and the lobby on the
   // game manager, and the campaign level the player is at loaded, counting down to the

@@ -8,6 +8,7 @@
 #include "match/data/data_manager.hpp"
 #include "match/flow/camera_controller.hpp"
 #include "match/flow/character_match_info.hpp"
+#include "match/flow/enemy_weapon_band.hpp"
 #include "match/level/level_controller.hpp"
 #include "match/level/lobby_manager.hpp"
 #include "match/score/score_board.hpp"
@@ -100,6 +101,11 @@ void GameManager::FinishBossChallenge(bool isWin) {
   finishLevel = true;
   currentState = GAMESTATE::STOP;
   engine::logInfo(std::string("match: boss match ") + (isWin ? "won" : "lost"));
+}
+
+std::string GameManager::GetWeaponForEnemy() {
+  DataManager* data = DataManager::Instance();
+  return data ? EnemyWeaponFor(DataManager::levelSelect(), data->weaponContainer) : std::string();
 }
 
 }  // namespace Battle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/common/singleton.hpp"
 #include "match/flow/game_mode.hpp"
 
@@ -53,6 +55,9 @@ class GameManager : public Singleton<GameManager> {
   void OnPlayerDead();
   // A fighter's record changed: the in-game score board takes it.
   void UpdateScoreBoard(const CharacterMatchInfo& info);
+  // The weapon template a bot spawned for the next campaign level (levelSelect) holds; ""
+  // for none (see enemy_weapon_band.hpp).
+  std::string GetWeaponForEnemy();
 };
 
 }  // namespace Battle

@@ -20,7 +20,7 @@ class PlayerFixture : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    built = Battle::ArenaScene::Build(scene());
+    built = Battle::ArenaScene::Build(scene(), nullptr, Battle::Arena::kDefaultLevel, false);
     manager = built.player;
     player = manager->playerController;
     run(0.5);  // standing

@@ -37,7 +37,7 @@ class ArenaSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    built = Battle::ArenaScene::Build(scene());
+    built = Battle::ArenaScene::Build(scene(), nullptr, Battle::Arena::kDefaultLevel, false);
     player = built.player->playerController;
     screen = scene().findFirst<Battle::IngameScreen>();
     run(0.5);

@@ -1,0 +1,173 @@
+// One frame (one physics step of 0.02 s) of twelve bots fighting each other and the player
+// in an arena with two platforms: every bot senses, searches for platforms, chases, jumps and
+// swings its combo as in a match; the player stands its ground. The engine's frame is measured
+// against a bare Box2D world stepping the same thirteen bodies between the same boxes; the goal
+// is at most three times the bare step.
+//
+// The bots' own ticks must allocate nothing: every allocation is counted (the global operator
+// new is replaced in the counter) and BM_BotAllocations fails when a bot's frame or physics
+// step made any over 1,000 frames once the fight runs. That count runs with the game's sound
+// setting off: the headless sound device keeps a log of every sound started (for tests), and
+// that log's entries are the device's allocations, not the bots'.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "bench/support/allocation_counter.hpp"
+#include "bench/support/bare_world.hpp"
+#include "bench/support/headless_engine.hpp"
+#include "engine/assets/pool_registry.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/layers.hpp"
+#include "game/bot/ai_character.hpp"
+#include "game/bot/bot_template.hpp"
+#include "game/character/character_stats.hpp"
+#include "game/common/audio_manager.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/player/player_manager.hpp"
+#include "game/player/player_template.hpp"
+#include "game/weapon/weapon_templates.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/game_manager.hpp"
+
+namespace {
+
+constexpr int kBots = 12;
+constexpr float kStep = 0.02f;
+constexpr float kSpacing = 1.6f;
+constexpr float kArenaHalfWidth = 14.0f;
+// The fight warms up first: the first sightings, swings, deaths and respawns happen here.
+constexpr int kSettleFrames = 300;
+constexpr int kCountedFrames = 1000;
+
+struct Box {
+  glm::vec2 center;
+  glm::vec2 size;
+};
+const Box kBoxes[] = {{{0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f}},
+                      {{-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f}},
+                      {{kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f}},
+                      {{-6.0f, 1.92f}, {4.0f, 0.16f}},
+                      {{6.0f, 2.8f}, {4.0f, 0.4f}}};
+
+float botX(int i) {
+  return (static_cast<float>(i) - kBots / 2) * kSpacing + 0.8f;
+}
+
+// A bot whose own ticks are counted.
+class CountedBot : public Battle::AICharacter {
+ protected:
+  void update() override {
+    bench_support::CountingScope scope;
+    AICharacter::update();
+  }
+  void fixedUpdate() override {
+    bench_support::CountingScope scope;
+    AICharacter::fixedUpdate();
+  }
+};
+
+class BotScene {
+ public:
+  explicit BotScene(bool sound = true) {
+    Battle::GameManager::SoundSetting(sound ? 1 : -1);
+    engine::Random::seed(42);
+    Battle::GameLayers::Register();
+    Battle::PlayerTemplate::Register();
+    Battle::registerWeaponTemplates();
+    engine::Scene& scene = host_.scene();
+    Battle::DataManager::CreateInScene(scene).LoadData();
+    scene.create("GameManager").add<Battle::GameManager>().currentState =
+        Battle::GAMESTATE::RUNNING;
+    Battle::AudioManager::CreateInScene(scene);
+    for (const Box& box : kBoxes) {
+      engine::GameObject& o = scene.create("Ground");
+      o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
+      o.transform().localPosition = {box.center.x, box.center.y, 0.0f};
+      o.add<engine::BoxCollider>(engine::BoxShape{.size = box.size});
+    }
+    Battle::PlayerManager& player = Battle::PlayerTemplate::Build(scene);
+    player.Initialize();
+    player.OnPlayLevel({0.0f, 0.0f, 0.0f});
+    for (int i = 0; i < kBots; ++i) buildBot(scene, i);
+    for (int i = 0; i < kSettleFrames; ++i) host_.engine().step(kStep);
+  }
+  engine::Engine& engine() { return host_.engine(); }
+
+ private:
+  static void buildBot(engine::Scene& scene, int i) {
+    engine::GameObject& root = scene.create("Character", nullptr, false);
+    root.transform().localPosition = {botX(i), 0.0f, 0.0f};
+    auto& bot = root.add<CountedBot>();
+    Battle::BotTemplate::Assemble(scene, bot);
+    root.setActive(true);
+    bot.Initialize();
+    Battle::CharacterStats stats;
+    stats.InitializeStats(Battle::Stats());
+    bot.ApplyNewStats(stats);
+    bot.Active();
+  }
+
+  bench_support::HeadlessEngine host_;
+};
+
+void BM_BotFrame(benchmark::State& state) {
+  BotScene scene;
+  for (auto _ : state) scene.engine().step(kStep);
+}
+BENCHMARK(BM_BotFrame);
+
+void BM_BotAllocations(benchmark::State& state) {
+  BotScene scene(false);
+  long long botAllocations = 0;
+  long long frameAllocations = 0;
+  for (auto _ : state) {
+    const long long botsBefore = bench_support::scopedAllocationCount();
+    const long long allBefore = bench_support::allocationCount();
+    for (int i = 0; i < kCountedFrames; ++i) scene.engine().step(kStep);
+    botAllocations += bench_support::scopedAllocationCount() - botsBefore;
+    frameAllocations += bench_support::allocationCount() - allBefore;
+  }
+  const double frames = static_cast<double>(kCountedFrames) * state.iterations();
+  state.counters["bot_tick_allocs_per_frame"] = static_cast<double>(botAllocations) / frames;
+  state.counters["engine_allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
+  if (botAllocations != 0) state.SkipWithError("a bot's own tick allocated");
+}
+BENCHMARK(BM_BotAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BareBox2DBots(benchmark::State& state) {
+  b2World world(b2Vec2(0.0f, -9.81f));
+  world.SetAllowSleeping(false);  // as the engine's world
+  for (const Box& box : kBoxes) {
+    bench_support::bareBox(world, {box.center.x, box.center.y},
+                           {box.size.x * 0.5f, box.size.y * 0.5f});
+  }
+  b2Body* bodies[kBots + 1];
+  float facing[kBots + 1];
+  for (int i = 0; i < kBots; ++i) {
+    bodies[i] = bench_support::bareFighter(world, b2Vec2(botX(i), 0.0f));
+    facing[i] = 1.0f;
+  }
+  bodies[kBots] = bench_support::bareFighter(world, b2Vec2(0.0f, 0.0f));
+  facing[kBots] = 0.0f;
+  auto frame = [&] {
+    for (int i = 0; i <= kBots; ++i) {
+      const float x = bodies[i]->GetPosition().x;
+      if (x > kArenaHalfWidth - 1.0f) facing[i] = -1.0f;
+      if (x < -kArenaHalfWidth + 1.0f) facing[i] = 1.0f;
+      bodies[i]->SetLinearVelocity(b2Vec2(7.0f * facing[i], bodies[i]->GetLinearVelocity().y));
+    }
+    world.Step(kStep, 8, 3);
+  };
+  for (int i = 0; i < kSettleFrames; ++i) frame();
+  for (auto _ : state) frame();
+}
+BENCHMARK(BM_BareBox2DBots);
+
+}  // namespace
+
+BENCHMARK_MAIN();

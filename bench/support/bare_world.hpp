@@ -1,0 +1,61 @@
+#pragma once
+
+// Bare Box2D stand-ins for the benchmarks' baselines: a humanoid fighter's body as the kit
+// builds it (a capsule of two circles and a box, a hit sensor, fixed rotation, no friction,
+// mass 1) and a static box. Header only.
+#include <box2d/box2d.h>
+
+namespace bench_support {
+
+// The capsule of a fighter: 0.6 wide, 1.8 high, its bottom 0.1 below the feet.
+inline constexpr float kFighterRadius = 0.3f;
+inline constexpr float kFighterCapsuleCentreY = 0.8f;
+inline constexpr float kFighterStraightHalf = 0.6f;
+
+inline b2Body* bareFighter(b2World& world, b2Vec2 feet) {
+  b2BodyDef def;
+  def.type = b2_dynamicBody;
+  def.fixedRotation = true;
+  def.position = feet;
+  b2Body* body = world.CreateBody(&def);
+  b2FixtureDef fixture;
+  fixture.friction = 0.0f;
+  fixture.density = 1.0f;
+  fixture.filter.categoryBits = 0x0002;  // fighters pass through each other
+  fixture.filter.maskBits = 0x0001;
+  b2CircleShape end;
+  end.m_radius = kFighterRadius;
+  end.m_p.Set(0.0f, kFighterCapsuleCentreY - kFighterStraightHalf);
+  fixture.shape = &end;
+  body->CreateFixture(&fixture);
+  end.m_p.Set(0.0f, kFighterCapsuleCentreY + kFighterStraightHalf);
+  body->CreateFixture(&fixture);
+  b2PolygonShape middle;
+  middle.SetAsBox(kFighterRadius, kFighterStraightHalf, b2Vec2(0.0f, kFighterCapsuleCentreY), 0.0f);
+  fixture.shape = &middle;
+  body->CreateFixture(&fixture);
+  b2PolygonShape hit;
+  hit.SetAsBox(0.4f, 0.9f, b2Vec2(0.0f, kFighterCapsuleCentreY), 0.0f);
+  b2FixtureDef sensor;
+  sensor.shape = &hit;
+  sensor.isSensor = true;
+  sensor.filter.categoryBits = 0x0004;
+  sensor.filter.maskBits = 0x0000;  // as the game's layers: hit colliders touch none of these
+  body->CreateFixture(&sensor);
+  b2MassData mass;
+  body->GetMassData(&mass);
+  mass.mass = 1.0f;  // as the engine's default body mass
+  body->SetMassData(&mass);
+  return body;
+}
+
+inline void bareBox(b2World& world, b2Vec2 center, b2Vec2 half) {
+  b2BodyDef def;
+  def.position = center;
+  b2Body* body = world.CreateBody(&def);
+  b2PolygonShape shape;
+  shape.SetAsBox(half.x, half.y);
+  body->CreateFixture(&shape, 0.0f);
+}
+
+}  // namespace bench_support
