@@ -270,6 +270,8 @@ TEST_F(AICharacterTest, PauseFreezesTheBotAndStopRunsOnlyItsCore) {
 
 TEST_F(AICharacterTest, ThreeDeathsGiveTwoRespawnsWithAShieldThenTheBotStaysDown) {
   AICharacter& bot = spawnBot({2.0f, 0.0f});
+  // The level's only enemy: its end ends the match.
+  level->AddEnemy(bot);
   run(0.5);
   for (int death = 1; death <= 2; ++death) {
     SCOPED_TRACE(testing::Message() << "death " << death);
@@ -290,15 +292,16 @@ TEST_F(AICharacterTest, ThreeDeathsGiveTwoRespawnsWithAShieldThenTheBotStaysDown
     while (bot.isInvincible) step();
     EXPECT_NEAR(engine::Time::time() - died, 3.0, 0.02);
     EXPECT_FALSE(bot.shieldFX->activeSelf());
-    EXPECT_EQ(level->enemyDeaths, 0);
+    EXPECT_EQ(level->enemies.size(), 1u);
+    EXPECT_FALSE(game->finishLevel);
   }
   bot.core->combat->TakeDamage(killingBlow());
-  EXPECT_EQ(level->enemyDeaths, 1);
+  EXPECT_TRUE(level->enemies.empty());
+  EXPECT_TRUE(game->finishLevel);
   EXPECT_EQ(bot.lifeCount, 0);
   EXPECT_TRUE(bot.infoCharacter.isDie);
   EXPECT_EQ(bot.currentState(), nullptr);
   run(5.0);
-  EXPECT_EQ(level->enemyDeaths, 1);
   EXPECT_FALSE(bot.isActive);
   EXPECT_TRUE(bot.healthBar->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(bot.healthBar->fillbar->localScale.x, 0.0f);
