@@ -4,7 +4,7 @@
 
 #include "sdk/ads/ads_helper_hooks.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {
@@ -13,20 +13,24 @@ namespace {
 constexpr std::size_t kMaxIgnoredIdLength = 3;
 constexpr float kReloadAfterCloseSeconds = 2.0f;
 
-std::string bannerIdKey(int adsType) {
-  return fmt::format("mem_df{}_bn_id", adsType);
+// "mem_df<adsType>_bn_id", "..._full_id", "..._gift_id": the ids remote configuration gave
+// each network; a missing one reads as the scene's default id.
+const PrefsKeyFamily<std::string> kDefaultIds{"mem_df", ""};
+
+PrefsKey<std::string> bannerIdKey(int adsType) {
+  return kDefaultIds.at(fmt::format("{}_bn_id", adsType));
 }
-std::string fullIdKey(int adsType) {
-  return fmt::format("mem_df{}_full_id", adsType);
+PrefsKey<std::string> fullIdKey(int adsType) {
+  return kDefaultIds.at(fmt::format("{}_full_id", adsType));
 }
-std::string giftIdKey(int adsType) {
-  return fmt::format("mem_df{}_gift_id", adsType);
+PrefsKey<std::string> giftIdKey(int adsType) {
+  return kDefaultIds.at(fmt::format("{}_gift_id", adsType));
 }
 
-void takeId(const std::string& adid, std::string& slot, const std::string& key) {
+void takeId(const std::string& adid, std::string& slot, const PrefsKey<std::string>& key) {
   if (adid.size() <= kMaxIgnoredIdLength) return;
   slot = adid;
-  PrefsBase::Instance().setString(key, adid);
+  key.set(adid);
 }
 
 }  // namespace
@@ -34,13 +38,12 @@ void takeId(const std::string& adid, std::string& slot, const std::string& key) 
 AdsBase::AdsBase() = default;
 
 void AdsBase::awake() {
-  PrefsBase& prefs = PrefsBase::Instance();
   appId = android_app_id;
-  bannerId = prefs.getString(bannerIdKey(adsType), android_bn_id);
+  bannerId = bannerIdKey(adsType).stored().value_or(android_bn_id);
   bannerCollapseId = android_bncl_id;
   nativeId = android_native_id;
-  fullId = prefs.getString(fullIdKey(adsType), android_full_id);
-  giftId = prefs.getString(giftIdKey(adsType), android_gift_id);
+  fullId = fullIdKey(adsType).stored().value_or(android_full_id);
+  giftId = giftIdKey(adsType).stored().value_or(android_gift_id);
   timeLoadBN = 0;
   timeLoadFull = 0;
   timeLoadGift = 0;

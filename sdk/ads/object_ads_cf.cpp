@@ -6,10 +6,8 @@
 
 #include "engine/core/log.hpp"
 #include "sdk/ads/object_ads_cf_keys.hpp"
-#include "sdk/core/prefs_base.hpp"
 
 namespace keys = object_ads_cf_keys;
-using rodove::sdk::PrefsBase;
 
 namespace {
 
@@ -17,19 +15,6 @@ namespace {
 constexpr const char* kFallbackStepBanner = "cir:3#re:0";
 constexpr const char* kFallbackStepFull = "cir:3#re:0,10";
 constexpr const char* kFallbackStepGift = "cir:3#re:0";
-
-int load(const keys::IntKey& k) {
-  return PrefsBase::Instance().getInt(k.key, k.def);
-}
-std::string load(const keys::TextKey& k) {
-  return PrefsBase::Instance().getString(k.key, k.def);
-}
-void save(const keys::IntKey& k, int value) {
-  PrefsBase::Instance().setInt(k.key, value);
-}
-void save(const keys::TextKey& k, const std::string& value) {
-  PrefsBase::Instance().setString(k.key, value);
-}
 
 }  // namespace
 
@@ -43,56 +28,56 @@ int ObjectAdsCf::secondsToMillis(std::int64_t seconds) {
 }
 
 void ObjectAdsCf::loadFromPrefs() {
-  maskAdsStatus = load(keys::kMaskAdsStatus);
-  stepShowBanner = load(keys::kStepShowBanner);
-  timeReloadBanner = load(keys::kTimeReloadBanner);
-  timeChangeCl2Banner = load(keys::kTimeChangeCl2Banner);
-  timeAutoReloadBanner = load(keys::kTimeAutoReloadBanner);
-  timeAutoReloadBannerCl = load(keys::kTimeAutoReloadBannerCl);
-  typeAutoReloadBannerCl = load(keys::kTypeAutoReloadBannerCl);
-  const std::string nativeStep = load(keys::kNativeStepShow);
-  fullTotalOfday = load(keys::kFullTotalOfday);
-  fullLevelStart = load(keys::kFullLevelStart);
-  fullSessionStart = load(keys::kFullSessionStart);
-  full2LevelStart = load(keys::kFull2LevelStart);
-  fullTimeStart = secondsToMillis(load(keys::kFullTimeStart));
-  fullDefaultNumover = load(keys::kFullDefaultNumover);
-  full2Numover = load(keys::kFull2Numover);
-  intervalnumoverfull = load(keys::kIntervalnumoverfull);
-  fullDeltatime = load(keys::kFullDeltatime);
-  full2Deltatime = load(keys::kFull2Deltatime);
-  typeLoadStart = load(keys::kTypeLoadStart);
-  fullShowPlaying = load(keys::kFullShowPlaying);
-  isLoadMaxLow = load(keys::kIsLoadMaxLow);
-  stepShowFull = load(keys::kStepShowFull);
-  stepShowFull2 = load(keys::kStepShowFull2);
-  excluseFullrunning = load(keys::kExcluseFullrunning);
-  giftTotalOfday = load(keys::kGiftTotalOfday);
-  giftDeltatime = load(keys::kGiftDeltatime);
-  stepShowGift = load(keys::kStepShowGift);
-  OpenAdShowtype = load(keys::kOpenAdShowtype);
-  OpenAdShowat = load(keys::kOpenAdShowat);
-  OpenAdIsShowFirstOpen = load(keys::kOpenAdIsShowFirstOpen);
-  OpenAdDelTimeOpen = load(keys::kOpenAdDelTimeOpen);
-  OpenadLvshow = load(keys::kOpenadLvshow);
-  OpenAdTimeWaitShowFirst = load(keys::kOpenAdTimeWaitShowFirst);
-  typeMyopenAd = load(keys::kTypeMyopenAd);
-  stepFloorGrECPMBanner = load(keys::kStepFloorGrECPMBanner);
-  stepFloorGrECPMBannerCollapse = load(keys::kStepFloorGrECPMBannerCollapse);
-  stepFloorGrECPMBannerRect = load(keys::kStepFloorGrECPMBannerRect);
-  idxHighPriorityBanner = load(keys::kIdxHighPriorityBanner);
-  stepFloorECPMFull = load(keys::kStepFloorECPMFull);
-  idxHighPriorityFull = load(keys::kIdxHighPriorityFull);
-  stepFloorECPMGift = load(keys::kStepFloorECPMGift);
-  idxHighPriorityGift = load(keys::kIdxHighPriorityGift);
-  mytargetStepFloorECPMBanner = load(keys::kMytargetStepFloorECPMBanner);
-  mytargetStepFloorECPMFull = load(keys::kMytargetStepFloorECPMFull);
-  mytargetStepFloorECPMGift = load(keys::kMytargetStepFloorECPMGift);
-  yandexStepFloorECPMBanner = load(keys::kYandexStepFloorECPMBanner);
-  yandexStepFloorECPMFull = load(keys::kYandexStepFloorECPMFull);
-  yandexStepFloorECPMGift = load(keys::kYandexStepFloorECPMGift);
-  specialType = load(keys::kSpecialType);
-  specialData = load(keys::kSpecialData);
+  maskAdsStatus = keys::kMaskAdsStatus.get();
+  stepShowBanner = keys::kStepShowBanner.get();
+  timeReloadBanner = keys::kTimeReloadBanner.get();
+  timeChangeCl2Banner = keys::kTimeChangeCl2Banner.get();
+  timeAutoReloadBanner = keys::kTimeAutoReloadBanner.get();
+  timeAutoReloadBannerCl = keys::kTimeAutoReloadBannerCl.get();
+  typeAutoReloadBannerCl = keys::kTypeAutoReloadBannerCl.get();
+  const std::string nativeStep = keys::kNativeStepShow.get();
+  fullTotalOfday = keys::kFullTotalOfday.get();
+  fullLevelStart = keys::kFullLevelStart.get();
+  fullSessionStart = keys::kFullSessionStart.get();
+  full2LevelStart = keys::kFull2LevelStart.get();
+  fullTimeStart = secondsToMillis(keys::kFullTimeStart.get());
+  fullDefaultNumover = keys::kFullDefaultNumover.get();
+  full2Numover = keys::kFull2Numover.get();
+  intervalnumoverfull = keys::kIntervalnumoverfull.get();
+  fullDeltatime = keys::kFullDeltatime.get();
+  full2Deltatime = keys::kFull2Deltatime.get();
+  typeLoadStart = keys::kTypeLoadStart.get();
+  fullShowPlaying = keys::kFullShowPlaying.get();
+  isLoadMaxLow = keys::kIsLoadMaxLow.get();
+  stepShowFull = keys::kStepShowFull.get();
+  stepShowFull2 = keys::kStepShowFull2.get();
+  excluseFullrunning = keys::kExcluseFullrunning.get();
+  giftTotalOfday = keys::kGiftTotalOfday.get();
+  giftDeltatime = keys::kGiftDeltatime.get();
+  stepShowGift = keys::kStepShowGift.get();
+  OpenAdShowtype = keys::kOpenAdShowtype.get();
+  OpenAdShowat = keys::kOpenAdShowat.get();
+  OpenAdIsShowFirstOpen = keys::kOpenAdIsShowFirstOpen.get();
+  OpenAdDelTimeOpen = keys::kOpenAdDelTimeOpen.get();
+  OpenadLvshow = keys::kOpenadLvshow.get();
+  OpenAdTimeWaitShowFirst = keys::kOpenAdTimeWaitShowFirst.get();
+  typeMyopenAd = keys::kTypeMyopenAd.get();
+  stepFloorGrECPMBanner = keys::kStepFloorGrECPMBanner.get();
+  stepFloorGrECPMBannerCollapse = keys::kStepFloorGrECPMBannerCollapse.get();
+  stepFloorGrECPMBannerRect = keys::kStepFloorGrECPMBannerRect.get();
+  idxHighPriorityBanner = keys::kIdxHighPriorityBanner.get();
+  stepFloorECPMFull = keys::kStepFloorECPMFull.get();
+  idxHighPriorityFull = keys::kIdxHighPriorityFull.get();
+  stepFloorECPMGift = keys::kStepFloorECPMGift.get();
+  idxHighPriorityGift = keys::kIdxHighPriorityGift.get();
+  mytargetStepFloorECPMBanner = keys::kMytargetStepFloorECPMBanner.get();
+  mytargetStepFloorECPMFull = keys::kMytargetStepFloorECPMFull.get();
+  mytargetStepFloorECPMGift = keys::kMytargetStepFloorECPMGift.get();
+  yandexStepFloorECPMBanner = keys::kYandexStepFloorECPMBanner.get();
+  yandexStepFloorECPMFull = keys::kYandexStepFloorECPMFull.get();
+  yandexStepFloorECPMGift = keys::kYandexStepFloorECPMGift.get();
+  specialType = keys::kSpecialType.get();
+  specialData = keys::kSpecialData.get();
   // The parsers read only what was loaded above, so parsing after the reads gives what
   // parsing between them would.
   parseLists(nativeStep);
@@ -103,7 +88,7 @@ void ObjectAdsCf::coppyFromOther(const ObjectAdsCf& other) {
   std::string code = std::move(countrycode);
   *this = other;
   countrycode = std::move(code);
-  parseLists(load(keys::kNativeStepShow));
+  parseLists(keys::kNativeStepShow.get());
 }
 
 void ObjectAdsCf::parseLists(const std::string& nativeStep) {
@@ -121,68 +106,68 @@ void ObjectAdsCf::parseLists(const std::string& nativeStep) {
 }
 
 void ObjectAdsCf::saveAllConfig() {
-  save(keys::kMaskAdsStatus, maskAdsStatus);
-  save(keys::kOpenAdShowtype, OpenAdShowtype);
-  save(keys::kOpenAdShowat, OpenAdShowat);
-  save(keys::kOpenAdIsShowFirstOpen, OpenAdIsShowFirstOpen);
-  save(keys::kOpenAdDelTimeOpen, OpenAdDelTimeOpen);
-  save(keys::kOpenadLvshow, OpenadLvshow);
-  save(keys::kOpenAdTimeWaitShowFirst, OpenAdTimeWaitShowFirst);
-  save(keys::kTypeMyopenAd, typeMyopenAd);
-  save(keys::kVerShowBanner, verShowBanner);
-  save(keys::kStepFloorGrECPMBanner, stepFloorGrECPMBanner);
-  save(keys::kStepFloorGrECPMBannerCollapse, stepFloorGrECPMBannerCollapse);
-  save(keys::kStepFloorGrECPMBannerRect, stepFloorGrECPMBannerRect);
-  save(keys::kIdxHighPriorityBanner, idxHighPriorityBanner);
-  save(keys::kStepFloorECPMFull, stepFloorECPMFull);
-  save(keys::kIdxHighPriorityFull, idxHighPriorityFull);
-  save(keys::kStepFloorECPMGift, stepFloorECPMGift);
-  save(keys::kIdxHighPriorityGift, idxHighPriorityGift);
-  save(keys::kMytargetStepFloorECPMBanner, mytargetStepFloorECPMBanner);
-  save(keys::kMytargetStepFloorECPMFull, mytargetStepFloorECPMFull);
-  save(keys::kMytargetStepFloorECPMGift, mytargetStepFloorECPMGift);
-  save(keys::kYandexStepFloorECPMBanner, yandexStepFloorECPMBanner);
-  save(keys::kYandexStepFloorECPMFull, yandexStepFloorECPMFull);
-  save(keys::kYandexStepFloorECPMGift, yandexStepFloorECPMGift);
-  save(keys::kSpecialType, specialType);
-  save(keys::kSpecialData, specialData);
+  keys::kMaskAdsStatus.set(maskAdsStatus);
+  keys::kOpenAdShowtype.set(OpenAdShowtype);
+  keys::kOpenAdShowat.set(OpenAdShowat);
+  keys::kOpenAdIsShowFirstOpen.set(OpenAdIsShowFirstOpen);
+  keys::kOpenAdDelTimeOpen.set(OpenAdDelTimeOpen);
+  keys::kOpenadLvshow.set(OpenadLvshow);
+  keys::kOpenAdTimeWaitShowFirst.set(OpenAdTimeWaitShowFirst);
+  keys::kTypeMyopenAd.set(typeMyopenAd);
+  keys::kVerShowBanner.set(verShowBanner);
+  keys::kStepFloorGrECPMBanner.set(stepFloorGrECPMBanner);
+  keys::kStepFloorGrECPMBannerCollapse.set(stepFloorGrECPMBannerCollapse);
+  keys::kStepFloorGrECPMBannerRect.set(stepFloorGrECPMBannerRect);
+  keys::kIdxHighPriorityBanner.set(idxHighPriorityBanner);
+  keys::kStepFloorECPMFull.set(stepFloorECPMFull);
+  keys::kIdxHighPriorityFull.set(idxHighPriorityFull);
+  keys::kStepFloorECPMGift.set(stepFloorECPMGift);
+  keys::kIdxHighPriorityGift.set(idxHighPriorityGift);
+  keys::kMytargetStepFloorECPMBanner.set(mytargetStepFloorECPMBanner);
+  keys::kMytargetStepFloorECPMFull.set(mytargetStepFloorECPMFull);
+  keys::kMytargetStepFloorECPMGift.set(mytargetStepFloorECPMGift);
+  keys::kYandexStepFloorECPMBanner.set(yandexStepFloorECPMBanner);
+  keys::kYandexStepFloorECPMFull.set(yandexStepFloorECPMFull);
+  keys::kYandexStepFloorECPMGift.set(yandexStepFloorECPMGift);
+  keys::kSpecialType.set(specialType);
+  keys::kSpecialData.set(specialData);
   saveBNConfig();
   saveFullConfig();
   saveGiftConfig();
 }
 
 void ObjectAdsCf::saveBNConfig() {
-  save(keys::kStepShowBanner, stepShowBanner);
-  save(keys::kTimeReloadBanner, timeReloadBanner);
-  save(keys::kTimeChangeCl2Banner, timeChangeCl2Banner);
-  save(keys::kTimeAutoReloadBanner, timeAutoReloadBanner);
-  save(keys::kTimeAutoReloadBannerCl, timeAutoReloadBannerCl);
-  save(keys::kTypeAutoReloadBannerCl, typeAutoReloadBannerCl);
+  keys::kStepShowBanner.set(stepShowBanner);
+  keys::kTimeReloadBanner.set(timeReloadBanner);
+  keys::kTimeChangeCl2Banner.set(timeChangeCl2Banner);
+  keys::kTimeAutoReloadBanner.set(timeAutoReloadBanner);
+  keys::kTimeAutoReloadBannerCl.set(timeAutoReloadBannerCl);
+  keys::kTypeAutoReloadBannerCl.set(typeAutoReloadBannerCl);
 }
 
 void ObjectAdsCf::saveFullConfig() {
-  save(keys::kFullTotalOfday, fullTotalOfday);
-  save(keys::kFullLevelStart, fullLevelStart);
-  save(keys::kFullSessionStart, fullSessionStart);
-  save(keys::kFull2LevelStart, full2LevelStart);
-  save(keys::kFullTimeStart, fullTimeStart / 1000);
-  save(keys::kFullDefaultNumover, fullDefaultNumover);
-  save(keys::kFull2Numover, full2Numover);
-  save(keys::kFullShowPlaying, fullShowPlaying);
-  save(keys::kIntervalnumoverfull, listIntervaltoString());
-  save(keys::kFullDeltatime, fullDeltatime);
-  save(keys::kFull2Deltatime, full2Deltatime);
-  save(keys::kTypeLoadStart, typeLoadStart);
-  save(keys::kIsLoadMaxLow, isLoadMaxLow);
-  save(keys::kStepShowFull, stepShowFull);
-  save(keys::kStepShowFull2, stepShowFull2);
-  save(keys::kExcluseFullrunning, excluseFullrunning);
+  keys::kFullTotalOfday.set(fullTotalOfday);
+  keys::kFullLevelStart.set(fullLevelStart);
+  keys::kFullSessionStart.set(fullSessionStart);
+  keys::kFull2LevelStart.set(full2LevelStart);
+  keys::kFullTimeStart.set(fullTimeStart / 1000);
+  keys::kFullDefaultNumover.set(fullDefaultNumover);
+  keys::kFull2Numover.set(full2Numover);
+  keys::kFullShowPlaying.set(fullShowPlaying);
+  keys::kIntervalnumoverfull.set(listIntervaltoString());
+  keys::kFullDeltatime.set(fullDeltatime);
+  keys::kFull2Deltatime.set(full2Deltatime);
+  keys::kTypeLoadStart.set(typeLoadStart);
+  keys::kIsLoadMaxLow.set(isLoadMaxLow);
+  keys::kStepShowFull.set(stepShowFull);
+  keys::kStepShowFull2.set(stepShowFull2);
+  keys::kExcluseFullrunning.set(excluseFullrunning);
 }
 
 void ObjectAdsCf::saveGiftConfig() {
-  save(keys::kGiftTotalOfday, giftTotalOfday);
-  save(keys::kGiftDeltatime, giftDeltatime);
-  save(keys::kStepShowGift, stepShowGift);
+  keys::kGiftTotalOfday.set(giftTotalOfday);
+  keys::kGiftDeltatime.set(giftDeltatime);
+  keys::kStepShowGift.set(stepShowGift);
 }
 
 std::string ObjectAdsCf::listIntervaltoString() const {

@@ -1,0 +1,218 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/routine.hpp"
+#include "sdk/ads/ad_screen_rect.hpp"
+#include "sdk/ads/ads_base.hpp"
+#include "sdk/ads/ads_helper_hooks.hpp"
+
+namespace engine {
+class GameObject;
+class UiImage;
+}  // namespace engine
+
+namespace rodove::sdk {
+
+// The single ad facade: every ad request of the game and of the SDK goes through it. It
+// keeps the registry of network adapters by type id, the rotation lists built from the ads
+// configuration, the remove-ads flags and no-ads windows, the enable mask and the daily
+// counters. With no adapter registered every list is empty and every request fails cleanly.
+//
+// Times are milliseconds of GameHelper::CurrentTimeMilisReal. The facade's own waits run in
+// real time, so an ad that freezes the game's clock cannot stall them. Main thread.
+class AdsHelper : public engine::Component, public AdsHelperHooks {
+ public:
+  // Network type ids of the registry.
+  static constexpr int kAdmob = 0;
+  static constexpr int kFacebook = 1;
+  static constexpr int kVideoNet = 2;
+  static constexpr int kIron = 3;
+  static constexpr int kMax = 6;
+  static constexpr int kMopub = 7;
+  static constexpr int kMyTarget = 8;
+  static constexpr int kYandex = 9;
+  static constexpr int kAdmobLow = 10;
+  static constexpr int kMaxLow = 11;
+  static constexpr int kTopon = 12;
+  // The attribution source value of ironSource ("mem_mediatype").
+  static constexpr int kMediaTypeIron = 6;
+
+  AdsHelper();
+  ~AdsHelper() override;
+
+  // The first facade created; null when there is none.
+  static AdsHelper* Instance();
+  // 1 an interstitial started, 2 a rewarded ad started.
+  static engine::Event<int>& CBShowFullGift();
+  // A network drew a high banner: its type and where.
+  static engine::Event<int, AdScreenRect>& CBGetHighBanner();
+
+  // Scene values: set before the object wakes.
+  std::string AdmobAppID4Android, AdmobAppID4iOS, OpenAdIdAndroid, OpenAdIdiOS;
+  int LowPoint4LogVipAds = 15;
+  int StepPoint4LogVipAds = 5;
+  AdsBase* adsAdmob = nullptr;
+  AdsBase* adsAdmobMy = nullptr;
+  AdsBase* adsAdmobLower = nullptr;
+  AdsBase* adsAdmobMyLower = nullptr;
+  AdsBase* adsFb = nullptr;
+  AdsBase* adsVideoNet = nullptr;
+  AdsBase* adsIron = nullptr;
+  AdsBase* adsApplovinMax = nullptr;
+  AdsBase* adsApplovinMaxLow = nullptr;
+  AdsBase* adsMopb = nullptr;
+  AdsBase* adsMyTarget = nullptr;
+  AdsBase* adsMyYandex = nullptr;
+  AdsBase* adsToponMe = nullptr;
+  engine::UiImage* ImgBgBanner = nullptr;
+  engine::GameObject* bgFullGift = nullptr;
+  bool isFullLoadStart = false;
+  bool isGiftLoadStart = false;
+
+  // The registry, in the order it was filled; a type appears once.
+  std::vector<std::pair<int, AdsBase*>> listAds;
+  // The adapter registered under `type`, or null.
+  AdsBase* registered(int type) const;
+
+  // The rotation lists and their round-robin positions.
+  std::vector<AdsBase*> listStepShowBNCircle, listStepShowBNRe, listStepShowNative,
+      listStepShowFullCircle, listStepShowFullRe, listStepShowFull2Circle, listStepShowGiftCircle,
+      listStepShowGiftRe;
+  int idxBNShowCircle = 0;
+  int idxFullShowCircle = 0;
+  int idxFull2ShowCircle = 0;
+  int idxGiftShowCircle = 0;
+
+  // Interstitials and rewarded ads left today.
+  int countFullShowOfDay = 0;
+  int countGiftShowOfDay = 0;
+  // Ads shown in all launches ("mem_count_to_show").
+  static int countTotalShowAds;
+  // Time of the first launch; stored in seconds.
+  std::int64_t timeOpenGame = 0;
+  bool isinitCall = false;
+  bool isInitSuc = false;
+  int cfStatusRemoveAdsInterval = 1;
+  int countTryCheckRemoveInterval = 0;
+  int specialTypeCurr = 0;
+  int specialStartCurr = 0;
+  int specialEndCurr = 0;
+  // The interstitial interval in force, ms: the configuration's, or a special condition's.
+  int fullDeltalTimeCurr = 0;
+  bool isApplySpec = false;
+  bool isShowBNAdsMob = false;
+  bool isShowBNAdsMobHigh = false;
+  int level4ApplovinFull = 0;
+  int level4ApplovinGift = 0;
+  bool isShowFulled = false;
+  // A show is in progress; written through setIsAdsShowing.
+  bool isAdsShowing = false;
+  int typeBn = -1;
+  int typeBnShowing = -1;
+  bool isWaitShowBanner = false;
+
+  // Networks.
+  void wrapperInitAds();
+  void initAds();
+  void onAdsInitSuc() override;
+  // Configuration.
+  void configWithRegion(bool iSFromFir) override;
+  void reinit();
+  void checkChangeSpecialCon();
+  // Switches the interstitial interval and steps by the first special condition whose range
+  // holds the launch count (specialType 0) or the play seconds; true when the steps changed.
+  bool checkSpecialCon(bool isForceNew);
+  void initECPMFloorAdMobMy(bool iSFromFir);
+  void initECPMFloorMytarget();
+  void initListBN();
+  void initListNative();
+  void initListFull();
+  void initListFull2();
+  void initListGift();
+  // Day counters.
+  void checkTotalShowGiftFull();
+  void subCountShowFull();
+  void subCountShowGift();
+
+  // "key_mem_rm_ads": with 1, whether rewarded ads are granted (bit value 2 or 4); with
+  // anything else, whether any bit is set.
+  static bool isRemoveAds(int flagCheckGift);
+  static void setRemoveAds(int flag);
+  // Keeps the bit values 1 and 2: the subscription bit 4 lapsed.
+  static void resetAdsSub();
+  // Whether the enable mask turns off a format: 0 banners, 1 interstitials, 2 rewarded.
+  bool isDisableAds(int flag) const;
+  // Within 240 minutes of the start stored by setStartTimeNoAds (and while that start lies
+  // ahead).
+  bool isNoAdsTime() const;
+  void setStartTimeNoAds();
+  // Buys `hours` without ads, counted on the online clock; `result` hears whether the online
+  // time was read.
+  void removeAdsWithTimeInterval(int hours, std::function<void(bool)> result);
+  void checkRemoveAdsInterval();
+  bool isRemoveAdsInterval() const;
+
+  // Where the online time comes from: ApiManager unless a test sets another source.
+  using TimeOnlineResult = std::function<void(bool ok, std::int64_t timeMs)>;
+  std::function<void(TimeOnlineResult)> requestTimeOnline;
+
+  void setIsAdsShowing(bool showing);
+  void onGetBanner(int adType, AdScreenRect rect);
+  void clearCurrAds();
+  void checkUseAds() {}
+  void checkResumeAudio() {}
+
+  // Open ads and banners.
+  int isShowOpenAds(bool isShowFirst);
+  void hideBanner(int type);
+  void hideBannerRect();
+  void initMyBanner();
+  void parserConfigCollapse(const std::string& config);
+  void onBannerLoadOk(int adsType) override;
+  void onBannerLoadFail(int adsType) override;
+  void hideOtherBanner(int typeAdsShow) override;
+  void showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
+                  float dxCenter) override;
+  void hideBannerCollapse() override;
+  int getCfCollapsePlacement(const std::string& placement, int dfValue) override;
+
+  // Interstitials and rewarded ads.
+  void loadFull4ThisTurn(bool isSplash, int level, bool ischecknumover, AdCallBack cb) override;
+  void loadGift4ThisTurn(int lv, AdCallBack cb) override;
+
+ protected:
+  // The first facade: registry, configuration from the store, counters. A later one does
+  // nothing.
+  void awake() override;
+  // Lists, day counters, special conditions, network initialisation.
+  void start() override;
+  // Rebuilds the lists when an adapter's network became usable after the first frame.
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  void registerAdapters();
+  void rebuildAllLists();
+  void fillList(std::vector<AdsBase*>& list, const std::vector<int>& ids, bool enabledOnly,
+                std::string& logText, const char* format);
+  void addAllEnabled(std::vector<AdsBase*>& list, std::string& logText, const char* format);
+  void onTimeOnline(bool ok, std::int64_t timeMs);
+  engine::Routine waitInitAdsSuc();
+  engine::Routine waitIdfaThenInitAds();
+  engine::Routine loadStart();
+  engine::Routine retryCheckRemoveAdsInterval();
+
+  bool isFirst_ = false;
+  bool started_ = false;
+  // Each registered adapter's isEnable as last seen, in registry order.
+  std::vector<bool> enabledSeen_;
+};
+
+}  // namespace rodove::sdk

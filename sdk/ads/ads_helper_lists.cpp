@@ -1,0 +1,163 @@
+// The rotation lists of AdsHelper and the special conditions that switch their steps.
+#include <fmt/format.h>
+
+#include "engine/assets/resources.hpp"
+#include "engine/core/log.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/ads_helper_keys.hpp"
+#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/sdk_manager.hpp"
+
+namespace rodove::sdk {
+namespace {
+
+// The text resource of the collapsible placements when none is stored.
+constexpr const char* kCollapseResource = "cfCollapse";
+// A step or placement text this short means "none".
+constexpr std::size_t kMinTextLength = 4;
+
+void wrapIndex(int& index, std::size_t size) {
+  if (index >= static_cast<int>(size)) index = 0;
+}
+
+}  // namespace
+
+void AdsHelper::rebuildAllLists() {
+  initListBN();
+  initListNative();
+  initListFull();
+  initListFull2();
+  initListGift();
+}
+
+void AdsHelper::fillList(std::vector<AdsBase*>& list, const std::vector<int>& ids, bool enabledOnly,
+                         std::string& logText, const char* format) {
+  for (int id : ids) {
+    AdsBase* adapter = registered(id);
+    if (!adapter || (enabledOnly && !adapter->isEnable)) continue;
+    list.push_back(adapter);
+    logText += fmt::format(fmt::runtime(format), id);
+  }
+}
+
+void AdsHelper::addAllEnabled(std::vector<AdsBase*>& list, std::string& logText,
+                              const char* format) {
+  for (const auto& [type, adapter] : listAds) {
+    if (!adapter->isEnable) continue;
+    list.push_back(adapter);
+    logText += fmt::format(fmt::runtime(format), type);
+  }
+}
+
+void AdsHelper::initListFull() {
+  listStepShowFullCircle.clear();
+  listStepShowFullRe.clear();
+  std::string text;
+  fillList(listStepShowFullCircle, currConfig.fullStepShowCircle, true, text, "{0},");
+  if (listStepShowFullCircle.empty()) addAllEnabled(listStepShowFullCircle, text, "{0},");
+  fillList(listStepShowFullRe, currConfig.fullStepShowRe, true, text, "_{0}");
+  engine::logDebug("mysdk: ads helper listfull=" + text);
+  wrapIndex(idxFullShowCircle, listStepShowFullCircle.size());
+}
+
+void AdsHelper::initListGift() {
+  listStepShowGiftCircle.clear();
+  listStepShowGiftRe.clear();
+  std::string text;
+  fillList(listStepShowGiftCircle, currConfig.giftStepShowCircle, true, text, "{0},");
+  if (listStepShowGiftCircle.empty()) addAllEnabled(listStepShowGiftCircle, text, "{0},");
+  fillList(listStepShowGiftRe, currConfig.giftStepShowRe, true, text, "_{0}");
+  engine::logDebug("mysdk: ads helper listgift=" + text);
+  wrapIndex(idxGiftShowCircle, listStepShowGiftCircle.size());
+}
+
+void AdsHelper::initListFull2() {
+  listStepShowFull2Circle.clear();
+  std::string text;
+  fillList(listStepShowFull2Circle, currConfig.full2StepShowCircle, true, text, "{0},");
+  engine::logDebug("mysdk: ads helper init ListFull2=" + text);
+  wrapIndex(idxFull2ShowCircle, listStepShowFull2Circle.size());
+}
+
+void AdsHelper::initListBN() {
+  listStepShowBNCircle.clear();
+  listStepShowBNRe.clear();
+  // With no network initialised yet the banner lists name every registered one, so a banner
+  // asked for before the networks answer still has somewhere to go.
+  const bool anyEnabled = std::any_of(listAds.begin(), listAds.end(),
+                                      [](const auto& entry) { return entry.second->isEnable; });
+  std::string text;
+  fillList(listStepShowBNCircle, currConfig.bnStepShowCircle, anyEnabled, text, "{0},");
+  if (listStepShowBNCircle.empty()) addAllEnabled(listStepShowBNCircle, text, "{0},");
+  fillList(listStepShowBNRe, currConfig.bnStepShowRe, anyEnabled, text, "_{0}");
+  engine::logDebug("mysdk: ads helper listbn=" + text);
+  wrapIndex(idxBNShowCircle, listStepShowBNCircle.size());
+  initMyBanner();
+  std::string placements = ads_helper_keys::kCollapsePlacements.get();
+  if (placements.empty()) {
+    placements = engine::Resources::loadText(kCollapseResource).value_or("");
+  }
+  if (placements.size() >= kMinTextLength) parserConfigCollapse(placements);
+}
+
+void AdsHelper::initListNative() {
+  listStepShowNative.clear();
+  if (AdsBase* admob = registered(kAdmob)) listStepShowNative.push_back(admob);
+}
+
+bool AdsHelper::checkSpecialCon(bool isForceNew) {
+  if (isForceNew) {
+    specialStartCurr = 0;
+    specialEndCurr = 0;
+  }
+  const bool wasApplied = isApplySpec;
+  specialTypeCurr = currConfig.specialType;
+  fullDeltalTimeCurr = currConfig.fullDeltatime;
+  isApplySpec = false;
+  bool changed = false;
+  const SDKManager* startUp = SDKManager::Instance();
+  if (!currConfig.listSpecialShow.empty() && startUp) {
+    const int measure =
+        currConfig.specialType == 0 ? startUp->counSessionGame : startUp->totalTimePlayGame;
+    for (const SpecialConditionShow& condition : currConfig.listSpecialShow) {
+      if (condition.startCon > measure || measure >= condition.endCon) continue;
+      const bool isNew =
+          condition.startCon != specialStartCurr || condition.endCon != specialEndCurr;
+      specialStartCurr = condition.startCon;
+      specialEndCurr = condition.endCon;
+      if (condition.deltal4Show > 1) fullDeltalTimeCurr = condition.deltal4Show;
+      if (condition.stepFull.size() >= kMinTextLength) {
+        isApplySpec = true;
+        if (isNew) {
+          currConfig.parSerStepFull(condition.stepFull);
+          changed = true;
+        }
+      }
+      if (condition.stepGift.size() >= kMinTextLength) {
+        isApplySpec = true;
+        if (isNew) {
+          currConfig.parSerStepGift(condition.stepGift);
+          changed = true;
+        }
+      }
+      break;
+    }
+  }
+  if (wasApplied && !isApplySpec) {
+    engine::logDebug(
+        fmt::format("mysdk: ads helper change to common cf from spec type={}", specialTypeCurr));
+    currConfig.parSerStepFull(currConfig.stepShowFull);
+    currConfig.parSerStepGift(currConfig.stepShowGift);
+    return true;
+  }
+  if (!wasApplied && isApplySpec) {
+    engine::logDebug(
+        fmt::format("mysdk: ads helper change to spec cf from common type={}", specialTypeCurr));
+    return changed;
+  }
+  engine::logDebug(fmt::format("mysdk: ads helper change spec logic isApplySpec={}, type={}",
+                               isApplySpec, specialTypeCurr));
+  return changed;
+}
+
+}  // namespace rodove::sdk

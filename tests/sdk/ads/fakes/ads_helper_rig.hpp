@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/core/sdk_manager.hpp"
+#include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace ads_fakes {
+
+using AdapterField = rodove::sdk::AdsBase* rodove::sdk::AdsHelper::*;
+
+// The scene field of the facade that holds the adapter of a network type.
+inline AdapterField sceneFieldOf(int type) {
+  using rodove::sdk::AdsHelper;
+  switch (type) {
+    case AdsHelper::kAdmob:
+      return &AdsHelper::adsAdmobMy;
+    case AdsHelper::kAdmobLow:
+      return &AdsHelper::adsAdmobMyLower;
+    case AdsHelper::kFacebook:
+      return &AdsHelper::adsFb;
+    case AdsHelper::kVideoNet:
+      return &AdsHelper::adsVideoNet;
+    case AdsHelper::kIron:
+      return &AdsHelper::adsIron;
+    case AdsHelper::kMax:
+      return &AdsHelper::adsApplovinMax;
+    case AdsHelper::kMaxLow:
+      return &AdsHelper::adsApplovinMaxLow;
+    case AdsHelper::kMopub:
+      return &AdsHelper::adsMopb;
+    case AdsHelper::kMyTarget:
+      return &AdsHelper::adsMyTarget;
+    case AdsHelper::kYandex:
+      return &AdsHelper::adsMyYandex;
+    case AdsHelper::kTopon:
+      return &AdsHelper::adsToponMe;
+    default:
+      return nullptr;
+  }
+}
+
+// The network type ids of a rotation list, in order.
+inline std::vector<int> typesOf(const std::vector<rodove::sdk::AdsBase*>& list) {
+  std::vector<int> types;
+  for (const auto* adapter : list) types.push_back(adapter->adsType);
+  return types;
+}
+
+// A scene with the callback queue, an optional start-up object, fake networks and the ad
+// facade, built as a scene file would: every scene value set before the facade wakes.
+class AdsHelperRig : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scene().create("AdsProcessCB").add<AdsProcessCB>();
+  }
+
+  rodove::sdk::SDKManager& makeStartUp(int launches = 1) {
+    auto& startUp = scene().create("SDKManager").add<rodove::sdk::SDKManager>();
+    startUp.counSessionGame = launches;
+    return startUp;
+  }
+
+  FakeAdsAdapter& makeAdapter(int type, FakeAdsScript script = {}) {
+    auto& adapter = scene().create("adapter").add<FakeAdsAdapter>(type, script);
+    adapters.push_back(&adapter);
+    return adapter;
+  }
+
+  // The facade with every made adapter in its scene field. `setup` sets further scene values
+  // before it wakes; `step` runs its first frame.
+  rodove::sdk::AdsHelper& makeFacade(const std::function<void(rodove::sdk::AdsHelper&)>& setup = {},
+                                     bool runFirstFrame = true) {
+    engine::GameObject& object = scene().create("AdsHelper", nullptr, false);
+    auto& facade = object.add<rodove::sdk::AdsHelper>();
+    for (FakeAdsAdapter* adapter : adapters) {
+      if (auto field = sceneFieldOf(adapter->adsType)) facade.*field = adapter;
+      adapter->advhelper = &facade;
+    }
+    if (setup) setup(facade);
+    object.setActive(true);
+    if (runFirstFrame) step();
+    return facade;
+  }
+
+  std::vector<FakeAdsAdapter*> adapters;
+};
+
+}  // namespace ads_fakes
