@@ -118,6 +118,40 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   int typeBnShowing = -1;
   bool isWaitShowBanner = false;
 
+  // Interstitial and rewarded state. Times in ms; the last start or end of each kind.
+  std::int64_t tFullShow = 0;
+  std::int64_t tFull2Show = 0;
+  std::int64_t tGiftShow = 0;
+  // Start of the show in progress.
+  std::int64_t tShowAdsCheckContinue = 0;
+  // Kind of the show in progress: 0 interstitial, 1 rewarded.
+  int typeFullGift = 0;
+  // Calls counted towards the next interstitial / second interstitial. They start high, so
+  // the first call of a run passes any numover up to 101.
+  int deltaloverCountFull = 100;
+  int deltaloverCountFull2 = 100;
+  // Load walks: position, list (0 circle, 1 re), tries left.
+  int idxFullLoad = 0;
+  int stepFullLoad = 0;
+  int countFullLoad = 0;
+  int idxGiftLoad = 0;
+  int stepGiftLoad = 0;
+  int countGiftLoad = 0;
+  int idxFull2Load = 0;
+  // Reload a rotation entry found unloaded during a show walk.
+  bool fullIsloadWhenErr = false;
+  bool giftIsloadWhenErr = false;
+  // The caller's callbacks of the pending load and the show in progress.
+  AdCallBack _cbFullLoad;
+  AdCallBack _cbGiftLoad;
+  AdCallBack _cbFullShow;
+  AdCallBack _cbGiftShow;
+  // The end of the current show was reported, or the watchdog fired.
+  bool isFullCallMissCB = false;
+  bool isGiftCallMissCB = false;
+  int statuschekAdsFullErr = 0;
+  int statuschekAdsGiftErr = 0;
+
   // Networks.
   void wrapperInitAds();
   void initAds();
@@ -183,9 +217,53 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   void hideBannerCollapse() override;
   int getCfCollapsePlacement(const std::string& placement, int dfValue) override;
 
-  // Interstitials and rewarded ads.
+  // Interstitials. The preload walks every circle entry once from the show position, then
+  // every re entry once, and answers AD_LOAD_OK or, after that one pass, AD_LOAD_FAIL.
   void loadFull4ThisTurn(bool isSplash, int level, bool ischecknumover, AdCallBack cb) override;
+  void loadFullCircle(bool isSplash, int lv);
+  void loadFull2(int level, AdCallBack cb);
+  void loadFull2Circle(int lv, AdCallBack cb);
+  // 1 may show, 0 not yet (launch, level or time threshold), -1 day cap reached, 2 too soon
+  // after the last one.
+  int checkShowFull(bool isSplash, int level, bool isCheckDeltaTIme);
+  int checkShowFull2(int level);
+  bool isFull4Show(bool isOpenAds, bool isAll, bool isExcluse);
+  bool isFull24Show(bool isExcluse);
+  bool hasFullLoaded(bool excluseImg);
+  // The tests of showFull without counting anything.
+  bool checkFullWillShow(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse,
+                         bool ischecknumover);
+  // True only when an interstitial started; `cb` then hears its states (AD_SHOW_MISS_CB when
+  // no end came within 3 s). False means no callback follows.
+  bool showFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse,
+                const std::string& showWhere, bool isShowLoad, bool ischecknumover, AdCallBack cb,
+                bool isCheckDeltaTime);
+  bool showFullCircle(bool isSplash, const std::string& where, const std::vector<int>& listExcluse,
+                      bool isShowLoad, bool isShowOnPlaying, bool ischecknumover);
+  bool showFull2(int level, bool isShowLoad, const std::string& showWhere, bool isShowOnPlaying,
+                 bool ischecknumover, AdCallBack cb);
+  bool showFull2Circle(bool isSplash, const std::string& where, const std::vector<int>& listExcluse,
+                       bool isShowLoad);
+  void setTimeShowFull();
+  void waitCheckCbFullErr();
+
+  // Rewarded ads.
   void loadGift4ThisTurn(int lv, AdCallBack cb) override;
+  void loadGiftCircle(int lv);
+  bool isGift4Show(bool isAll);
+  int checkShowGift();
+  // 0 shown (or granted without a show: `cb` hears AD_REWARD_OK at once); -1 too soon or day
+  // cap reached, -2 nothing loaded, -3 another show in progress, -4 rewarded ads disabled.
+  int showGift(int lv, const std::string& showWhere, AdCallBack cb);
+  int showGiftGuide(int lv, const std::string& showWhere, AdCallBack cb);
+  bool showGiftCircle();
+  void waitCheckCbGiftErr();
+
+  // The transition backdrop and the counting shared by both kinds.
+  void showTransFullGift();
+  void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2);
+  static void logCountTotal();
+  void checkLogVipAds();
 
  protected:
   // The first facade: registry, configuration from the store, counters. A later one does
@@ -208,6 +286,35 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   engine::Routine waitIdfaThenInitAds();
   engine::Routine loadStart();
   engine::Routine retryCheckRemoveAdsInterval();
+
+  struct FullShowArgs {
+    std::string where;
+    bool isShowLoad = false;
+    bool isShowOnPlaying = false;
+    bool ischecknumover = false;
+  };
+  // Either interstitial list is empty.
+  bool isFullBlocked() const;
+  int numoverOf(int level) const;
+  std::int64_t elapsedSinceOpen();
+  bool isExcluded(AdsBase* adapter, const std::vector<int>& listExcluse) const;
+  // Starts the entry's interstitial and does the bookkeeping of a started show; false when
+  // the adapter refused it.
+  bool startFull(AdsBase* adapter, const FullShowArgs& args, bool high);
+  bool startFull2(AdsBase* adapter, const FullShowArgs& args);
+  bool startGift(AdsBase* adapter, bool high);
+  AdCallBack fullRelay(FullShowArgs args);
+  AdCallBack full2Relay();
+  AdCallBack giftRelay();
+  void countFullStarted(const std::string& showWhere);
+  // The 3 s watchdogs, on the callback queue (real time, which a frozen game clock does not
+  // stop).
+  void scheduleWatchdog(bool full);
+  void logEvent(const std::string& name);
+  // The device is known to be offline.
+  static bool isOffline();
+  // Loads walked this pass, so synchronous failures cannot walk the second list for ever.
+  int full2LoadTries_ = 0;
 
   bool isFirst_ = false;
   bool started_ = false;

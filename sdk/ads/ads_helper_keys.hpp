@@ -34,5 +34,9 @@ inline const IntKey kRemoveIntervalBegin{"ads_remove_inval_tbegin", 0};
 inline const TextKey kOpenAdId{"mem_df0_open_id", ""};
 inline const TextKey kCollapsePlacements{"cf_bncl_placement", ""};
 inline const TextKey kCountryCode{"mem_countryCode", ""};
+// Interstitials and rewarded ads shown, all time, and the last ad-value level logged.
+inline const IntKey kCountFullForPoints{"count_full_4_point", 0};
+inline const IntKey kCountGiftForPoints{"count_gift_4_point", 0};
+inline const IntKey kPointLastLogVipAds{"point_last_log_vipads", 0};
 
 }  // namespace ads_helper_keys

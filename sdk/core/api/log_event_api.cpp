@@ -19,4 +19,6 @@ void LogEventApi::logResource(int, const std::string&, const std::string&, int, 
 
 void LogEventApi::LogEvent(MyEventLog, const std::string&) {}
 
+void LogEventApi::LogAds(AdsTypeLog, const std::string&) {}
+
 }  // namespace Myapi

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "sdk/core/api/ads_type_log.hpp"
 #include "sdk/core/api/my_event_log.hpp"
 
 namespace Myapi {
 
-// The client of the event-log server. Only the resource event and the ready-made event are
-// declared so far, and neither is posted yet: the request building, the posting and the retry
+// The client of the event-log server. Only the resource, ready-made and ad-show events are
+// declared so far, and none is posted yet: the request building, the posting and the retry
 // queue join with the HTTP layer.
 class LogEventApi {
   struct Key {};
@@ -25,6 +26,8 @@ class LogEventApi {
                    const std::string& des);
   // One event of any kind with a ready JSON body.
   void LogEvent(MyEventLog eventLog, const std::string& jsonData);
+  // An interstitial or rewarded show at a placement.
+  void LogAds(AdsTypeLog typeLog, const std::string& where);
 };
 
 }  // namespace Myapi

@@ -1,0 +1,131 @@
+// AdsHelper: what interstitial and rewarded shows share: the transition backdrop, the
+// counting and logging of shows, and the watchdogs.
+#include <fmt/format.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
+#include "platform/appsflyer/attribution_service.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/ads_helper_keys.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/core/analytics/adjust_helper.hpp"
+#include "sdk/core/analytics/analytic_common_param.hpp"
+#include "sdk/core/api/log_event_api.hpp"
+#include "sdk/core/du_viviriv.hpp"
+#include "sdk/core/game_helper.hpp"
+#include "sdk/core/sdk_manager.hpp"
+
+namespace rodove::sdk {
+namespace {
+
+namespace keys = ads_helper_keys;
+
+// Seconds after a show starts before the backdrop's first child may appear.
+constexpr float kBackdropChildDelaySeconds = 1.0f;
+// A show that reported no end this long after it started gets AD_SHOW_MISS_CB (real time).
+constexpr double kWatchdogSeconds = 3.0;
+
+engine::GameObject* firstChild(engine::GameObject* object) {
+  if (!object || object->transform().childCount() == 0) return nullptr;
+  return &object->transform().child(0)->gameObject();
+}
+
+// The launch counts at which the total also goes to attribution, besides every tenth.
+bool isAttributionCount(int count) {
+  return count == 3 || count == 5 || count == 10 || count == 15 || count % 10 == 0;
+}
+
+}  // namespace
+
+void AdsHelper::logEvent(const std::string& name) {
+  DUViviriv::logEvent(name);
+}
+
+bool AdsHelper::isOffline() {
+  // The engine has no reachability probe yet, so the device counts as online.
+  return false;
+}
+
+void AdsHelper::countFullStarted(const std::string& showWhere) {
+  const int shown = keys::kCountFullForPoints.get() + 1;
+  keys::kCountFullForPoints.set(shown);
+  AnalyticCommonParam::countShowAdsFull(shown);
+  checkLogVipAds();
+  AdjustHelper::LogEvent(AdjustEventName::AdsFull, {});
+  AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
+  Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Interstitial, showWhere);
+  scheduleWatchdog(true);
+}
+
+void AdsHelper::scheduleWatchdog(bool full) {
+  startRoutine([](AdsHelper* self, bool isFull) -> engine::Routine {
+    // Real time: the game's clock is frozen while some ads show.
+    co_await engine::waitRealSeconds(kWatchdogSeconds);
+    if (isFull) {
+      self->waitCheckCbFullErr();
+    } else {
+      self->waitCheckCbGiftErr();
+    }
+  }(this, full));
+}
+
+void AdsHelper::showTransFullGift() {
+  if (!bgFullGift) return;
+  bgFullGift->setActive(false);
+  if (engine::GameObject* child = firstChild(bgFullGift)) child->setActive(false);
+  AdsProcessCB::Enqueue(
+      [backdrop = bgFullGift->handle()] {
+        engine::GameObject* bg = backdrop.get();
+        if (!bg || !bg->activeInHierarchy()) return;
+        if (engine::GameObject* child = firstChild(bg)) child->setActive(true);
+      },
+      kBackdropChildDelaySeconds);
+}
+
+void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2) {
+  if (bgFullGift) bgFullGift->setActive(false);
+  const std::int64_t t = GameHelper::CurrentTimeMilisReal();
+  if (isFull) {
+    tFullShow = t;
+    if (isFull2) tFull2Show = t;
+  } else {
+    tGiftShow = t;
+  }
+  if (!isCallCb) return;
+  engine::logDebug(
+      fmt::format("mysdk: ads helper onclickCloseFullGift typeFullGift={}", typeFullGift));
+  setIsAdsShowing(false);
+  if (typeFullGift != 0) {
+    isGiftCallMissCB = true;
+    statuschekAdsGiftErr = 0;
+    if (AdCallBack cb = _cbGiftShow) cb(AD_State::AD_SHOW_FAIL);
+  } else {
+    statuschekAdsFullErr = 0;
+    isFullCallMissCB = true;
+    if (SDKManager* startUp = SDKManager::Instance()) startUp->closeWaitShowFull();
+    if (AdCallBack cb = _cbFullShow) cb(AD_State::AD_SHOW_FAIL);
+  }
+}
+
+void AdsHelper::logCountTotal() {
+  ++countTotalShowAds;
+  keys::kCountToShow.set(countTotalShowAds);
+  const std::string name = fmt::format("show_ads_total_{:03}", countTotalShowAds);
+  DUViviriv::logEvent(name);
+  if (isAttributionCount(countTotalShowAds)) {
+    platform::appsflyer::AttributionService::sendEvent(name, {});
+  }
+}
+
+void AdsHelper::checkLogVipAds() {
+  const int points = 2 * keys::kCountFullForPoints.get() + 3 * keys::kCountGiftForPoints.get();
+  if (points <= LowPoint4LogVipAds) return;
+  const int level =
+      StepPoint4LogVipAds > 0 ? points / StepPoint4LogVipAds * StepPoint4LogVipAds : 0;
+  if (level == keys::kPointLastLogVipAds.get()) return;
+  keys::kPointLastLogVipAds.set(level);
+  DUViviriv::logEvent(fmt::format("SR_{:03}", level));
+}
+
+}  // namespace rodove::sdk
