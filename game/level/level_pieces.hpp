@@ -16,9 +16,10 @@ class TemplateData;
 // builders: "ItemElectricDoor", "ItemSpikeTrap", "ItemSawTrap", "Lava" (assets/hazards/) and
 // "GroundChest" (assets/pickups/). Each kind's numbers and looks are its content file; a
 // placement in a level gives the kind, the "position" [x, y] and may override any field of
-// the content ("size" of a lava pool, "path" of a saw, "count" of spikes). A chest placed
-// with "numOfCoin" is thrown in at once; the kind "ItemGround" throws out a weapon drop from
-// the pool "Item" that no level takes back. Main thread.
+// the content ("size" of a lava pool, "path" of a saw, "count" of spikes). A chest stays
+// hidden until its Initialize, unless placed with "numOfCoin": then it is thrown in at once.
+// The kind "ItemGround" throws out a weapon drop from the pool "Item" that no level takes
+// back. Main thread.
 class LevelPieces {
  public:
   // The physics layer of the solid parts of pickups: they land on the ground and touch

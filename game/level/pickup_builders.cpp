@@ -93,7 +93,7 @@ engine::GameObject* BuildGroundChest(engine::Scene& scene, engine::Transform* pa
   chest.spakleFX = &particles;
   chest.coinTemplate = data.Text("coinTemplate", "Pickup/Coin");
   chest.numOfCoin = data.Int("numOfCoin", 0);
-  root.setActive(true);
+  // Hidden until a boss's death throws it in (Initialize).
   return &root;
 }
 

@@ -147,7 +147,9 @@ TEST_F(PickupsTest, AChestOfTwentyFiveSpillsTwentyFiveCoinsCollectableAfterOneSe
   Battle::PlayerController& player = spawnPlayer({-6.0f, 0.0f});
   engine::GameObject& root = place({{"kind", "GroundChest"}, {"position", {0.0, 0.5}}});
   auto& chest = *root.get<Battle::GroundChest>();
+  EXPECT_FALSE(root.activeSelf());  // hidden until a boss's death throws it in
   chest.Initialize(25);
+  EXPECT_TRUE(root.activeSelf());
   run(1.0);
   teleport(player.gameObject(), at(root));
   run(0.5);  // 1.5 s: not openable yet
@@ -169,8 +171,9 @@ TEST_F(PickupsTest, EachCoinIsCollectableOnlyAfterOneSecondAndAddsNoCoins) {
   Battle::PlayerController& player = spawnPlayer({-6.0f, 0.0f});
   engine::GameObject& root = place({{"kind", "GroundChest"}, {"position", {0.0, 0.5}}});
   auto& chest = *root.get<Battle::GroundChest>();
-  chest.numOfCoin = 3;
+  chest.Initialize(3);
   const int wallet = Battle::DataManager::coin();
+  run(2.1);
   chest.Open();
   std::vector<Battle::CoinObject*> spilled = coins(chest);
   ASSERT_EQ(spilled.size(), 3u);
@@ -178,21 +181,25 @@ TEST_F(PickupsTest, EachCoinIsCollectableOnlyAfterOneSecondAndAddsNoCoins) {
   EXPECT_NEAR(spilled[0]->rb2d->velocity().y, 20.0f / spilled[0]->rb2d->mass(), 1e-4f);
   run(0.5);
   engine::GameObject& first = spilled[0]->gameObject();
-  teleport(player.gameObject(), at(first) - glm::vec2(0.0f, 0.5f));
+  const engine::Handle<engine::GameObject> coin = first.handle();
+  const glm::vec2 below(0.0f, 0.5f);
+  teleport(first, at(player.gameObject()) + below);
   stepFrames(3, 0.02);
-  EXPECT_FALSE(first.isDestroyed());
+  ASSERT_NE(coin.get(), nullptr);
+  EXPECT_FALSE(coin->isDestroyed());
   teleport(player.gameObject(), {-6.0f, 0.0f});
   run(0.6);
-  teleport(player.gameObject(), at(first) - glm::vec2(0.0f, 0.5f));
+  teleport(player.gameObject(), at(*coin) - below);
   stepFrames(3, 0.02);
-  EXPECT_TRUE(first.isDestroyed());
+  // Collected: destroyed and freed at the end of that frame.
+  EXPECT_EQ(coin.get(), nullptr);
   EXPECT_EQ(Battle::DataManager::coin(), wallet);
 }
 
 TEST_F(PickupsTest, CoinsFlyInTheWorldNotWithTheChestTheyHangUnder) {
   engine::GameObject& root = place({{"kind", "GroundChest"}, {"position", {0.0, 0.5}}});
   auto& chest = *root.get<Battle::GroundChest>();
-  chest.numOfCoin = 2;
+  chest.Initialize(2);
   run(1.0);
   chest.Open();
   const std::vector<Battle::CoinObject*> spilled = coins(chest);
