@@ -16,7 +16,9 @@ $(BUILD_DIR)/build.ninja:
 build: setup $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only the game and what it links: the tests and benchmarks wait for `make test` / `make bench`.
+run: setup $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target dunvale
 	bash scripts/run.sh $(BUILD_DIR)/dunvale $(ARGS)
 
 test: build

@@ -1,6 +1,5 @@
 #include "app/game_runner.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "app/first_scene.hpp"
+#include "app/frame_pacer.hpp"
 #include "app/quit_signal.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -24,14 +24,18 @@
 namespace app {
 namespace {
 
-// Headless frames are all this long, so a run is the same whatever the machine's speed.
-constexpr double kHeadlessFrame = 1.0 / 60.0;
-// A window frame that stalled longer (a drag of the window, a debugger) counts as this
-// much, so the game does not leap ahead.
-constexpr double kMaxFrameDelta = 0.25;
 constexpr int kFallbackFrameRate = 60;
 
 using SteadyClock = std::chrono::steady_clock;
+
+double steadySeconds() {
+  return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
+}
+
+void sleepUntil(double seconds) {
+  std::this_thread::sleep_until(SteadyClock::time_point(
+      std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds))));
+}
 
 void printError(const std::string& message) {
   std::fprintf(stderr, "dunvale: %s\n", message.c_str());
@@ -69,22 +73,17 @@ class FrameLoop {
       : engine_(engine), options_(options), wall_(wall) {}
 
   void run() {
-    double delta = options_.headless ? kHeadlessFrame : 1.0 / frameRate();
-    auto frameStart = SteadyClock::now();
+    FramePacer pacer(options_.headless, limited(), steadySeconds, sleepUntil);
+    double delta = pacer.FirstDelta(frameRate());
     while (!shouldStop()) {
       if (wall_) wall_->advance(delta);
       engine_.step(delta);
       ++frames_;
-      if (options_.headless) continue;
-      // Paced in real time: sleep out the rest of the frame, then measure what it took.
-      const auto period = std::chrono::duration<double>(1.0 / frameRate());
-      std::this_thread::sleep_until(frameStart +
-                                    std::chrono::duration_cast<SteadyClock::duration>(period));
-      const auto now = SteadyClock::now();
-      delta = std::min(std::chrono::duration<double>(now - frameStart).count(), kMaxFrameDelta);
-      frameStart = now;
+      delta = pacer.Next(frameRate());
     }
   }
+
+  bool limited() const { return options_.frames.has_value() || options_.seconds.has_value(); }
 
  private:
   static int frameRate() {
@@ -149,6 +148,11 @@ int runGame(const Options& options) {
   }
   engine::logInfo("dunvale: running " + std::string(options.headless ? "headless" : "in a window") +
                   ", seed " + std::to_string(seed) + ", data in " + options.dataDir.string());
+  if (!options.frames && !options.seconds) {
+    engine::logInfo(std::string("dunvale: no --frames or --seconds: running until ") +
+                    (options.headless ? "" : "the window is closed or ") +
+                    "Ctrl-C (SIGINT or SIGTERM)");
+  }
 
   buildFirstScene(engine.scene());
   int code = 0;

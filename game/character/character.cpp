@@ -21,7 +21,12 @@ void Character::Initialize(Controller* owner) {
     eventsBound_ = true;
     ResetState::Register(*animator);
     animator->onEvent("TriggerSkill", [this](const engine::AnimationEvent&) { TriggerSkill(); });
-    animator->onEvent("ActiveCombo", [this](const engine::AnimationEvent&) { ActiveCombo(); });
+    animator->onEvent("ActiveCombo", [this](const engine::AnimationEvent& event) {
+      // An attack fading out under a reaction (or the next step) must not reopen the window
+      // that the new state closed.
+      if (IsFadingOut(event)) return;
+      ActiveCombo();
+    });
   }
   ResetAnimator();
 }
@@ -49,24 +54,31 @@ Weapon* Character::BuildWeapon(const std::string& weaponTemplate) {
 }
 
 void Character::EquipWeapon(const std::string& weaponTemplate) {
+  const std::string& wanted = weaponTemplate.empty() ? defaultWeapon : weaponTemplate;
+  Weapon* taken = BuildWeapon(wanted);
+  if (!taken && wanted != defaultWeapon) {
+    engine::logWarning("fighter model '" + gameObject().name() + "': weapon '" + wanted +
+                       "' is not available; holding the default weapon");
+    taken = BuildWeapon(defaultWeapon);
+  }
+  if (!taken) {
+    engine::logError("fighter model '" + gameObject().name() + "': neither weapon '" + wanted +
+                     "' nor a default weapon could be built; the held weapon is kept");
+    return;
+  }
   if (currentWeapon) {
     currentWeapon->OnUnequip();
     currentWeapon->gameObject().scene().destroy(currentWeapon->gameObject());
-    currentWeapon = nullptr;
   }
-  const std::string& wanted = weaponTemplate.empty() ? defaultWeapon : weaponTemplate;
-  currentWeapon = BuildWeapon(wanted);
-  if (!currentWeapon && wanted != defaultWeapon) {
-    engine::logWarning("fighter model '" + gameObject().name() + "': weapon '" + wanted +
-                       "' is not available; holding the default weapon");
-    currentWeapon = BuildWeapon(defaultWeapon);
-  }
-  if (currentWeapon) currentWeapon->OnEquip(*this);
+  currentWeapon = taken;
+  currentWeapon->OnEquip(*this);
   currentIndexMoveSet = 0;
 }
 
 void Character::HandleCombo() {
   if (!animator || !controller || !currentWeapon || currentWeapon->moveSets.empty()) return;
+  // A stunned fighter cannot attack, whatever its clips say.
+  if (controller->isStunning) return;
   if (animator->getBool("CandoCombo")) {
     const int count = static_cast<int>(currentWeapon->moveSets.size());
     PlayMoveSet((currentIndexMoveSet + 1) % count);
@@ -93,6 +105,11 @@ void Character::TriggerSkill() {
   // A stunned fighter's swing does no damage.
   if (!controller || controller->isStunning || !currentWeapon) return;
   currentWeapon->TriggerSkill(*controller, currentIndexMoveSet);
+}
+
+bool Character::IsFadingOut(const engine::AnimationEvent& event) const {
+  if (!animator || !animator->isInTransition(event.layer)) return false;
+  return animator->nextState(event.layer).name != event.state;
 }
 
 void Character::ActiveCombo() {

@@ -6,6 +6,7 @@
 #include "game/character/move_set_info.hpp"
 
 namespace engine {
+struct AnimationEvent;
 class SkeletonFigure;
 class Transform;
 }  // namespace engine
@@ -16,7 +17,7 @@ class Weapon;
 
 // The humanoid model of the player, the bots and the mobs: the weapon in its hand and the
 // combo of that weapon's move sets. The attack clips raise "ActiveCombo" (the combo window
-// opens) and "TriggerSkill" (the hit). Main thread.
+// opens; not from a clip being faded out) and "TriggerSkill" (the hit). Main thread.
 class Character : public AnimatorHandle {
  public:
   // The resource path of the weapon taken when none is given.
@@ -38,12 +39,13 @@ class Character : public AnimatorHandle {
   // skeleton's setup pose.
   void ResetAnimator() override;
   void UpdateLogic() override {}
-  // Drops the held weapon (OnUnequip, then its object is destroyed) and holds a new instance
-  // of the template under the left hand; empty means defaultWeapon. A template that builds
-  // no weapon is logged and the default taken instead. The combo starts over at step 0.
+  // Holds a new instance of the template under the left hand (empty means defaultWeapon) and
+  // drops the one held before (OnUnequip, then its object is destroyed). A template that
+  // builds no weapon is logged and the default taken instead; when that builds none either,
+  // the failure is logged and the held weapon kept. The combo starts over at step 0.
   virtual void EquipWeapon(const std::string& weaponTemplate);
   // One attack request: with the combo window open the next step, else, when nothing owns
-  // the fighter, step 0; otherwise the request is ignored.
+  // the fighter, step 0; otherwise, and always while stunned, the request is ignored.
   virtual void HandleCombo();
 
   // Clip events of the attack clips.
@@ -53,6 +55,8 @@ class Character : public AnimatorHandle {
 
  private:
   void PlayMoveSet(int index);
+  // The event comes from a state its layer is fading away from.
+  bool IsFadingOut(const engine::AnimationEvent& event) const;
   Weapon* BuildWeapon(const std::string& weaponTemplate);
   bool eventsBound_ = false;
 };

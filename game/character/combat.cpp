@@ -67,4 +67,9 @@ void Combat::UpdateLogic() {
   controller->isStunning = false;
 }
 
+void Combat::ClearStun() {
+  stunTimer = 0.0f;
+  if (core && core->controller) core->controller->isStunning = false;
+}
+
 }  // namespace Battle

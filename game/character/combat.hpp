@@ -32,6 +32,8 @@ class Combat : public CoreComponent, public IDamage {
   // The stun countdown: the frame time, or three times it with a wall right behind (a
   // fighter pinned to a wall recovers faster); at 0 the stun ends.
   void UpdateLogic();
+  // No stun left: the countdown and the controller's isStunning are cleared.
+  void ClearStun();
 
  private:
   engine::Collider* hitCollider() const;

@@ -47,6 +47,8 @@ void Controller::OnTakeDamage(DamageInfo info) {
 }
 
 void Controller::Die(bool deactiveCharacter) {
+  // Dead already: a second killing hit in the same frame must not cost another life.
+  if (!isActive) return;
   isActive = false;
   lifeCount -= 1;
   if (deactiveCharacter && animatorHandle) animatorHandle->DeactiveCharacter();

@@ -34,7 +34,8 @@ class Controller : public engine::Component {
   // The hit reaction, after Combat's gate let the hit through: the damage number and the
   // "Hit" or "KnockBack" animation. Overrides call it first and decide about health.
   virtual void OnTakeDamage(DamageInfo info);
-  // Out of play, one life less; with deactiveCharacter the model disappears.
+  // Out of play, one life less; with deactiveCharacter the model disappears. Nothing for a
+  // fighter already out of play.
   virtual void Die(bool deactiveCharacter);
   // The match pause: animation and rigid body freeze.
   virtual void Pause();

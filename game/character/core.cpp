@@ -37,6 +37,8 @@ void Core::Active() {
   pause = false;
   gameObject().setActive(true);
   if (movement) movement->SetVelocityZero();
+  // The stun of the hit that killed must not hold the fighter when it comes back.
+  if (combat) combat->ClearStun();
 }
 
 void Core::Deactive() {

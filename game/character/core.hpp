@@ -28,7 +28,7 @@ class Core : public engine::Component {
   // The per-frame tick, once per frame from the controller while it is active: the
   // velocity is read, then the stun counts down. Allocates nothing.
   void UpdateLogicCore();
-  // Back in play: unpaused, shown (hittable again), standing still.
+  // Back in play: unpaused, shown (hittable again), standing still, not stunned.
   void Active();
   // Hidden: the fighter can no longer be hit or sensed.
   void Deactive();

@@ -109,7 +109,7 @@ engine::Routine AudioManager::PlayLater(const engine::AudioClip* clip, float vol
 void AudioManager::PlayNow(const engine::AudioClip& clip, float volume,
                            const engine::Transform* target) {
   if (target) {
-    if (PlayerManager* listener = PlayerManager::Instance()) {
+    if (PlayerManager* listener = PlayerManager::TryInstance()) {
       const glm::vec3 a = listener->transform().position();
       const glm::vec3 b = target->position();
       const float d = glm::distance(glm::vec2(a.x, a.y), glm::vec2(b.x, b.y));

@@ -7,7 +7,7 @@ namespace Battle {
 
 void LobbyPlace::ActiveLobby() {
   if (!playerPos) return;
-  if (PlayerManager* player = PlayerManager::Instance()) {
+  if (PlayerManager* player = PlayerManager::TryInstance()) {
     player->transform().setPosition(playerPos->position());
   }
 }

@@ -18,6 +18,14 @@ class Singleton : public engine::Component {
   // The stored instance; else the first active one in the scene, which is then stored; else
   // null with the error "Instance doesn't exist" in the log.
   static T* Instance() {
+    if (T* found = TryInstance()) return found;
+    engine::logError("Instance doesn't exist");
+    return nullptr;
+  }
+
+  // The same lookup for callers to whom no instance is a normal case (no player in the menu
+  // scene, no manager in a test): null without a log line.
+  static T* TryInstance() {
     T* stored = slot().get();
     // Destroying is deferred to the end of the frame; one that was destroyed is gone already.
     if (stored && !stored->isDestroyed() && !stored->gameObject().isDestroyed()) return stored;
@@ -27,7 +35,6 @@ class Singleton : public engine::Component {
         return found;
       }
     }
-    engine::logError("Instance doesn't exist");
     return nullptr;
   }
 

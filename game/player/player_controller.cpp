@@ -78,6 +78,9 @@ void PlayerController::Initialize(PlayerManager& manager) {
 }
 
 void PlayerController::Active() {
+  // A respawn still pending from the last match would later heal, move and shield the player.
+  stopAllRoutines();
+  respawnShield_ = false;
   follow(true);
   DataManager* data = DataManager::Instance();
   infoCharacter = CharacterMatchInfo(gameObject().instanceId(), DataManager::userName());
@@ -89,6 +92,7 @@ void PlayerController::Active() {
   infoCharacter.isDie = false;
   infoCharacter.lifeCount = kLives;
   lifeCount = kLives;
+  EndDash();
   isInvincible = false;
   if (shieldFX) shieldFX->setActive(false);
   SetOwnCollider(true);
@@ -170,13 +174,24 @@ void PlayerController::UpdatePhysic() {
     movement.SetVelocityX(dashForce * static_cast<float>(movement.facingDirection));
   } else if (isDashing) {
     isDashing = false;
-    isInvincible = false;
+    // A dash that ends within the respawn shield leaves the shield on.
+    isInvincible = respawnShield_;
   }
+  ShowGhostTrail();
+
+  if (movement.currentVelecity.y < maxFallVelocity) movement.SetVelocityY(maxFallVelocity);
+}
+
+void PlayerController::EndDash() {
+  isDashing = false;
+  dashTimer = 0.0;
+  ShowGhostTrail();
+}
+
+void PlayerController::ShowGhostTrail() {
   if (character && character->spine && character->spine->ghostTrail() != isDashing) {
     character->spine->setGhostTrail(isDashing);
   }
-
-  if (movement.currentVelecity.y < maxFallVelocity) movement.SetVelocityY(maxFallVelocity);
 }
 
 void PlayerController::StartDash(double now) {
@@ -242,13 +257,17 @@ engine::Routine PlayerController::Respawn() {
   EquipSkin(infoCharacter.skin.skinName);
   EquipStoredWeapon();
   stats.ResetStats();
+  // A death in mid-dash would end that dash, and the shield with it, at the next step.
+  EndDash();
   isActive = true;
   if (core) core->Active();
+  respawnShield_ = true;
   isInvincible = true;
   co_await engine::waitSeconds(kShieldBeforeEffect);
 
   PlayRespawnEffect(spawnPos);
   co_await engine::waitSeconds(kShieldAfterEffect);
+  respawnShield_ = false;
   isInvincible = false;
   if (shieldFX) shieldFX->setActive(false);
 }

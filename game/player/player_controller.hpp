@@ -76,15 +76,16 @@ class PlayerController : public Controller, public IEquipable {
   // collider enabled, and the player put into play.
   void Initialize(PlayerManager& manager);
   // Into play at its current position: a new match record, the stored weapon, skin and
-  // stats, full health and 3 lives.
+  // stats, full health and 3 lives; a pending respawn is cancelled, and no stun, dash or
+  // shield is left from before.
   void Active() override;
   // The per-frame tick: core, animator parameters, the attack request, the mirroring.
   void UpdateScript();
   // The per-physics-step tick: ground check, running, jumping, dashing, the fall clamp.
   void UpdatePhysic();
   void OnTakeDamage(DamageInfo info) override;
-  // One life less; respawns 3 s later with a 1.2 s shield, or tells the match layer when no
-  // life is left.
+  // One life less; respawns 3 s later (no stun or dash left from the death) with a 1.2 s
+  // shield, or tells the match layer when no life is left.
   void Die(bool deactiveCharacter) override;
   void OnKillObject(int scoreReward) override;
   // IEquipable: the model holds the weapon of that template (empty: the default one).
@@ -96,10 +97,16 @@ class PlayerController : public Controller, public IEquipable {
  private:
   engine::Routine Respawn();
   void StartDash(double now);
+  // No dash runs any more (its invincibility is the caller's to set).
+  void EndDash();
+  void ShowGhostTrail();
   bool CheckGround() const;
   void EquipStoredWeapon();
   void SetOwnCollider(bool on);
   void UpdateBar(float amount, int lives);
+
+  // The respawn shield holds; a dash ending meanwhile keeps the player invincible.
+  bool respawnShield_ = false;
 };
 
 }  // namespace Battle

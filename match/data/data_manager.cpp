@@ -10,6 +10,8 @@
 #include "engine/core/saturating_add.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/player_manager.hpp"
 #include "match/data/user_data_json.hpp"
 #include "sdk/core/game_res.hpp"
 #include "sdk/core/prefs_key.hpp"
@@ -31,6 +33,12 @@ const PrefsKey<int> kLevelSelect{"battle_level_select", 1};
 const PrefsKey<int> kBossLevelSelect{"lv_boss_select", 1};
 const PrefsKey<int> kBossLevel{"lv_boss", 1};
 const PrefsKey<std::string> kCurrentSkin{"bt_current_skin", "Base"};
+
+// The player's controller, when the scene has a player (the store's own tests have none).
+PlayerController* thePlayer() {
+  PlayerManager* manager = PlayerManager::TryInstance();
+  return manager ? manager->playerController : nullptr;
+}
 
 template <class T>
 const T& pickUniform(const std::vector<const T*>& from) {
@@ -163,9 +171,8 @@ void DataManager::UnlockWeapon(const WeaponDataSO& weapon) {
 
 void DataManager::EquipWeapon(const WeaponDataSO& weapon) {
   userData.currentWeapon = weapon.id;
-  // The player's model takes weapon.weaponTemplate here once the player's controller exists
-  // (PlayerController::EquipWeapon); until then it reads GetCurrentWeapon when it is put in
-  // play.
+  // A weapon chosen in the menu shows in the player's hand at once.
+  if (PlayerController* player = thePlayer()) player->EquipWeapon(weapon.weaponTemplate);
   SaveData();
 }
 
@@ -187,8 +194,7 @@ std::optional<WeaponDataSO> DataManager::GetRandomWeapon() const {
 void DataManager::OnUnlockSkin(const Skin& skin) {
   if (userData.ContainsSkin(skin.skinName)) return;
   userData.skinInfos.push_back(SkinInfo{skin.skinID, skin.skinName});
-  // The player's skeleton takes the skin here once the player's controller exists
-  // (PlayerController::EquipSkin); until then it reads currentSkin when it is put in play.
+  if (PlayerController* player = thePlayer()) player->EquipSkin(skin.skinName);
   currentSkin(skin.skinName);
   SaveData();
 }

@@ -94,14 +94,16 @@ class DataManager : public Singleton<DataManager> {
   void OnUpgrade(const Stats& delta);
   // A weapon not owned yet is added, equipped and saved; an owned one changes nothing.
   void UnlockWeapon(const WeaponDataSO& weapon);
-  // Makes the weapon the equipped one and saves.
+  // Makes the weapon the equipped one, puts it in the player's hand when a player is in the
+  // scene (PlayerController::EquipWeapon), and saves.
   void EquipWeapon(const WeaponDataSO& weapon);
   // The first catalogue entry with the equipped id, or none. Its weaponTemplate is the
   // resource path of the template the player equips.
   std::optional<WeaponDataSO> GetCurrentWeapon() const;
   // A uniformly random catalogue entry, or none when the catalogue is empty.
   std::optional<WeaponDataSO> GetRandomWeapon() const;
-  // A skin not owned yet is added, becomes the current skin and is saved; an owned one
+  // A skin not owned yet is added, put on the player when one is in the scene
+  // (PlayerController::EquipSkin), becomes the current skin and is saved; an owned one
   // changes nothing.
   void OnUnlockSkin(const Skin& skin);
   // The first catalogue skin of that name (or id), or none.

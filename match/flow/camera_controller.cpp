@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/development.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -50,7 +51,7 @@ void CameraController::awake() {
 
 void CameraController::start() {
   stopFollowing = false;
-  if (PlayerManager* player = PlayerManager::Instance()) {
+  if (PlayerManager* player = PlayerManager::TryInstance()) {
     targetFollow = player->gameObject().handle();
   }
   CameraOnMain(glm::vec3(0.0f));
@@ -63,7 +64,7 @@ void CameraController::lateUpdate() {
     transform().setPosition(CriticallyDampedStep(transform().position(), goal, velocity,
                                                  kFollowSmoothTime, engine::Time::deltaTime()));
   }
-  if (engine::Input::pressed(engine::Key::K)) {
+  if (engine::Development::enabled() && engine::Input::pressed(engine::Key::K)) {
     ShakeCamera(kDevShakeSeconds, kDevShakeStrength, kDevShakeVibrato, kDevShakeRandomness, true);
   }
 }
@@ -76,7 +77,7 @@ void CameraController::onDestroy() {
 }
 
 void CameraController::CameraOnMain(const glm::vec3& posCamStart) {
-  if (PlayerManager* player = PlayerManager::Instance()) {
+  if (PlayerManager* player = PlayerManager::TryInstance()) {
     targetFollow = player->gameObject().handle();
   }
   offset = glm::vec3(0.0f, 1.0f, kCameraZ);

@@ -1,21 +1,63 @@
 #include "match/ui/coin_display.hpp"
 
+#include "engine/anim/tweens.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/common/coin_fx.hpp"
+#include "match/data/data_manager.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
+namespace {
+
+constexpr std::int64_t kThousand = 1000;
+constexpr std::int64_t kMillion = 1000000;
+constexpr std::int64_t kBillion = 1000000000;
+// From here on the counter shows thousands.
+constexpr std::int64_t kFirstInThousands = 100000;
+
+}  // namespace
 
 void CoinDisplay::Initialize() {
   if (!coinText) engine::logError("ui: the coin counter has no text");
+  if (coinToken_ == 0) {
+    coinToken_ = DataManager::OnAddCoin.subscribe(
+        [this](int from, int to, float delay) { SetCoinText(from, to, delay); });
+  }
+  ShowAmount(DataManager::coin());
 }
-
-}  // namespace Battle
-
-namespace Battle {
 
 void CoinDisplay::TakeWidgets(WidgetBinder& from) {
   coinText = &from.Widget<engine::UiText>("CoinText");
+}
+
+void CoinDisplay::SetCoinText(int startValue, int endValue, float /*delayTime*/) {
+  engine::tween::intTo(*this, startValue, endValue, kCountTime, [this](int value) {
+    ShowAmount(value);
+  }).setDelay(kCountWait);
+  if (startValue >= endValue) return;
+  if (CoinFx* burst = CoinFx::TryInstance()) {
+    burst->PlayFx([this] {
+      if (coinFX) coinFX->play();
+    });
+  }
+}
+
+std::string CoinDisplay::ConvertMoneyToString(std::int64_t money) {
+  if (money > kBillion - 1) return std::to_string(money / kBillion) + "B";
+  if (money > kMillion - 1) return std::to_string(money / kMillion) + "M";
+  if (money >= kFirstInThousands) return std::to_string(money / kThousand) + "K";
+  return std::to_string(money);
+}
+
+void CoinDisplay::onDestroy() {
+  if (coinToken_ != 0) DataManager::OnAddCoin.unsubscribe(coinToken_);
+  coinToken_ = 0;
+}
+
+void CoinDisplay::ShowAmount(std::int64_t money) {
+  if (coinText) coinText->text = ConvertMoneyToString(money);
 }
 
 }  // namespace Battle

@@ -1,27 +1,51 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 
 namespace engine {
+class ParticleEmitter;
 class UiText;
-}
+}  // namespace engine
 
 namespace Battle {
 
 class WidgetBinder;
 
 // The coin counter shown beside the menu and the result screens; UIManager shows and hides
-// it with the screens. Its counting (the balance, the coin events of the user data) belongs
-// with the user data and is not wired yet: Initialize only checks its text is there.
+// it with the screens. It follows every coin change of the user data (DataManager::OnAddCoin)
+// by counting from the old balance to the new one. Main thread.
 class CoinDisplay : public engine::Component {
  public:
   static constexpr const char* kLayout = "ui/coin_display.json";
+  // The counter waits this long after a change, then counts for as long again; the change's
+  // own delay is not used.
+  static constexpr float kCountWait = 1.0f;
+  static constexpr float kCountTime = 1.0f;
 
   engine::UiText* coinText = nullptr;
+  // Played for each coin of the burst that arrives; may be null.
+  engine::ParticleEmitter* coinFX = nullptr;
 
-  // Once, by UIManager::Initialize.
+  // Once, by UIManager::Initialize: follows DataManager::OnAddCoin and shows the balance.
   void Initialize();
   void TakeWidgets(WidgetBinder& from);
+  // Counts the text from startValue to endValue; gains also burst coins (CoinFx) at it.
+  void SetCoinText(int startValue, int endValue, float delayTime);
+  // 99999 as "99999", 100000 as "100K", 2500000 as "2M", above 999999999 in "B"; negative
+  // amounts plain.
+  static std::string ConvertMoneyToString(std::int64_t money);
+
+ protected:
+  // Stops following the coin changes.
+  void onDestroy() override;
+
+ private:
+  void ShowAmount(std::int64_t money);
+  engine::EventToken coinToken_ = 0;
 };
 
 }  // namespace Battle

@@ -1,21 +1,17 @@
 #include "sdk/core/game_res.hpp"
 
 #include <exception>
-#include <map>
 #include <optional>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/saturating_add.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/core/time.hpp"
-#include "sdk/core/analytics/adjust_helper.hpp"
-#include "sdk/core/api/log_event_api.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/prefs_key.hpp"
+#include "sdk/core/resource_reports.hpp"
 #include "sdk/core/sdk_util.hpp"
 
 namespace rodove::sdk {
@@ -66,13 +62,18 @@ bool doAddRes(const std::string& name, int value, const std::string& desUpdate, 
   const int asked = engine::saturatingAdd(old, value);
   if (cbAddRes) cbAddRes(old, asked);
   if (isLog) {
-    // The amount goes under "gold" for every resource.
-    const std::map<std::string, std::string> params{{"gold", fmt::format("{}", value)},
-                                                    {"des", desUpdate}};
-    const bool gain = value >= 1;
-    AdjustHelper::LogEvent(gain ? AdjustEventName::ResGet : AdjustEventName::ResSpend, params);
-    Myapi::LogEventApi::Instance().logResource(GameRes::LevelCommon(), gain ? "source" : "sink",
-                                               name, 1, name, value, old, asked, desUpdate);
+    // A failing report must not cost the change itself (nor reach the caller of AddCoin).
+    try {
+      ResourceReports::Send({.level = GameRes::LevelCommon(),
+                             .flowType = value >= 1 ? "source" : "sink",
+                             .resource = name,
+                             .amount = value,
+                             .before = old,
+                             .after = asked,
+                             .description = desUpdate});
+    } catch (const std::exception& e) {
+      engine::logError(std::string("mysdk: ex=") + e.what());
+    }
   }
   if (asked >= 0) {
     kResAmount.at(name).set(asked);

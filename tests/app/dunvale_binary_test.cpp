@@ -26,12 +26,19 @@ namespace {
 const std::filesystem::path kBinary =
     std::filesystem::path(DUNVALE_TEST_BINARY_DIR).parent_path() / "dunvale";
 
+// The script `make run` starts the game with.
+const std::filesystem::path kRunScript =
+    std::filesystem::path(DUNVALE_ASSETS_DIR).parent_path() / "scripts" / "run.sh";
+
 // The built program, started with its stdout and stderr on one pipe.
 class Child {
  public:
   // `env`: variables to set (a null value unsets one) on top of this process's environment.
+  // `launcher`: a program and its first arguments that start dunvale (given as the next
+  // argument) instead of starting it directly.
   Child(const std::vector<std::string>& args,
-        const std::map<std::string, std::optional<std::string>>& env = {}) {
+        const std::map<std::string, std::optional<std::string>>& env = {},
+        const std::vector<std::string>& launcher = {}) {
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
@@ -48,7 +55,8 @@ class Child {
     std::vector<std::string> envStrings;
     for (const auto& [name, value] : vars) envStrings.push_back(name + "=" + value);
 
-    std::vector<std::string> argStrings = {kBinary.string()};
+    std::vector<std::string> argStrings = launcher;
+    argStrings.push_back(kBinary.string());
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     auto pointers = [](std::vector<std::string>& strings) {
       std::vector<char*> p;
@@ -243,6 +251,42 @@ TEST_F(DunvaleBinaryTest, AWindowWithoutADisplayIsAStartUpError) {
       {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", "x11"}});
   EXPECT_EQ(child.finish(), 1) << child.output();
   EXPECT_NE(child.output().find("cannot open a window"), std::string::npos) << child.output();
+}
+
+// No display server answers on this one.
+constexpr const char* kStaleDisplay = ":4242";
+
+TEST_F(DunvaleBinaryTest, AWindowThatGetsNoRealDisplayFailsInsteadOfRunningUnseen) {
+  const struct {
+    const char* name;
+    std::optional<std::string> display;
+  } cases[] = {{"no display", std::nullopt}, {"a stale display", kStaleDisplay}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // SDL may pick any driver, its invisible ones included.
+    Child child({"--frames", "1", "--data-dir", path("data")}, {{"DISPLAY", c.display},
+                                                                {"WAYLAND_DISPLAY", std::nullopt},
+                                                                {"SDL_VIDEODRIVER", std::nullopt}});
+    EXPECT_EQ(child.finish(), 1) << child.output();
+    EXPECT_NE(child.output().find("cannot open a window"), std::string::npos) << child.output();
+    EXPECT_EQ(child.output().find("running in a window"), std::string::npos) << child.output();
+  }
+}
+
+TEST_F(DunvaleBinaryTest, MakeRunStartsHeadlessOnAStaleDisplay) {
+  Child child({"--frames", "2", "--data-dir", path("data")},
+              {{"DISPLAY", kStaleDisplay}, {"WAYLAND_DISPLAY", std::nullopt}},
+              {"/bin/bash", kRunScript.string()});
+  EXPECT_EQ(child.finish(), 0) << child.output();
+  EXPECT_NE(child.output().find("no usable display"), std::string::npos) << child.output();
+  EXPECT_NE(child.output().find("running headless"), std::string::npos) << child.output();
+}
+
+TEST_F(DunvaleBinaryTest, AnEndlessHeadlessRunSaysHowItEnds) {
+  Child child({"--headless", "--data-dir", path("data")});
+  ASSERT_TRUE(child.waitFor("running until Ctrl-C")) << child.output();
+  child.signal(SIGINT);
+  EXPECT_EQ(child.finish(), 0) << child.output();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/sdl_window_backend.hpp"
 
 #include <stdexcept>
+#include <string>
 
 #include <SDL.h>
 
@@ -25,6 +26,17 @@ void resetHints() {
   SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
+// Without a usable display SDL falls back on drivers whose windows nobody sees; a window run
+// on one of them would look like a success. Only asked for by name (SDL_VIDEODRIVER) are
+// they taken.
+bool isInvisibleDriver(const char* driver) {
+  if (!driver) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || name != asked;
+}
+
 }  // namespace
 
 SdlWindowBackend::SdlWindowBackend(const std::string& title) {
@@ -35,6 +47,14 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title) {
     throw std::runtime_error(std::string("cannot open a window (is there a display? use "
                                          "--headless without one): ") +
                              SDL_GetError());
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); isInvisibleDriver(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    resetHints();
+    throw std::runtime_error(std::string("cannot open a window (is there a display? use "
+                                         "--headless without one): no usable display, only "
+                                         "SDL's ") +
+                             (driver ? driver : "no") + " video driver");
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kInitialWidth, kInitialHeight, SDL_WINDOW_RESIZABLE);

@@ -141,14 +141,74 @@ TEST_F(CharacterTest, EquippingReplacesTheWeaponAndRestartsTheCombo) {
 }
 
 TEST_F(CharacterTest, WithoutAnyWeaponAnAttackRequestDoesNothing) {
+  TestFighter& unarmed = battle_test::makeFighter(scene(), battle_test::holding("Test/Missing"));
+  Battle::Character& bare = unarmed.model();
+  bare.EquipWeapon("");
+  EXPECT_EQ(bare.currentWeapon, nullptr);
+  EXPECT_TRUE(engine::Log::contains("nor a default weapon could be built"));
+  bare.HandleCombo();
+  bare.TriggerSkill();
+  step();
+  EXPECT_EQ(battle_test::actionState(*bare.animator), "Empty");
+  EXPECT_TRUE(skills.empty());
+}
+
+TEST_F(CharacterTest, WhenNoWeaponCanBeBuiltTheHeldOneIsKept) {
   model->defaultWeapon = "Test/Missing";
-  model->EquipWeapon("");
-  EXPECT_EQ(model->currentWeapon, nullptr);
+  Battle::Weapon* held = model->currentWeapon;
+  ASSERT_NE(held, nullptr);
+  model->currentIndexMoveSet = 2;
+  for (const char* wanted : {"", "Test/AlsoMissing"}) {
+    SCOPED_TRACE(wanted);
+    model->EquipWeapon(wanted);
+    EXPECT_EQ(model->currentWeapon, held);
+    EXPECT_FALSE(held->gameObject().isDestroyed());
+    EXPECT_EQ(TestWeapon::unequips, 0);
+    EXPECT_EQ(model->currentIndexMoveSet, 2);
+  }
+  EXPECT_EQ(engine::Log::count("the held weapon is kept"), 2u);
   model->HandleCombo();
-  model->TriggerSkill();
+  step();
+  EXPECT_EQ(state(), "Attack1");
+}
+
+TEST_F(CharacterTest, AStunnedFighterCannotStartAnAttack) {
+  Battle::DamageInfo heavy;
+  heavy.stunTime = 5.0f;
+  fighter->core->combat->TakeDamage(heavy);
+  run(0.8);  // the "Hit" clip is over, the stun is not
+  ASSERT_TRUE(fighter->isStunning);
+  ASSERT_FALSE(fighter->isInteracting);
+  model->HandleCombo();
   step();
   EXPECT_EQ(state(), "Empty");
-  EXPECT_TRUE(skills.empty());
+  EXPECT_EQ(swings(), 0);
+  // Not even with the window open.
+  model->ActiveCombo();
+  model->HandleCombo();
+  step();
+  EXPECT_EQ(state(), "Empty");
+}
+
+TEST_F(CharacterTest, AnAttackFadingUnderAHitDoesNotReopenTheWindow) {
+  model->HandleCombo();
+  step();
+  // Attack1 (0.5 s) opens the window at 0.35 s; the hit's 0.05 s fade starts just before.
+  run(0.3);
+  ASSERT_EQ(state(), "Attack1");
+  ASSERT_FALSE(model->animator->getBool("CandoCombo"));
+  Battle::DamageInfo hit;
+  hit.damage = 5;
+  hit.stunTime = 0.0f;  // the stun is gone at the next tick: only the window guards
+  fighter->core->combat->TakeDamage(hit);
+  run(0.1);
+  EXPECT_EQ(state(), "Hit");
+  EXPECT_FALSE(fighter->isStunning);
+  EXPECT_FALSE(model->animator->getBool("CandoCombo"));
+  model->HandleCombo();
+  step();
+  EXPECT_EQ(state(), "Hit");
+  EXPECT_EQ(model->currentIndexMoveSet, 0);
 }
 
 TEST_F(CharacterTest, ResettingShowsTheModelAndPutsTheMachineBackToItsDefaults) {

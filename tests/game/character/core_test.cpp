@@ -68,6 +68,19 @@ TEST_F(CoreTest, SettersKeepTheOtherAxisFromTheLastValueSeenOrWritten) {
   EXPECT_EQ(body().velocity(), glm::vec2(0.0f));
 }
 
+TEST_F(CoreTest, BackInPlayNoStunIsLeft) {
+  Battle::DamageInfo heavy;
+  heavy.stunTime = 5.0f;
+  fighter->core->combat->TakeDamage(heavy);
+  ASSERT_TRUE(fighter->isStunning);
+  fighter->core->Deactive();
+  fighter->core->Active();
+  EXPECT_FALSE(fighter->isStunning);
+  EXPECT_FLOAT_EQ(fighter->core->combat->stunTimer, 0.0f);
+  step();
+  EXPECT_FALSE(fighter->isStunning);
+}
+
 TEST_F(CoreTest, DeactivatingHidesTheHitColliderAndActiveBringsItBackStill) {
   fighter->core->Deactive();
   EXPECT_FALSE(fighter->core->gameObject().activeSelf());
@@ -100,6 +113,9 @@ TEST_F(CoreTest, DyingTakesALifeAndNewStatsComeAtFullHealth) {
   EXPECT_FALSE(fighter->isActive);
   EXPECT_EQ(fighter->lifeCount, 2);
   EXPECT_FALSE(fighter->model().gameObject().activeSelf());
+  // Dead already: a second death costs nothing.
+  fighter->Die(true);
+  EXPECT_EQ(fighter->lifeCount, 2);
 
   Battle::CharacterStats stats;
   stats.health = 140.0f;

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/null/silent_audio_backend.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "game/player/player_manager.hpp"
 #include "match/flow/game_manager.hpp"
@@ -68,6 +69,17 @@ TEST_F(AudioManagerTest, AnEffectFadesWithTheDistanceFromThePlayer) {
   audio->PlayOneShot("Dash", 0.8f, 0.0f, nullptr);
   ASSERT_EQ(heard().size(), 1u);
   EXPECT_FLOAT_EQ(heard()[0].volume, 0.8f);
+}
+
+TEST_F(AudioManagerTest, WithoutAPlayerAnEffectPlaysAtItsVolumeAndNothingIsLogged) {
+  scene().destroy(listener->gameObject());
+  step();
+  engine::Log::clear();
+  clearHeard();
+  audio->PlayOneShot("Dash", 0.8f, 0.0f, source);
+  ASSERT_EQ(heard().size(), 1u);
+  EXPECT_FLOAT_EQ(heard()[0].volume, 0.8f);
+  EXPECT_TRUE(engine::Log::entries().empty());
 }
 
 TEST_F(AudioManagerTest, UnknownNamesAndMissingClipsPlayNothing) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/time.hpp"
@@ -70,10 +72,18 @@ TEST_F(FillBarTest, AnAnimatedStartFillsOverOneSecondAndAnUpdateMeanwhileWins) {
 }
 
 TEST_F(FillBarTest, LivesAreWrittenAsDecimalText) {
-  bar->UpdateLife(3);
-  EXPECT_EQ(bar->lifeCountTxt->text, "3");
-  bar->lifeCountTxt = nullptr;  // a bar without a lives text
+  for (const auto& [lives, text] : {std::pair{3, "3"}, {0, "0"}, {12, "12"}, {-1, "-1"}}) {
+    SCOPED_TRACE(lives);
+    bar->UpdateLife(lives);
+    EXPECT_EQ(bar->lifeCountTxt->text, text);
+  }
+  // A bar without a lives text writes nowhere, and the fill still works.
+  engine::UiText* detached = bar->lifeCountTxt;
+  bar->lifeCountTxt = nullptr;
   bar->UpdateLife(2);
+  bar->UpdateFillBar(0.5f);
+  EXPECT_EQ(detached->text, "-1");
+  EXPECT_FLOAT_EQ(bar->fillbar->fillAmount, 0.5f);
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ TEST_F(SingletonTest, ACreatedInstanceRegistersAndALaterOneReplacesIt) {
   EXPECT_EQ(Manager::Instance(), &second);
 }
 
+TEST_F(SingletonTest, TheQuietLookupFindsTheSameAndLogsNothing) {
+  EXPECT_EQ(Manager::TryInstance(), nullptr);
+  EXPECT_FALSE(engine::Log::contains("Instance doesn't exist"));
+  Manager& one = scene().create("One").add<Manager>();
+  EXPECT_EQ(Manager::TryInstance(), &one);
+  EXPECT_EQ(Manager::Instance(), &one);
+}
+
 TEST_F(SingletonTest, WithNoneStoredTheSceneIsSearchedAndWithNoneThereItIsLogged) {
   EXPECT_EQ(Manager::Instance(), nullptr);
   EXPECT_TRUE(engine::Log::contains("Instance doesn't exist"));

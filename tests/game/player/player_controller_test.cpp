@@ -350,3 +350,96 @@ TEST_F(PlayerControllerTest, LongFramesFallAsFastAsShortOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayerAfterDeathTest : public PlayerControllerTest {};
+
+TEST_F(PlayerAfterDeathTest, ARestartWithinThreeSecondsOfADeathCancelsTheRespawn) {
+  const double died = kill();
+  runUntil(died + 1.5);
+  manager->OnPlayLevel({-6.0f, 0.0f, 0.0f});  // the next level, not the menu
+  ASSERT_TRUE(player->isActive);
+  hit(blow(1.0f, 30));
+  run(1.0);  // the stun is over
+  hold(Key::Right);
+  run(0.4);  // two units away from the spawn point, short of the arena's hazards
+  release(Key::Right);
+  runUntil(died + 4.5);  // past where the old respawn would have come and gone
+  EXPECT_FLOAT_EQ(player->stats.currentHealth, 70.0f);
+  EXPECT_GT(player->transform().position().x, -5.0f);
+  EXPECT_FALSE(player->isInvincible);
+  EXPECT_FALSE(player->shieldFX->activeSelf());
+  EXPECT_EQ(player->lifeCount, 3);
+}
+
+TEST_F(PlayerAfterDeathTest, TheKillingHitsStunDoesNotHoldTheRespawnedPlayer) {
+  hit(blow(-1.0f, 1000, 10.0f));
+  const double died = engine::Time::time();
+  ASSERT_TRUE(player->isStunning);
+  runUntil(died + 3.05);
+  ASSERT_TRUE(player->isActive);
+  EXPECT_FALSE(player->isStunning);
+  EXPECT_FLOAT_EQ(player->core->combat->stunTimer, 0.0f);
+  hold(Key::Right);
+  run(0.2);
+  release(Key::Right);
+  EXPECT_NEAR(velocity().x, 5.0f, 1e-3f);
+}
+
+TEST_F(PlayerAfterDeathTest, PuttingIntoPlayClearsStunAndDash) {
+  press(Key::LeftShift);
+  run(0.05);
+  ASSERT_TRUE(player->isDashing);
+  player->isInvincible = false;  // let a stunning hit through mid-dash
+  hit(blow(-1.0f, 10, 10.0f));
+  ASSERT_TRUE(player->isStunning);
+  manager->ResetCharacter(false);
+  EXPECT_FALSE(player->isStunning);
+  EXPECT_FALSE(player->isDashing);
+  EXPECT_FALSE(player->isInvincible);
+  step();
+  EXPECT_NEAR(velocity().x, 0.0f, 1e-3f);
+  EXPECT_FALSE(player->character->spine->ghostTrail());
+}
+
+TEST_F(PlayerAfterDeathTest, TheRespawnShieldHoldsWhateverTheDashDoes) {
+  struct Case {
+    const char* what;
+    bool dieDashing;
+    bool dashInShield;
+  };
+  const Case cases[] = {
+      {"died in mid-dash", true, false},
+      {"dashed within the shield", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    manager->ResetCharacter(true);
+    run(1.1);  // the last dash has recovered
+    if (c.dieDashing) {
+      press(Key::LeftShift);
+      run(0.05);
+      ASSERT_TRUE(player->isDashing);
+      player->isInvincible = false;  // the killing hit must land
+    }
+    const double died = kill();
+    runUntil(died + 3.05);
+    ASSERT_TRUE(player->isActive);
+    EXPECT_FALSE(player->isDashing);
+    if (c.dashInShield) {
+      press(Key::LeftShift);
+      run(0.05);
+      ASSERT_TRUE(player->isDashing);
+    }
+    runUntil(died + 3.9);  // any dash is over, the shield is not
+    EXPECT_FALSE(player->isDashing);
+    EXPECT_TRUE(player->isInvincible);
+    hit(blow(1.0f, 30));
+    EXPECT_FLOAT_EQ(player->stats.currentHealth, 100.0f);
+    runUntil(died + 4.3);
+    EXPECT_FALSE(player->isInvincible);
+  }
+}
+
+}  // namespace

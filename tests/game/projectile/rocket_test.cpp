@@ -66,9 +66,10 @@ TEST_F(RocketTest, HomesForHalfASecondThenCruisesAndExplodesOnce) {
   EXPECT_EQ(rocket.state, Rocket::kCruising);
   const glm::vec2 cruise = nose(rocket);
   run(0.1);
-  if (rocket.isActive) {
-    EXPECT_NEAR(glm::dot(nose(rocket), cruise), 1.0f, 1e-4f);
-  }
+  // Still on its way: the cruise holds its heading.
+  ASSERT_TRUE(rocket.isActive);
+  EXPECT_EQ(rocket.state, Rocket::kCruising);
+  EXPECT_NEAR(glm::dot(nose(rocket), cruise), 1.0f, 1e-4f);
   run(2.0);
   ASSERT_FALSE(rocket.isActive);
   ASSERT_EQ(player.hits.size(), 1u);

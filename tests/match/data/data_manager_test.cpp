@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "sdk/core/resource_reports.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -236,7 +238,8 @@ TEST_F(DataManagerTest, RandomWeaponsComeFromTheCatalogue) {
   EXPECT_FALSE(manager->GetRandomWeapon().has_value());
 }
 
-TEST_F(DataManagerTest, UnlockingASkinOwnsWearsAndSavesItOnce) {
+// That the player wears it at once is in data_manager_player_test.cpp.
+TEST_F(DataManagerTest, UnlockingASkinOwnsItMakesItCurrentAndSavesItOnce) {
   manager->LoadData();
   manager->OnUnlockSkin(skin("Knight"));
   EXPECT_EQ(manager->userData.skinInfos, (std::vector<SkinInfo>{{6, "Knight"}}));
@@ -366,6 +369,19 @@ TEST_F(DataManagerTest, TheCoinEventsAreClearedBetweenRuns) {
   restartEngine();
   EXPECT_TRUE(DataManager::OnAddCoin.empty());
   EXPECT_TRUE(DataManager::OnAddGem.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataManagerTest, AFailingCoinReportNeverReachesTheCaller) {
+  manager->LoadData();
+  rodove::sdk::ResourceReports::Record(
+      [](const rodove::sdk::ResourceChange&) { throw std::runtime_error("no analytics"); });
+  EXPECT_NO_THROW(DataManager::AddCoin(250, 1.0f, "win_battle"));
+  EXPECT_EQ(DataManager::coin(), 250);
+  EXPECT_TRUE(engine::Log::contains("mysdk: ex=no analytics"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/development.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
@@ -132,6 +133,7 @@ TEST_F(CameraControllerTest, SizeTweensReplaceEachOtherAndASizeSetAtOnceStopsThe
 TEST_F(CameraControllerTest, AShakeLeavesTheCameraWhereItStartedAndASecondOneRestarts) {
   controller->SetStatusFollow(false);
   const glm::vec3 rest = shake();
+  const glm::vec3 rigAtRest = rig();
   controller->ShakeCamera(0.5f, 1.0f, 10, 90, true);
   bool moved = false;
   for (int i = 0; i < 10; ++i) {
@@ -139,7 +141,8 @@ TEST_F(CameraControllerTest, AShakeLeavesTheCameraWhereItStartedAndASecondOneRes
     moved = moved || shake() != rest;
   }
   EXPECT_TRUE(moved);
-  EXPECT_EQ(rig(), controller->transform().position());
+  // Only the camera under the rig shakes.
+  EXPECT_EQ(rig(), rigAtRest);
   engine::TweenRef first = controller->KillCameraShake;
   controller->ShakeCamera(0.5f, 1.0f, 10, 90, true);
   EXPECT_FALSE(first.isAlive());
@@ -149,10 +152,16 @@ TEST_F(CameraControllerTest, AShakeLeavesTheCameraWhereItStartedAndASecondOneRes
   EXPECT_EQ(shake(), glm::vec3(0.0f));
 }
 
-TEST_F(CameraControllerTest, TheDeveloperKeyShakes) {
-  engine::Input::injectKeyDown(engine::Key::K);
-  step();
-  EXPECT_TRUE(controller->KillCameraShake.isAlive());
+TEST_F(CameraControllerTest, TheDeveloperKeyShakesOnlyInADevelopmentBuild) {
+  EXPECT_FALSE(engine::Development::enabled());  // the tests' build is a normal one
+  for (bool development : {false, true}) {
+    SCOPED_TRACE(development);
+    engine::Development::setEnabled(development);
+    engine::Input::injectKeyDown(engine::Key::K);
+    step();
+    engine::Input::injectKeyUp(engine::Key::K);
+    EXPECT_EQ(controller->KillCameraShake.isAlive(), development);
+  }
 }
 
 TEST_F(CameraControllerTest, TheTweensDieWithTheCamera) {

@@ -71,6 +71,15 @@ TEST_F(GameUiBuilderTest, TheLayoutsGiveEveryScreenTheGameShowsWithAllItsWidgets
   EXPECT_EQ(Battle::PopupManager::Instance(), manager->popupManager);
 }
 
+TEST_F(GameUiBuilderTest, TheAttackButtonsLabelIsNotCoveredByAnEmptyIcon) {
+  manager->ActiveScreen(ScreenName::INGAME, true, false);
+  step();
+  // The engine's images are plain colour: with no weapon picture to show, the icon stays
+  // hidden rather than draw a square over "ATTACK".
+  EXPECT_FALSE(ingame->lightAttack->icon->gameObject().activeInHierarchy());
+  EXPECT_TRUE(ingame->lightAttack->gameObject().activeInHierarchy());
+}
+
 TEST_F(GameUiBuilderTest, FingersOnTheInGameControlsReachTheButtonsAndTheZones) {
   manager->ActiveScreen(ScreenName::INGAME, true, false);
   step();

@@ -1,0 +1,81 @@
+#include "match/ui/coin_display.hpp"
+
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "match/data/data_manager.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using Battle::CoinDisplay;
+using Battle::DataManager;
+
+class CoinDisplayTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    DataManager::CreateInScene(scene()).LoadData();
+    engine::GameObject& o = scene().create("CoinDisplay");
+    display = &o.add<CoinDisplay>();
+    display->coinText = &scene().create("CoinText", &o.transform()).add<engine::UiText>();
+  }
+  std::string shown() const { return display->coinText->text; }
+  CoinDisplay* display = nullptr;
+};
+
+TEST_F(CoinDisplayTest, ItCountsToEveryCoinChangeAfterAWait) {
+  DataManager::AddCoin(120, 0.0f, "test");
+  display->Initialize();
+  EXPECT_EQ(shown(), "120");
+
+  DataManager::AddCoin(100000, 3.0f, "test");  // the change's own delay is not used
+  run(0.9);
+  EXPECT_EQ(shown(), "120");
+  run(0.6);  // half way through the count
+  const std::string midway = shown();
+  EXPECT_NE(midway, "120");
+  EXPECT_NE(midway, "100K");
+  run(0.6);
+  EXPECT_EQ(shown(), "100K");
+
+  DataManager::AddCoin(-50000, 0.0f, "test");
+  run(2.1);
+  EXPECT_EQ(shown(), "50120");
+}
+
+TEST_F(CoinDisplayTest, OnceGoneItNoLongerFollows) {
+  display->Initialize();
+  scene().destroy(display->gameObject());
+  step();
+  // A handler left behind would write through the destroyed counter (AddressSanitizer sees
+  // it) and its tween would show the amount.
+  DataManager::AddCoin(10, 0.0f, "test");
+  run(2.5);
+  EXPECT_EQ(DataManager::coin(), 10);
+}
+
+TEST(CoinDisplayMoneyTest, LargeAmountsAreShortened) {
+  const struct {
+    std::int64_t money;
+    const char* text;
+  } cases[] = {{0, "0"},
+               {99999, "99999"},
+               {100000, "100K"},
+               {999999, "999K"},
+               {1000000, "1M"},
+               {2500000, "2M"},
+               {999999999, "999M"},
+               {1000000000, "1B"},
+               {-250000, "-250000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.money);
+    EXPECT_EQ(CoinDisplay::ConvertMoneyToString(c.money), c.text);
+  }
+}
+
+}  // namespace
