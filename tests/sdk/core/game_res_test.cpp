@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/resource_reports.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -270,6 +272,61 @@ TEST_F(GameResTest, StaticsStartOverInTheNextRun) {
   EXPECT_EQ(GameRes::timeStartGame, 0);
   EXPECT_EQ(GameRes::timeEndGame, 0);
   EXPECT_EQ(GameRes::duarationPlayLv, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using rodove::sdk::ResourceChange;
+using rodove::sdk::ResourceReports;
+
+class GameResReportTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ResourceReports::Record([this](const ResourceChange& c) { changes.push_back(c); });
+  }
+  std::vector<ResourceChange> changes;
+};
+
+TEST_F(GameResReportTest, EveryLoggedChangeIsReportedWithItsFlowAndBothAmounts) {
+  GameRes::SetLevel(Level_type::Common, 4);
+  GameRes::AddRes(RES_type::GOLD, 30, "win_battle", true, 0.0f, nullptr);
+  GameRes::AddRes(RES_type::GOLD, 0, "nothing", true, 0.0f, nullptr);
+  EXPECT_FALSE(GameRes::AddRes(RES_type::GOLD, -50, "buy_skin", true, 0.0f, nullptr));
+  GameRes::AddRes(RES_type::GOLD, 5, "unlogged", false, 0.0f, nullptr);
+  struct Expected {
+    const char* flow;
+    int amount, before, after;
+    const char* description;
+  };
+  const Expected expected[] = {{"source", 30, 0, 30, "win_battle"},
+                               {"sink", 0, 30, 30, "nothing"},
+                               {"sink", -50, 30, -20, "buy_skin"}};
+  ASSERT_EQ(changes.size(), std::size(expected));
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(expected[i].description);
+    const ResourceChange& c = changes[i];
+    EXPECT_EQ(c.level, 4);
+    EXPECT_EQ(c.flowType, expected[i].flow);
+    EXPECT_EQ(c.resource, "gold");
+    EXPECT_EQ(c.amount, expected[i].amount);
+    EXPECT_EQ(c.before, expected[i].before);
+    EXPECT_EQ(c.after, expected[i].after);
+    EXPECT_EQ(c.description, expected[i].description);
+  }
+  EXPECT_EQ(GameRes::getRes(RES_type::GOLD, 0), 5);
+}
+
+TEST_F(GameResReportTest, AFailingReportIsLoggedAndTheChangeStillStored) {
+  ResourceReports::Record(
+      [](const ResourceChange&) { throw std::runtime_error("analytics down"); });
+  bool stored = false;
+  EXPECT_NO_THROW(stored = GameRes::AddRes(RES_type::GOLD, 40, "win_battle", true, 0.0f, nullptr));
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(GameRes::getRes(RES_type::GOLD, 0), 40);
+  EXPECT_TRUE(engine::Log::contains("mysdk: ex=analytics down"));
 }
 
 }  // namespace
