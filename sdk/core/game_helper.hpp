@@ -11,6 +11,8 @@ class GameHelper {
  public:
   // The facade object; none exists yet, so the app-open switches below are never reached.
   static GameHelper* Instance() { return nullptr; }
+  // Lower case; "" until known.
+  std::string countryCode;
   void configAppOpenAd(int /*typeShow*/, int /*showat*/, int /*isShowFirstOpen*/, int /*deltime*/,
                        const std::string& /*adid*/) {}
   void setRemoveAds4OpenAds(int /*isRemove*/) {}

@@ -1,19 +1,22 @@
 #include "sdk/core/config/default_id_adapters.hpp"
 
+#include "sdk/ads/ads_helper.hpp"
+
 namespace rodove::sdk {
 
-// The facade's adapter fields join with the mediation core; until then no adapter takes a
-// default id (each is skipped with a debug line).
 AdsBase* DefaultIdAdapters::admob() {
-  return nullptr;
+  AdsHelper* facade = AdsHelper::Instance();
+  return facade ? facade->adsAdmobMy : nullptr;
 }
 
 AdsBase* DefaultIdAdapters::max() {
-  return nullptr;
+  AdsHelper* facade = AdsHelper::Instance();
+  return facade ? facade->adsApplovinMax : nullptr;
 }
 
 AdsBase* DefaultIdAdapters::iron() {
-  return nullptr;
+  AdsHelper* facade = AdsHelper::Instance();
+  return facade ? facade->adsIron : nullptr;
 }
 
 }  // namespace rodove::sdk

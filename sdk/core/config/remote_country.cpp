@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/statics.hpp"
+#include "sdk/core/game_helper.hpp"
 
 namespace rodove::sdk {
 namespace {

@@ -4,9 +4,9 @@
 
 namespace rodove::sdk {
 
-// The device's country code as remote configuration matches its per-country members. The
-// platform facade's country joins here with the device layer; until then it is whatever was
-// last reported through report(), "" at start-up. Main thread.
+// The device's country code as remote configuration matches its per-country members: the
+// platform facade's while it exists, else the last one reported here ("" at start-up), so
+// the parse can be driven without the device layer. Main thread.
 class RemoteCountry {
  public:
   // Lower case; "" while no country is known (every member then applies).

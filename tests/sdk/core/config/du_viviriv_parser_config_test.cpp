@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/networks/admob/ads_admob.hpp"
 #include "sdk/core/analytics/analytics_keys.hpp"
 #include "sdk/core/config/config_keys.hpp"
 #include "sdk/core/config/remote_country.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/sdk_manager.hpp"
+#include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
 #include "tests/sdk/core/config/remote_config_fixture.hpp"
 
 namespace {
@@ -202,6 +205,39 @@ TEST_F(ParserConfigTest, DefaultIdsFollowTheFirstRuleTheirKeyContains) {
   EXPECT_EQ(ConfigKeys::kDefaultOpenIdMax.stored(), std::optional<std::string>("max-open"));
   EXPECT_EQ(ConfigKeys::kDefaultOpenIdIron.stored(), std::optional<std::string>("iron-open"));
   EXPECT_EQ(ads().calls, (std::vector<std::string>{"configWithRegion 1"}));
+}
+
+TEST_F(ParserConfigTest, DefaultIdsReachTheFacadesAdaptersByTheirRules) {
+  dropFakeFacade();
+  scene().create("AdsProcessCB").add<AdsProcessCB>();
+  using ads_fakes::FakeAdsAdapter;
+  auto& admob = scene().create("admob").add<FakeAdsAdapter>(rodove::sdk::AdsHelper::kAdmob);
+  auto& max = scene().create("max").add<FakeAdsAdapter>(rodove::sdk::AdsHelper::kMax);
+  auto& iron = scene().create("iron").add<FakeAdsAdapter>(rodove::sdk::AdsHelper::kIron);
+  engine::GameObject& object = scene().create("AdsHelper", nullptr, false);
+  auto& facade = object.add<rodove::sdk::AdsHelper>();
+  facade.adsAdmobMy = &admob;
+  facade.adsApplovinMax = &max;
+  facade.adsIron = &iron;
+  object.setActive(true);
+  ASSERT_TRUE(parse({{"admob_defaultid_android", R"({
+      "admob": {"cf_banner_1": "admob-banner", "cf_full_img_x": "admob-img",
+                "cf_full": "admob-full", "cf_gift": "admob-gift", "cf_open": "admob-open"},
+      "applovin": {"cf_banner": "max-banner", "cf_full_img": "max-full", "cf_gift": "max-gift"},
+      "iron": {"x_cf_full_y": "iron-full", "cf_open": "iron-open", "cf_other": "nothing"}})"}}));
+  EXPECT_EQ(admob.bannerId, "admob-banner");
+  // "cf_full_img" goes to the full-image id only, before the interstitial rule.
+  EXPECT_EQ(admob.getFullId(), "admob-full");
+  EXPECT_EQ(ConfigKeys::kDefaultFullImageId.stored(), std::optional<std::string>("admob-img"));
+  EXPECT_EQ(admob.getGiftId(), "admob-gift");
+  EXPECT_EQ(ConfigKeys::kDefaultOpenIdAdmob.stored(), std::optional<std::string>("admob-open"));
+  EXPECT_EQ(max.bannerId, "max-banner");
+  // Only AdMob has a full-image id: under MAX the key is an interstitial id.
+  EXPECT_EQ(max.getFullId(), "max-full");
+  EXPECT_EQ(max.getGiftId(), "max-gift");
+  EXPECT_EQ(iron.getFullId(), "iron-full");
+  EXPECT_EQ(ConfigKeys::kDefaultOpenIdIron.stored(), std::optional<std::string>("iron-open"));
+  EXPECT_EQ(configRaised, 1);
 }
 
 TEST_F(ParserConfigTest, WithoutAdSectionsTheFacadeIsNotReconfigured) {

@@ -32,6 +32,8 @@ class RemoteConfigTest : public EngineTest {
   }
 
   ads_fakes::FakeAdsHelperHooks& ads() { return *ads_; }
+  // For a test that puts the real facade in the scene.
+  void dropFakeFacade() { ads_.reset(); }
 
   // What the next fetch answers; nothing: it fails as offline.
   void serve(std::optional<Values> values,
