@@ -27,7 +27,12 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
   scene_->destroyAll();
   scheduler_.clear();
-  while (!services_.empty()) services_.pop_back();
+  // Last added first; a service's slot empties before it goes, so the services still there
+  // never find it.
+  while (!services_.empty()) {
+    slots_.drop(*services_.back());
+    services_.pop_back();
+  }
   scene_.reset();
   MessageBus::clear();
   MainThreadInbox::clear();

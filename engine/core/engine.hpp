@@ -10,6 +10,7 @@
 #include "engine/core/engine_service.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/scheduler.hpp"
+#include "engine/core/service_slots.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -50,14 +51,13 @@ class Engine {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
     services_.push_back(std::move(owned));
+    slots_.put(ref);
     return ref;
   }
+  // The service added as exactly type T (the first, when several were), or null.
   template <class T>
   T* service() const {
-    for (const auto& s : services_) {
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    }
-    return nullptr;
+    return slots_.get<T>();
   }
 
   // Runs one frame that took `unscaledDelta` seconds of real time.
@@ -81,6 +81,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<EngineService>> services_;
+  ServiceSlots slots_;
   std::function<void(Scene&)> pendingLoad_;
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;

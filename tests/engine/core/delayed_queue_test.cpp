@@ -1,5 +1,6 @@
 #include "engine/core/delayed_queue.hpp"
 
+#include <atomic>
 #include <functional>
 #include <latch>
 #include <memory>
@@ -162,6 +163,7 @@ TEST_F(DelayedQueueThreadTest, ProducersAddWhileOneThreadDrains) {
   std::vector<std::vector<int>> seen(kProducers);  // touched by the items only
   bool offDrainer = false;
   std::latch start(kProducers + 1);
+  std::atomic<int> finished{0};
   std::vector<std::thread> producers;
   for (int p = 0; p < kProducers; ++p) {
     producers.emplace_back([&, p] {
@@ -175,15 +177,13 @@ TEST_F(DelayedQueueThreadTest, ProducersAddWhileOneThreadDrains) {
             },
             p % 2 ? 3 : 0);
       }
+      finished.fetch_add(1);
     });
   }
   start.arrive_and_wait();
-  auto total = [&] {
-    std::size_t n = 0;
-    for (const auto& s : seen) n += s.size();
-    return n;
-  };
-  for (int pass = 0; pass < 1000000 && total() < kProducers * kPerProducer; ++pass) {
+  // However slowly the producers go; once they are done, a few passes must finish the rest.
+  for (int passesAfter = 0; finished.load() < kProducers || passesAfter < 10; ++passesAfter) {
+    if (finished.load() < kProducers) passesAfter = 0;
     drain();
     clock->advance(1);
   }
