@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/assets/asset_cache.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
@@ -232,16 +233,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::fromText(const std
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::string& assetPath) {
-  using Cache = std::unordered_map<std::string, std::shared_ptr<const AnimatorController>>;
-  static Cache cache;
-  static const bool registered = Statics::onReset([] { cache.clear(); });
-  (void)registered;
-  if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  std::shared_ptr<const AnimatorController> controller;
-  if (auto text = Resources::loadText(assetPath)) controller = fromText(*text, assetPath);
-  // A failed read is remembered too, so a broken file logs once rather than every spawn.
-  cache.emplace(assetPath, controller);
-  return controller;
+  return AssetCache::get<AnimatorController>(assetPath, [](const std::string& path) {
+    auto text = Resources::loadText(path);
+    return text ? fromText(*text, path) : nullptr;
+  });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_cache.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
@@ -238,16 +239,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::fromText(const std::string& te
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& assetPath) {
-  using Cache = std::unordered_map<std::string, std::shared_ptr<const SkeletonData>>;
-  static Cache cache;
-  static const bool registered = Statics::onReset([] { cache.clear(); });
-  (void)registered;
-  if (auto it = cache.find(assetPath); it != cache.end()) return it->second;
-  std::shared_ptr<const SkeletonData> data;
-  if (auto text = Resources::loadText(assetPath)) data = fromText(*text, assetPath);
-  // A failed read is remembered too, so a broken file logs once rather than every spawn.
-  cache.emplace(assetPath, data);
-  return data;
+  return AssetCache::get<SkeletonData>(assetPath, [](const std::string& path) {
+    auto text = Resources::loadText(path);
+    return text ? fromText(*text, path) : nullptr;
+  });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 
+#include "engine/assets/asset_cache.hpp"
 #include "engine/assets/resource_path.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -122,6 +123,8 @@ std::filesystem::path Resources::assetsDir() {
 
 void Resources::setAssetsDir(std::filesystem::path dir) {
   state().assetsDir = std::move(dir);
+  // What was loaded came from the folder before.
+  AssetCache::clear();
 }
 
 std::optional<std::filesystem::path> Resources::findFile(std::string_view path) {

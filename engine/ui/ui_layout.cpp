@@ -1,13 +1,11 @@
 #include "engine/ui/ui_layout.hpp"
 
-#include <algorithm>
 #include <fstream>
-#include <optional>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -19,244 +17,111 @@
 #include "engine/ui/ui_safe_area.hpp"
 #include "engine/ui/ui_text.hpp"
 
-#ifndef DUNVALE_ASSETS_DIR
-#define DUNVALE_ASSETS_DIR "assets"
-#endif
-
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
-// Reads the fields of one node, logging what it cannot use with the node's path.
-class NodeReader {
- public:
-  NodeReader(const json& node, std::string path, std::string_view source)
-      : node_(node), path_(std::move(path)), source_(source) {}
-
-  const json* field(const char* key) const {
-    auto it = node_.find(key);
-    return it == node_.end() ? nullptr : &*it;
+void readRect(const ContentRecord& in, UiRect& rect) {
+  if (in.has("anchors")) {
+    const glm::vec4 anchors = in.vec4("anchors", glm::vec4(rect.anchorLow.x, rect.anchorLow.y,
+                                                           rect.anchorHigh.x, rect.anchorHigh.y));
+    rect.anchorLow = {anchors.x, anchors.y};
+    rect.anchorHigh = {anchors.z, anchors.w};
+  } else if (in.has("anchor")) {
+    rect.anchorLow = rect.anchorHigh = in.vec2("anchor", rect.anchorLow);
   }
-
-  void warn(const char* key, std::string_view problem) const {
-    logWarning(fmt::format("ui: {}: {}.{}: {}; default kept", source_, path_, key, problem));
-  }
-
-  std::optional<glm::vec2> vec2(const char* key) const {
-    const json* v = field(key);
-    if (!v) return std::nullopt;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
-      warn(key, "expected [x, y]");
-      return std::nullopt;
-    }
-    return glm::vec2((*v)[0].get<float>(), (*v)[1].get<float>());
-  }
-
-  std::optional<float> number(const char* key) const {
-    const json* v = field(key);
-    if (!v) return std::nullopt;
-    if (!v->is_number()) {
-      warn(key, "expected a number");
-      return std::nullopt;
-    }
-    return v->get<float>();
-  }
-
-  std::optional<bool> flag(const char* key) const {
-    const json* v = field(key);
-    if (!v) return std::nullopt;
-    if (!v->is_boolean()) {
-      warn(key, "expected true or false");
-      return std::nullopt;
-    }
-    return v->get<bool>();
-  }
-
-  std::optional<std::string> text(const char* key) const {
-    const json* v = field(key);
-    if (!v) return std::nullopt;
-    if (!v->is_string()) {
-      warn(key, "expected a string");
-      return std::nullopt;
-    }
-    return v->get<std::string>();
-  }
-
-  // "#RRGGBB" with an optional "alpha" beside it.
-  std::optional<Color> color(const char* key, const char* alphaKey) const {
-    std::optional<Color> out;
-    if (auto hex = text(key)) {
-      const std::string& s = *hex;
-      bool ok = s.size() == 7 && s[0] == '#';
-      std::uint32_t rgb = 0;
-      if (ok) {
-        try {
-          std::size_t used = 0;
-          rgb = static_cast<std::uint32_t>(std::stoul(s.substr(1), &used, 16));
-          ok = used == 6;
-        } catch (const std::exception&) {
-          ok = false;
-        }
-      }
-      if (ok) {
-        out = Color::hex(rgb);
-      } else {
-        warn(key, "expected a colour \"#RRGGBB\"");
-      }
-    }
-    if (auto alpha = number(alphaKey)) {
-      if (!out) out = Color::white();
-      out->a = std::clamp(*alpha, 0.0f, 1.0f);
-    }
-    return out;
-  }
-
-  NodeReader child(const char* key) const {
-    return NodeReader(*field(key), path_ + "." + key, source_);
-  }
-  const std::string& path() const { return path_; }
-  std::string_view source() const { return source_; }
-
- private:
-  const json& node_;
-  std::string path_;
-  std::string_view source_;
-};
-
-void readRect(const NodeReader& in, UiRect& rect) {
-  if (const json* anchors = in.field("anchors")) {
-    if (anchors->is_array() && anchors->size() == 4 &&
-        std::all_of(anchors->begin(), anchors->end(),
-                    [](const json& v) { return v.is_number(); })) {
-      rect.anchorLow = glm::vec2((*anchors)[0].get<float>(), (*anchors)[1].get<float>());
-      rect.anchorHigh = glm::vec2((*anchors)[2].get<float>(), (*anchors)[3].get<float>());
-    } else {
-      in.warn("anchors", "expected [x0, y0, x1, y1]");
-    }
-  } else if (auto anchor = in.vec2("anchor")) {
-    rect.anchorLow = rect.anchorHigh = *anchor;
-  }
-  if (auto pivot = in.vec2("pivot")) rect.pivot = *pivot;
-  if (auto size = in.vec2("size")) rect.size = *size;
-  if (auto offset = in.vec2("offset")) rect.setOffset(*offset);
-  if (auto scale = in.vec2("scale")) {
-    rect.transform().localScale = glm::vec3(scale->x, scale->y, 1.0f);
-  }
+  rect.pivot = in.vec2("pivot", rect.pivot);
+  rect.size = in.vec2("size", rect.size);
+  if (in.has("offset")) rect.setOffset(in.vec2("offset", glm::vec2(0.0f)));
+  const glm::vec3 scale = rect.transform().localScale;
+  rect.transform().localScale = glm::vec3(in.vec2("scale", glm::vec2(scale)), scale.z);
 }
 
-void readCanvas(const NodeReader& in, GameObject& object) {
+void readCanvas(const ContentRecord& in, GameObject& object) {
   auto& canvas = object.add<UiCanvas>();
-  if (auto reference = in.vec2("referenceSize")) canvas.referenceSize = *reference;
-  if (auto match = in.number("match")) canvas.match = *match;
-  if (auto order = in.number("sortOrder")) canvas.sortOrder = static_cast<int>(*order);
+  canvas.referenceSize = in.vec2("referenceSize", canvas.referenceSize);
+  canvas.match = in.number("match", canvas.match);
+  canvas.sortOrder = in.integer("sortOrder", canvas.sortOrder);
 }
 
-void readImage(const NodeReader& in, GameObject& object) {
+void readImage(const ContentRecord& in, GameObject& object) {
   auto& image = object.add<UiImage>();
-  if (auto color = in.color("color", "alpha")) image.setColor(*color);
-  if (auto fill = in.text("fill")) {
-    if (*fill == "whole") {
-      image.fill = UiImage::Fill::Whole;
-    } else if (*fill == "horizontal") {
-      image.fill = UiImage::Fill::Horizontal;
-    } else if (*fill == "vertical") {
-      image.fill = UiImage::Fill::Vertical;
-    } else if (*fill == "radial") {
-      image.fill = UiImage::Fill::Radial;
-    } else {
-      in.warn("fill", "expected whole, horizontal, vertical or radial");
-    }
-  }
-  if (auto amount = in.number("fillAmount")) image.fillAmount = *amount;
-  if (auto catches = in.flag("catchesPointer")) image.catchesPointer = *catches;
+  image.setColor(in.colour("color", image.color()));
+  image.fill = in.choice("fill",
+                         {{"whole", UiImage::Fill::Whole},
+                          {"horizontal", UiImage::Fill::Horizontal},
+                          {"vertical", UiImage::Fill::Vertical},
+                          {"radial", UiImage::Fill::Radial}},
+                         image.fill);
+  image.fillAmount = in.number("fillAmount", image.fillAmount);
+  image.catchesPointer = in.flag("catchesPointer", image.catchesPointer);
 }
 
-void readText(const NodeReader& in, GameObject& object) {
+void readText(const ContentRecord& in, GameObject& object) {
   auto& label = object.add<UiText>();
-  if (auto text = in.text("text")) label.text = *text;
-  if (auto size = in.number("fontSize")) label.fontSize = *size;
-  if (auto color = in.color("color", "alpha")) label.setColor(*color);
-  if (auto align = in.text("align")) {
-    if (*align == "left") {
-      label.align = UiTextAlign::Left;
-    } else if (*align == "center") {
-      label.align = UiTextAlign::Center;
-    } else if (*align == "right") {
-      label.align = UiTextAlign::Right;
-    } else {
-      in.warn("align", "expected left, center or right");
-    }
-  }
-  if (auto catches = in.flag("catchesPointer")) label.catchesPointer = *catches;
+  label.text = in.text("text", label.text);
+  label.fontSize = in.number("fontSize", label.fontSize);
+  label.setColor(in.colour("color", label.color()));
+  label.align = in.choice(
+      "align",
+      {{"left", UiTextAlign::Left}, {"center", UiTextAlign::Center}, {"right", UiTextAlign::Right}},
+      label.align);
+  label.catchesPointer = in.flag("catchesPointer", label.catchesPointer);
 }
 
-GameObject* buildNode(Scene& scene, Transform* parent, const json& node, const std::string& path,
-                      std::string_view source) {
-  if (!node.is_object()) {
-    logError(fmt::format("ui: {}: {} is not an object; skipped", source, path));
-    return nullptr;
-  }
-  NodeReader in(node, path, source);
-  std::string name = in.text("name").value_or("Node");
-  GameObject& object = scene.create(name, parent);
+GameObject* buildNode(Scene& scene, Transform* parent, const ContentRecord& in) {
+  GameObject& object = scene.create(in.text("name", "Node"), parent);
   auto& rect = object.add<UiRect>();
   readRect(in, rect);
 
+  // A widget is added when its section is there; a section that is not an object is logged
+  // (by child) and adds nothing.
   auto section = [&](const char* key, auto&& read) {
-    const json* v = in.field(key);
-    if (!v) return;
-    if (!v->is_object()) {
-      in.warn(key, "expected an object");
-      return;
-    }
-    read(in.child(key), object);
+    if (!in.has(key)) return;
+    const ContentRecord fields = in.child(key);
+    if (in.json().at(key).is_object()) read(fields, object);
   };
   section("canvas", readCanvas);
   section("image", readImage);
   section("text", readText);
-  section("button", [](const NodeReader& b, GameObject& o) {
+  section("button", [](const ContentRecord& b, GameObject& o) {
     auto& button = o.add<UiButton>();
-    if (auto interactable = b.flag("interactable")) button.interactable = *interactable;
+    button.interactable = b.flag("interactable", button.interactable);
   });
-  if (in.flag("pointerEvents").value_or(false)) object.add<UiPointerEvents>();
-  if (in.flag("safeArea").value_or(false)) object.add<UiSafeArea>();
+  if (in.flag("pointerEvents", false)) object.add<UiPointerEvents>();
+  if (in.flag("safeArea", false)) object.add<UiSafeArea>();
 
-  if (const json* children = in.field("children")) {
-    if (children->is_array()) {
-      for (std::size_t i = 0; i < children->size(); ++i) {
-        const json& child = (*children)[i];
-        std::string childName =
-            child.is_object() && child.contains("name") && child["name"].is_string()
-                ? child["name"].get<std::string>()
-                : fmt::format("[{}]", i);
-        buildNode(scene, &object.transform(), child, path + "/" + childName, source);
-      }
-    } else {
-      in.warn("children", "expected an array");
-    }
+  // Children are named in log lines by their path of names.
+  for (const ContentRecord& child : in.list("children")) {
+    const std::string name = child.findText("name").value_or("Node");
+    buildNode(scene, &object.transform(), child.named(in.source() + "/" + name));
   }
   // Last, so the children built under it start hidden together with it.
-  if (auto active = in.flag("active")) object.setActive(*active);
+  object.setActive(in.flag("active", object.activeSelf()));
   return &object;
+}
+
+GameObject* buildLayout(Scene& scene, Transform* parent, const ContentRecord& layout) {
+  const std::string root = layout.findText("name").value_or("root");
+  return buildNode(scene, parent, layout.named(layout.source() + ":" + root));
 }
 
 }  // namespace
 
-std::filesystem::path UiLayout::assetsRoot() {
-  return std::filesystem::path(DUNVALE_ASSETS_DIR);
-}
-
 GameObject* UiLayout::build(Scene& scene, Transform* parent, const json& layout,
                             std::string_view source) {
-  std::string root = layout.is_object() && layout.contains("name") && layout["name"].is_string()
-                         ? layout["name"].get<std::string>()
-                         : std::string("root");
-  return buildNode(scene, parent, layout, root, source);
+  if (!layout.is_object()) {
+    logError(fmt::format("content {}: a layout should be an object; nothing is built", source));
+    return nullptr;
+  }
+  return buildLayout(scene, parent, ContentRecord(layout, std::string(source)));
 }
 
 GameObject* UiLayout::buildFromAsset(Scene& scene, Transform* parent, std::string_view assetPath) {
-  return buildFromFile(scene, parent, assetsRoot() / std::filesystem::path(assetPath));
+  const ContentRecord layout = ContentRecord::load(assetPath);
+  if (layout.empty()) return nullptr;  // logged by the load
+  return buildLayout(scene, parent, layout);
 }
 
 GameObject* UiLayout::buildFromFile(Scene& scene, Transform* parent,

@@ -18,28 +18,27 @@ class Transform;
 //     "anchors": [x0, y0, x1, y1] | "anchor": [x, y], "pivot": [x, y], "size": [w, h],
 //     "offset": [x, y], "scale": [x, y],
 //     "canvas": { "referenceSize": [w, h], "match": 1, "sortOrder": 0 },
-//     "image": { "color": "#RRGGBB", "alpha": 1, "fill": "whole|horizontal|vertical|radial",
+//     "image": { "color": "#RRGGBB", "colorAlpha": 1, "fill": "whole|horizontal|vertical|radial",
 //                "fillAmount": 1, "catchesPointer": true },
-//     "text": { "text": "...", "fontSize": 36, "color": "#RRGGBB", "alpha": 1,
+//     "text": { "text": "...", "fontSize": 36, "color": "#RRGGBB", "colorAlpha": 1,
 //               "align": "left|center|right" },
 //     "button": { "interactable": true }, "pointerEvents": true, "safeArea": true,
 //     "children": [ ... ] }
 //
-// Every object gets a UiRect. A field of the wrong type or value is logged and left at its
-// default; the rest of the tree is still built. Main thread.
+// Every object gets a UiRect. Fields are read by ContentRecord, with its one policy: a missing
+// field keeps the widget's own default, a field of the wrong kind is logged with the file and
+// the node's path of names and keeps it too; the rest of the tree is still built. Main thread.
 class UiLayout {
  public:
   // The tree under `parent` (a root object when null); its root object, or null when the data
   // is not an object (logged). `source` names the data in log lines.
   static GameObject* build(Scene& scene, Transform* parent, const nlohmann::json& layout,
                            std::string_view source = "layout");
-  // The same from a file under the assets folder ("ui/ingame_screen.json"); null with one log
-  // line when the file is missing or is not valid JSON.
+  // The same from a file under the assets folder ("ui/ingame_screen.json", read once per
+  // engine); null with one log line when the file is missing or is not a valid layout.
   static GameObject* buildFromAsset(Scene& scene, Transform* parent, std::string_view assetPath);
   static GameObject* buildFromFile(Scene& scene, Transform* parent,
                                    const std::filesystem::path& file);
-
-  static std::filesystem::path assetsRoot();
 };
 
 }  // namespace engine

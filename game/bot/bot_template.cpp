@@ -1,5 +1,6 @@
 #include "game/bot/bot_template.hpp"
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -12,7 +13,6 @@
 #include "game/character/respawn_shield.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/common/sprite_bar.hpp"
-#include "game/common/template_data.hpp"
 #include "game/player/spine_skin_character.hpp"
 
 namespace Battle {
@@ -46,24 +46,24 @@ engine::Transform& strip(engine::Scene& scene, engine::Transform& bar, const cha
 }
 
 void buildBar(engine::Scene& scene, engine::GameObject& root, AICharacter& bot,
-              const TemplateData& data) {
-  const glm::vec2 size = data.Vec2("size", {1.4f, 0.16f});
-  const int layer = data.Int("layer", 12);
+              const engine::ContentRecord& data) {
+  const glm::vec2 size = data.vec2("size", {1.4f, 0.16f});
+  const int layer = data.integer("layer", 12);
   engine::GameObject& o = scene.create("HealthBar", &root.transform());
-  o.transform().localPosition = at(data.Vec2("offset", {0.0f, 2.3f}));
-  const float border = data.Float("border", 0.04f);
+  o.transform().localPosition = at(data.vec2("offset", {0.0f, 2.3f}));
+  const float border = data.number("border", 0.04f);
   shape(scene, o.transform(), "Back", {0.0f, 0.0f}, size + glm::vec2(border * 2.0f),
-        data.Colour("backColor", engine::Color{0.08f, 0.08f, 0.1f, 0.85f}), layer, 0);
+        data.colour("backColor", engine::Color{0.08f, 0.08f, 0.1f, 0.85f}), layer, 0);
   auto& bar = o.add<SpriteBar>();
   bar.shrinkBar =
       &strip(scene, o.transform(), "Shrink", size,
-             data.Colour("shrinkColor", engine::Color{1.0f, 0.9f, 0.6f, 1.0f}), layer, 1);
+             data.colour("shrinkColor", engine::Color{1.0f, 0.9f, 0.6f, 1.0f}), layer, 1);
   bar.fillbar = &strip(scene, o.transform(), "Fill", size,
-                       data.Colour("fillColor", engine::Color{0.85f, 0.2f, 0.2f, 1.0f}), layer, 2);
-  bar.shrinkTime = data.Float("shrinkTime", bar.shrinkTime);
-  const float pip = data.Float("pipSize", 0.18f);
-  const float gap = data.Float("pipGap", 0.26f);
-  const engine::Color pipColor = data.Colour("pipColor", engine::Color{0.95f, 0.8f, 0.25f, 1.0f});
+                       data.colour("fillColor", engine::Color{0.85f, 0.2f, 0.2f, 1.0f}), layer, 2);
+  bar.shrinkTime = data.number("shrinkTime", bar.shrinkTime);
+  const float pip = data.number("pipSize", 0.18f);
+  const float gap = data.number("pipGap", 0.26f);
+  const engine::Color pipColor = data.colour("pipColor", engine::Color{0.95f, 0.8f, 0.25f, 1.0f});
   for (int i = 0; i < AICharacter::kLives; ++i) {
     const float x = (static_cast<float>(i) - (AICharacter::kLives - 1) * 0.5f) * gap;
     auto& drawn = shape(scene, o.transform(), "Life", {x, size.y * 0.5f + pip}, {pip, pip},
@@ -88,28 +88,28 @@ AICharacter& BotTemplate::Build(engine::Scene& scene, engine::Transform* parent,
 
 void BotTemplate::Assemble(engine::Scene& scene, AICharacter& bot, std::string_view contentPath) {
   GameLayers::Register();
-  const TemplateData data = TemplateData::Load(contentPath);
+  const engine::ContentRecord data = engine::ContentRecord::load(contentPath);
   engine::GameObject& root = bot.gameObject();
   BuildCore(scene, bot, ReadCoreSettings(data));
 
-  const TemplateData numbers = data.Child("controller");
-  bot.speed = numbers.Float("speed", bot.speed);
-  bot.sensorRange = numbers.Float("sensorRange", bot.sensorRange);
-  bot.refreshTime = numbers.Float("refreshTime", bot.refreshTime);
-  bot.offsetView = numbers.Vec2("offsetView", bot.offsetView);
-  bot.viewBounds = numbers.Vec2("viewBounds", bot.viewBounds);
+  const engine::ContentRecord numbers = data.child("controller");
+  bot.speed = numbers.number("speed", bot.speed);
+  bot.sensorRange = numbers.number("sensorRange", bot.sensorRange);
+  bot.refreshTime = numbers.number("refreshTime", bot.refreshTime);
+  bot.offsetView = numbers.vec2("offsetView", bot.offsetView);
+  bot.viewBounds = numbers.vec2("viewBounds", bot.viewBounds);
   const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
   bot.layerTarget =
-      numbers.LayerMask("layerTarget", bit(GameLayers::kPlayer) | bit(GameLayers::kEnemy));
-  bot.groundLayer = numbers.LayerMask("groundLayer", bit(GameLayers::kGround));
+      numbers.layerMask("layerTarget", bit(GameLayers::kPlayer) | bit(GameLayers::kEnemy));
+  bot.groundLayer = numbers.layerMask("groundLayer", bit(GameLayers::kGround));
 
-  auto& character = BuildModel<Character>(scene, bot, ReadModelSettings(data.Child("model")));
+  auto& character = BuildModel<Character>(scene, bot, ReadModelSettings(data.child("model")));
   bot.skin = &character.gameObject().add<SpineSkinCharacter>();
-  const TemplateData hit = data.Child("hitEffect");
-  bot.hitFX = &BuildEffect(scene, root.transform(), "HitEffect", hit.Vec2("offset", {0.0f, 1.0f}),
-                           hit.Particles("particles"));
-  bot.shieldFX = &BuildShield(scene, root, data.Child("shield"));
-  buildBar(scene, root, bot, data.Child("bar"));
+  const engine::ContentRecord hit = data.child("hitEffect");
+  bot.hitFX = &BuildEffect(scene, root.transform(), "HitEffect", hit.vec2("offset", {0.0f, 1.0f}),
+                           hit.particles("particles"));
+  bot.shieldFX = &BuildShield(scene, root, data.child("shield"));
+  buildBar(scene, root, bot, data.child("bar"));
 }
 
 void BotTemplate::Register() {

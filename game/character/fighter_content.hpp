@@ -2,18 +2,21 @@
 
 #include "game/character/fighter_settings.hpp"
 
-namespace Battle {
+namespace engine {
+class ContentRecord;
+}
 
-class TemplateData;
+namespace Battle {
 
 // A fighter template's content read over the kit's defaults: "body" (layer, gravityScale,
 // mass, capsule {size, offset, friction}), "senses" (footOffset, groundRayDistance,
 // groundLayer, groundAheadRayOffset, wallRayOffset) and "hitCollider" (layer, size, offset)
 // of `data`. A missing field keeps the value of `defaults`.
-CoreSettings ReadCoreSettings(const TemplateData& data, const CoreSettings& defaults = {});
+CoreSettings ReadCoreSettings(const engine::ContentRecord& data, const CoreSettings& defaults = {});
 
 // The "model" object of a template: controller, skeleton, offset, layer, leftHand,
 // rightHand, defaultWeapon.
-ModelSettings ReadModelSettings(const TemplateData& model, const ModelSettings& defaults = {});
+ModelSettings ReadModelSettings(const engine::ContentRecord& model,
+                                const ModelSettings& defaults = {});
 
 }  // namespace Battle

@@ -2,12 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/shape_renderer.hpp"
-#include "game/common/template_data.hpp"
 
 namespace Battle {
 namespace {
@@ -30,17 +30,17 @@ void PlayRespawnEffect(const glm::vec3& at) {
 }
 
 engine::GameObject& BuildShield(engine::Scene& scene, engine::GameObject& root,
-                                const TemplateData& shield) {
+                                const engine::ContentRecord& shield) {
   engine::GameObject& o = scene.create("Shield", &root.transform());
-  const glm::vec2 offset = shield.Vec2("offset", {0.0f, 0.8f});
+  const glm::vec2 offset = shield.vec2("offset", {0.0f, 0.8f});
   o.transform().localPosition = glm::vec3(offset.x, offset.y, 0.0f);
   auto& ring = o.add<engine::ShapeRenderer>();
   ring.kind = engine::ShapeKind::Circle;
-  const float diameter = shield.Float("diameter", 2.4f);
+  const float diameter = shield.number("diameter", 2.4f);
   ring.size = {diameter, diameter};
-  ring.outline = shield.Float("outline", 0.08f);
-  ring.color = shield.Colour("color", engine::Color::white());
-  ring.layer = shield.Int("layer", 11);
+  ring.outline = shield.number("outline", 0.08f);
+  ring.color = shield.colour("color", engine::Color::white());
+  ring.layer = shield.integer("layer", 11);
   o.setActive(false);
   return o;
 }

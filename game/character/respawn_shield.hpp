@@ -3,13 +3,12 @@
 #include <glm/vec3.hpp>
 
 namespace engine {
+class ContentRecord;
 class GameObject;
 class Scene;
 }  // namespace engine
 
 namespace Battle {
-
-class TemplateData;
 
 // What the player and the bots show when they come back after a death: the "RespawnFX"
 // burst of the "FX" pool where they return, and the ring of their shield.
@@ -21,6 +20,6 @@ void PlayRespawnEffect(const glm::vec3& at);
 // The shield ring under `root`, hidden, from the fields of `shield` (offset, diameter,
 // outline, color, layer).
 engine::GameObject& BuildShield(engine::Scene& scene, engine::GameObject& root,
-                                const TemplateData& shield);
+                                const engine::ContentRecord& shield);
 
 }  // namespace Battle

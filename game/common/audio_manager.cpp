@@ -4,9 +4,8 @@
 
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
 
-#include "engine/assets/resources.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -21,23 +20,12 @@ namespace {
 
 constexpr int kSettingOn = 1;
 
-std::vector<const engine::AudioClip*> clipsNamed(const nlohmann::json& content, const char* field,
-                                                 std::string_view source) {
+std::vector<const engine::AudioClip*> clipsNamed(const engine::ContentRecord& content,
+                                                 const char* field) {
   std::vector<const engine::AudioClip*> clips;
-  const auto it = content.find(field);
-  if (it == content.end()) return clips;
-  if (!it->is_array()) {
-    engine::logError("audio: '" + std::string(field) + "' of " + std::string(source) +
-                     " is not a list of clip names");
-    return clips;
-  }
   auto& audio = engine::AudioService::current();
-  for (const auto& name : *it) {
-    if (!name.is_string()) {
-      engine::logError("audio: a clip name of " + std::string(source) + " is not text");
-      continue;
-    }
-    if (const engine::AudioClip* clip = audio.clip(name.get<std::string>())) clips.push_back(clip);
+  for (const std::string& name : content.texts(field)) {
+    if (const engine::AudioClip* clip = audio.clip(name)) clips.push_back(clip);
   }
   return clips;
 }
@@ -58,13 +46,10 @@ AudioManager& AudioManager::CreateInScene(engine::Scene& scene, std::string_view
   manager.soundPlayer = &sound;
   manager.musicPlayer = &music;
   manager.ambiencePlayer = &ambience;
-  if (auto content = engine::Resources::loadJson(contentPath); content && content->is_object()) {
-    manager.sounds = clipsNamed(*content, "sounds", contentPath);
-    manager.musics = clipsNamed(*content, "musics", contentPath);
-    manager.ambiences = clipsNamed(*content, "ambiences", contentPath);
-  } else if (content) {
-    engine::logError("audio: " + std::string(contentPath) + " is not an object; no sounds");
-  }
+  const engine::ContentRecord content = engine::ContentRecord::load(contentPath);
+  manager.sounds = clipsNamed(content, "sounds");
+  manager.musics = clipsNamed(content, "musics");
+  manager.ambiences = clipsNamed(content, "ambiences");
   object.setActive(true);
   return manager;
 }

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/easing.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -13,7 +14,6 @@
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/level/clip_player.hpp"
 #include "game/level/electric.hpp"
 #include "game/level/item_electric_door.hpp"
@@ -35,35 +35,35 @@ engine::GameObject& child(engine::GameObject& parent, const char* name, glm::vec
   return o;
 }
 
-DamageInfo ReadHit(const TemplateData& hit) {
+DamageInfo ReadHit(const engine::ContentRecord& hit) {
   DamageInfo info;
-  info.damage = hit.Int("damage", 0);
-  info.hitDirection = hit.Vec2("hitDirection", {0.0f, 0.0f});
-  info.stunForce = hit.Float("stunForce", 0.0f);
-  info.stunTime = hit.Float("stunTime", 0.0f);
+  info.damage = hit.integer("damage", 0);
+  info.hitDirection = hit.vec2("hitDirection", {0.0f, 0.0f});
+  info.stunForce = hit.number("stunForce", 0.0f);
+  info.stunTime = hit.number("stunTime", 0.0f);
   info.impactSound = content::Sound(hit, "impactSound");
   return info;
 }
 
 // The hitbox of a saw or of any authored hurting object: an Electric with the whole hit, or a
 // Spike with only its damage.
-void AddHurtingHitbox(engine::GameObject& object, const TemplateData& data) {
-  AddHazardTrigger(object, data.Child("hitbox"));
-  const TemplateData hit = data.Child("hit");
-  if (hit.Text("class", "Electric") == "Spike") {
-    object.add<Spike>().damage = hit.Int("damage", 30);
+void AddHurtingHitbox(engine::GameObject& object, const engine::ContentRecord& data) {
+  AddHazardTrigger(object, data.child("hitbox"));
+  const engine::ContentRecord hit = data.child("hit");
+  if (hit.text("class", "Electric") == "Spike") {
+    object.add<Spike>().damage = hit.integer("damage", 30);
   } else {
     object.add<Electric>().damage = ReadHit(hit);
   }
 }
 
-std::vector<ClipPlayer::Clip> ReadClips(const TemplateData& data) {
+std::vector<ClipPlayer::Clip> ReadClips(const engine::ContentRecord& data) {
   std::vector<ClipPlayer::Clip> clips;
-  for (const TemplateData& c : content::List(data, "clips")) {
+  for (const engine::ContentRecord& c : data.list("clips")) {
     ClipPlayer::Clip clip;
-    clip.name = c.Text("name", "");
-    for (const TemplateData& k : content::List(c, "keys")) {
-      clip.keys.push_back({k.Float("time", 0.0f), content::Vec3(k, "position", glm::vec3(0.0f))});
+    clip.name = c.text("name", "");
+    for (const engine::ContentRecord& k : c.list("keys")) {
+      clip.keys.push_back({k.number("time", 0.0f), k.vec3("position", glm::vec3(0.0f))});
     }
     clips.push_back(std::move(clip));
   }
@@ -82,32 +82,32 @@ engine::ShapeRenderer& AddRect(engine::GameObject& o, glm::vec2 size, engine::Co
 
 }  // namespace
 
-void AddHazardTrigger(engine::GameObject& object, const TemplateData& shape) {
+void AddHazardTrigger(engine::GameObject& object, const engine::ContentRecord& shape) {
   object.layer = GameLayers::Index(GameLayers::kHazard);
-  const glm::vec2 offset = shape.Vec2("offset", {0.0f, 0.0f});
-  if (shape.Text("kind", "box") == "circle") {
+  const glm::vec2 offset = shape.vec2("offset", {0.0f, 0.0f});
+  if (shape.text("kind", "box") == "circle") {
     object.add<engine::CircleCollider>(engine::CircleShape{
-        .radius = shape.Float("radius", 0.5f), .offset = offset, .isTrigger = true});
+        .radius = shape.number("radius", 0.5f), .offset = offset, .isTrigger = true});
   } else {
     object.add<engine::BoxCollider>(engine::BoxShape{
-        .size = shape.Vec2("size", {1.0f, 1.0f}), .offset = offset, .isTrigger = true});
+        .size = shape.vec2("size", {1.0f, 1.0f}), .offset = offset, .isTrigger = true});
   }
 }
 
 engine::GameObject* BuildElectricDoor(engine::Scene& scene, engine::Transform* parent,
-                                      const TemplateData& data) {
+                                      const engine::ContentRecord& data) {
   engine::GameObject& root = scene.create("ItemElectricDoor", parent, false);
   auto& door = root.add<ItemElectricDoor>();
-  door.damage = data.Int("damage", door.damage);
-  door.timeDuration = data.Float("timeDuration", door.timeDuration);
+  door.damage = data.integer("damage", door.damage);
+  door.timeDuration = data.number("timeDuration", door.timeDuration);
   content::AddShapes(child(root, "Frame"), data, "frame");
 
   engine::GameObject& panel = child(root, "Door");
   content::AddShapes(panel, data, "door");
   engine::GameObject& hitbox = child(panel, "Hitbox");
-  AddHazardTrigger(hitbox, data.Child("hitbox"));
+  AddHazardTrigger(hitbox, data.child("hitbox"));
   door.electric = &hitbox.add<Electric>();
-  door.electric->damage = ReadHit(data.Child("hit"));
+  door.electric->damage = ReadHit(data.child("hit"));
 
   auto& clips = root.add<ClipPlayer>();
   clips.target = &panel.transform();
@@ -118,29 +118,29 @@ engine::GameObject* BuildElectricDoor(engine::Scene& scene, engine::Transform* p
 }
 
 engine::GameObject* BuildSpikeTrap(engine::Scene& scene, engine::Transform* parent,
-                                   const TemplateData& data) {
+                                   const engine::ContentRecord& data) {
   engine::GameObject& root = scene.create("ItemSpikeTrap", parent, false);
   auto& trap = root.add<ItemSpikeTrap>();
-  trap.dam = data.Int("dam", trap.dam);
-  trap.timeDelayUP = data.Float("timeDelayUP", trap.timeDelayUP);
-  trap.timeDelayDown = data.Float("timeDelayDown", trap.timeDelayDown);
-  trap.timeUp = data.Float("timeUp", trap.timeUp);
-  trap.timeDown = data.Float("timeDown", trap.timeDown);
-  if (auto ease = engine::easeFromName(data.Text("ease", "InQuart"))) trap.ease = *ease;
+  trap.dam = data.integer("dam", trap.dam);
+  trap.timeDelayUP = data.number("timeDelayUP", trap.timeDelayUP);
+  trap.timeDelayDown = data.number("timeDelayDown", trap.timeDelayDown);
+  trap.timeUp = data.number("timeUp", trap.timeUp);
+  trap.timeDown = data.number("timeDown", trap.timeDown);
+  if (auto ease = engine::easeFromName(data.text("ease", "InQuart"))) trap.ease = *ease;
 
-  trap.StartAnchor = &child(root, "StartAnchor", {0.0f, data.Float("startY", 0.0f)}).transform();
-  trap.EndAnchor = &child(root, "EndAnchor", {0.0f, data.Float("endY", -0.8f)}).transform();
-  engine::GameObject& anchor = child(root, "SpikeAnchor", {0.0f, data.Float("startY", 0.0f)});
+  trap.StartAnchor = &child(root, "StartAnchor", {0.0f, data.number("startY", 0.0f)}).transform();
+  trap.EndAnchor = &child(root, "EndAnchor", {0.0f, data.number("endY", -0.8f)}).transform();
+  engine::GameObject& anchor = child(root, "SpikeAnchor", {0.0f, data.number("startY", 0.0f)});
   trap.SpikeAnchor = &anchor.transform();
 
-  const int count = data.Int("count", 5);
-  const float spacing = data.Float("spacing", 0.5f);
-  const TemplateData spikeData = data.Child("spike");
+  const int count = data.integer("count", 5);
+  const float spacing = data.number("spacing", 0.5f);
+  const engine::ContentRecord spikeData = data.child("spike");
   for (int i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spacing;
     engine::GameObject& spikeObject = child(anchor, "Spike", {x, 0.0f});
     content::AddShapes(spikeObject, spikeData, "shapes");
-    AddHazardTrigger(spikeObject, spikeData.Child("hitbox"));
+    AddHazardTrigger(spikeObject, spikeData.child("hitbox"));
     trap.spikes.push_back(&spikeObject.add<Spike>());
   }
   content::AddShapes(child(root, "Base"), data, "base");
@@ -149,28 +149,28 @@ engine::GameObject* BuildSpikeTrap(engine::Scene& scene, engine::Transform* pare
 }
 
 engine::GameObject* BuildSawTrap(engine::Scene& scene, engine::Transform* parent,
-                                 const TemplateData& data) {
+                                 const engine::ContentRecord& data) {
   engine::GameObject& root = scene.create("ItemSawTrap", parent, false);
   auto& saw = root.add<ItemSawTrap>();
-  saw.timeRotate = data.Float("timeRotate", saw.timeRotate);
-  saw.timeMoveDuration = data.Float("timeMoveDuration", saw.timeMoveDuration);
-  saw.delayTime = data.Float("delayTime", saw.delayTime);
+  saw.timeRotate = data.number("timeRotate", saw.timeRotate);
+  saw.timeMoveDuration = data.number("timeMoveDuration", saw.timeMoveDuration);
+  saw.delayTime = data.number("delayTime", saw.delayTime);
 
-  const glm::vec2 end = data.Vec2("path", {6.0f, 0.0f});
+  const glm::vec2 end = data.vec2("path", {6.0f, 0.0f});
   saw.StartAnchor = &child(root, "StartAnchor").transform();
   saw.EndAnchor = &child(root, "EndAnchor", end).transform();
   // The rail the saw runs on, from end to end, with a post at each.
-  const TemplateData rail = data.Child("rail");
-  const engine::Color railColor = rail.Colour("color", engine::Color::hex(0x2B2B30));
-  const float thickness = rail.Float("thickness", 0.12f);
+  const engine::ContentRecord rail = data.child("rail");
+  const engine::Color railColor = rail.colour("color", engine::Color::hex(0x2B2B30));
+  const float thickness = rail.number("thickness", 0.12f);
   engine::GameObject& bar = child(root, "Rail", end * 0.5f);
-  AddRect(bar, {glm::length(end) + thickness, thickness}, railColor, rail.Int("layer", 1), 0);
+  AddRect(bar, {glm::length(end) + thickness, thickness}, railColor, rail.integer("layer", 1), 0);
   if (end.x != 0.0f || end.y != 0.0f) {
     bar.transform().localRotation = glm::angleAxis(std::atan2(end.y, end.x), glm::vec3(0, 0, 1));
   }
   for (glm::vec2 at : {glm::vec2(0.0f), end}) {
-    AddRect(child(root, "RailEnd", at), glm::vec2(rail.Float("capSize", 0.3f)), railColor,
-            rail.Int("layer", 1), 1);
+    AddRect(child(root, "RailEnd", at), glm::vec2(rail.number("capSize", 0.3f)), railColor,
+            rail.integer("layer", 1), 1);
   }
 
   engine::GameObject& blade = child(root, "SawAnchor");
@@ -182,21 +182,21 @@ engine::GameObject* BuildSawTrap(engine::Scene& scene, engine::Transform* parent
 }
 
 engine::GameObject* BuildLava(engine::Scene& scene, engine::Transform* parent,
-                              const TemplateData& data) {
+                              const engine::ContentRecord& data) {
   engine::GameObject& root = scene.create("Lava", parent, false);
   // The placement is the middle of the pool's surface; the pool reaches `size.y` down.
-  const glm::vec2 size = data.Vec2("size", {4.0f, 0.6f});
-  const float reach = data.Float("reachAbove", 0.15f);
-  const int layer = data.Int("layer", 1);
+  const glm::vec2 size = data.vec2("size", {4.0f, 0.6f});
+  const float reach = data.number("reachAbove", 0.15f);
+  const int layer = data.integer("layer", 1);
   AddRect(child(root, "Pool", {0.0f, -size.y * 0.5f}), size,
-          data.Colour("color", engine::Color::hex(0xC8300A)), layer, 0);
-  const float crust = data.Float("surfaceHeight", 0.15f);
+          data.colour("color", engine::Color::hex(0xC8300A)), layer, 0);
+  const float crust = data.number("surfaceHeight", 0.15f);
   AddRect(child(root, "Surface", {0.0f, -crust * 0.5f}), {size.x, crust},
-          data.Colour("surfaceColor", engine::Color::hex(0xFFB020)), layer, 1);
+          data.colour("surfaceColor", engine::Color::hex(0xFFB020)), layer, 1);
   // Embers rise along the whole surface: one small emitter per stretch of it.
-  const float stretch = data.Float("emberSpacing", 1.2f);
+  const float stretch = data.number("emberSpacing", 1.2f);
   const int emitters = std::max(1, static_cast<int>(std::lround(size.x / std::max(stretch, 0.1f))));
-  const engine::ParticleSettings embers = data.Particles("embers");
+  const engine::ParticleSettings embers = data.particles("embers");
   for (int i = 0; i < emitters; ++i) {
     const float x =
         (static_cast<float>(i) + 0.5f) / static_cast<float>(emitters) * size.x - size.x * 0.5f;
@@ -205,20 +205,21 @@ engine::GameObject* BuildLava(engine::Scene& scene, engine::Transform* parent,
     particles.play();
   }
 
-  AddHazardTrigger(root, TemplateData(nlohmann::json{{"kind", "box"},
-                                                     {"size", {size.x, size.y + reach}},
-                                                     {"offset", {0.0f, (reach - size.y) * 0.5f}}},
-                                      data.source() + "/trigger"));
+  AddHazardTrigger(
+      root, engine::ContentRecord(nlohmann::json{{"kind", "box"},
+                                                 {"size", {size.x, size.y + reach}},
+                                                 {"offset", {0.0f, (reach - size.y) * 0.5f}}},
+                                  data.source() + "/trigger"));
   root.add<Lava>();
   root.setActive(true);
   return &root;
 }
 
 engine::GameObject* BuildFireDeath(engine::Scene& scene, engine::Transform* parent,
-                                   const TemplateData& data) {
+                                   const engine::ContentRecord& data) {
   engine::GameObject& root = scene.create(Lava::kFireDeath, parent);
   auto& particles = root.add<engine::ParticleEmitter>();
-  particles.settings = data.Particles("particles");
+  particles.settings = data.particles("particles");
   // The pool takes the flames back after their time; finishing must not do it twice.
   particles.settings.despawnWhenDone = false;
   return &root;

@@ -3,18 +3,17 @@
 #include <array>
 #include <string>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/pool_registry.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/level/ground_chest.hpp"
 #include "game/level/ground_item.hpp"
 #include "game/level/lava.hpp"
 #include "game/level/piece_builders.hpp"
-#include "game/weapon/template_content.hpp"
 
 namespace Battle {
 namespace {
@@ -53,11 +52,11 @@ const Kind* Find(std::string_view name) {
 
 engine::GameObject* Make(const Kind& kind, engine::Scene& scene, engine::Transform* parent,
                          const nlohmann::json* overrides) {
-  TemplateData data = TemplateData::Load(kind.content);
+  engine::ContentRecord data = engine::ContentRecord::load(kind.content);
   if (!overrides) return kind.build(scene, parent, data);
   nlohmann::json merged = data.json();
   merged.merge_patch(*overrides);
-  return kind.build(scene, parent, TemplateData(std::move(merged), data.source()));
+  return kind.build(scene, parent, engine::ContentRecord(std::move(merged), data.source()));
 }
 
 engine::Resources::Builder TemplateOf(const Kind& kind) {
@@ -116,9 +115,9 @@ bool LevelPieces::IsKind(std::string_view kind) {
 }
 
 engine::GameObject* LevelPieces::Build(engine::Scene& scene, engine::Transform* parent,
-                                       const TemplateData& placement) {
-  const std::string name = placement.Text("kind", "");
-  const glm::vec3 position = template_content::Vec3(placement, "position", glm::vec3(0.0f));
+                                       const engine::ContentRecord& placement) {
+  const std::string name = placement.text("kind", "");
+  const glm::vec3 position = placement.vec3("position", glm::vec3(0.0f));
   if (name == kGroundItem.name) return PlaceDrop(parent, position);
   const Kind* kind = Find(name);
   if (!kind) {
@@ -130,8 +129,8 @@ engine::GameObject* LevelPieces::Build(engine::Scene& scene, engine::Transform* 
   if (!piece) return nullptr;
   piece->transform().localPosition = position;
   // A chest placed with coins is thrown in at once, as a boss's death would.
-  if (auto* chest = piece->get<GroundChest>(); chest && placement.Has("numOfCoin")) {
-    chest->Initialize(placement.Int("numOfCoin", 0));
+  if (auto* chest = piece->get<GroundChest>(); chest && placement.has("numOfCoin")) {
+    chest->Initialize(placement.integer("numOfCoin", 0));
   }
   return piece;
 }

@@ -3,14 +3,13 @@
 #include <string_view>
 
 namespace engine {
+class ContentRecord;
 class GameObject;
 class Scene;
 class Transform;
 }  // namespace engine
 
 namespace Battle {
-
-class TemplateData;
 
 // The hazards and pickups that level content places by name, through one table of kinds to
 // builders: "ItemElectricDoor", "ItemSpikeTrap", "ItemSawTrap", "Lava" (assets/hazards/) and
@@ -34,7 +33,7 @@ class LevelPieces {
 
   // The piece a placement names, under `parent`; null (logged) for an unknown kind.
   static engine::GameObject* Build(engine::Scene& scene, engine::Transform* parent,
-                                   const TemplateData& placement);
+                                   const engine::ContentRecord& placement);
   static bool IsKind(std::string_view kind);
 };
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/body.hpp"
@@ -7,7 +8,6 @@
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/level/coin_object.hpp"
 #include "game/level/ground_chest.hpp"
 #include "game/level/ground_item.hpp"
@@ -25,14 +25,14 @@ engine::GameObject& child(engine::GameObject& parent, const char* name) {
   return parent.scene().create(name, &parent.transform());
 }
 
-void AddShape(engine::GameObject& object, const TemplateData& shape, bool trigger) {
-  const glm::vec2 offset = shape.Vec2("offset", {0.0f, 0.0f});
-  if (shape.Text("kind", "box") == "circle") {
+void AddShape(engine::GameObject& object, const engine::ContentRecord& shape, bool trigger) {
+  const glm::vec2 offset = shape.vec2("offset", {0.0f, 0.0f});
+  if (shape.text("kind", "box") == "circle") {
     object.add<engine::CircleCollider>(engine::CircleShape{
-        .radius = shape.Float("radius", 0.3f), .offset = offset, .isTrigger = trigger});
+        .radius = shape.number("radius", 0.3f), .offset = offset, .isTrigger = trigger});
   } else {
     object.add<engine::BoxCollider>(engine::BoxShape{
-        .size = shape.Vec2("size", {0.6f, 0.6f}), .offset = offset, .isTrigger = trigger});
+        .size = shape.vec2("size", {0.6f, 0.6f}), .offset = offset, .isTrigger = trigger});
   }
 }
 
@@ -40,30 +40,30 @@ void AddShape(engine::GameObject& object, const TemplateData& shape, bool trigge
 // its own trigger (the collider the pickup switches), and a solid part on the loot layer
 // underneath so that it lands and lies on the ground.
 engine::GameObject& PickupRoot(engine::Scene& scene, engine::Transform* parent, const char* name,
-                               const TemplateData& data) {
+                               const engine::ContentRecord& data) {
   engine::GameObject& root = scene.create(name, parent, false);
   root.layer = GameLayers::Index(GameLayers::kItem);
-  const TemplateData body = data.Child("body");
+  const engine::ContentRecord body = data.child("body");
   root.add<engine::Body>(engine::BodySettings{.type = engine::BodyType::Dynamic,
-                                              .gravityScale = body.Float("gravityScale", 1.0f),
+                                              .gravityScale = body.number("gravityScale", 1.0f),
                                               .fixedRotation = true,
-                                              .mass = body.Float("mass", 1.0f)});
-  AddShape(root, data.Child("trigger"), true);
+                                              .mass = body.number("mass", 1.0f)});
+  AddShape(root, data.child("trigger"), true);
   engine::GameObject& solid = child(root, "Solid");
   solid.layer = engine::Layers::indexOf(LevelPieces::kLootLayer);
-  AddShape(solid, data.Child("solid"), false);
+  AddShape(solid, data.child("solid"), false);
   return root;
 }
 
-WeaponContainerSO Catalogue(const TemplateData& data, const char* key) {
-  const std::string path = data.Text(key, "");
+WeaponContainerSO Catalogue(const engine::ContentRecord& data, const char* key) {
+  const std::string path = data.text(key, "");
   return path.empty() ? WeaponContainerSO{} : WeaponContainerSO::Load(path);
 }
 
 }  // namespace
 
 engine::GameObject* BuildGroundItem(engine::Scene& scene, engine::Transform* parent,
-                                    const TemplateData& data) {
+                                    const engine::ContentRecord& data) {
   engine::GameObject& root = PickupRoot(scene, parent, GroundItem::kTemplateName, data);
   content::AddShapes(child(root, "Display"), data, "display");
   auto& item = root.add<GroundItem>();
@@ -75,33 +75,33 @@ engine::GameObject* BuildGroundItem(engine::Scene& scene, engine::Transform* par
 }
 
 engine::GameObject* BuildGroundChest(engine::Scene& scene, engine::Transform* parent,
-                                     const TemplateData& data) {
+                                     const engine::ContentRecord& data) {
   engine::GameObject& root = PickupRoot(scene, parent, "GroundChest", data);
   content::AddShapes(child(root, "Box"), data, "box");
-  const TemplateData lid = data.Child("lid");
+  const engine::ContentRecord lid = data.child("lid");
   engine::GameObject& hinge = child(root, "Lid");
-  hinge.transform().localPosition = glm::vec3(lid.Vec2("hinge", {0.6f, 0.8f}), 0.0f);
+  hinge.transform().localPosition = glm::vec3(lid.vec2("hinge", {0.6f, 0.8f}), 0.0f);
   content::AddShapes(hinge, lid, "shapes");
   engine::GameObject& sparkle = child(root, "Sparkle");
-  sparkle.transform().localPosition = glm::vec3(data.Vec2("sparkleOffset", {0.0f, 0.9f}), 0.0f);
+  sparkle.transform().localPosition = glm::vec3(data.vec2("sparkleOffset", {0.0f, 0.9f}), 0.0f);
   auto& particles = sparkle.add<engine::ParticleEmitter>();
-  particles.settings = data.Particles("sparkle");
+  particles.settings = data.particles("sparkle");
   particles.play();
 
   auto& chest = root.add<GroundChest>();
   chest.bone = &hinge.transform();
   chest.spakleFX = &particles;
-  chest.coinTemplate = data.Text("coinTemplate", "Pickup/Coin");
-  chest.numOfCoin = data.Int("numOfCoin", 0);
+  chest.coinTemplate = data.text("coinTemplate", "Pickup/Coin");
+  chest.numOfCoin = data.integer("numOfCoin", 0);
   // Hidden until a boss's death throws it in (Initialize).
   return &root;
 }
 
 engine::GameObject* BuildCoin(engine::Scene& scene, engine::Transform* parent,
-                              const TemplateData& data) {
+                              const engine::ContentRecord& data) {
   engine::GameObject& root = PickupRoot(scene, parent, "Coin", data);
   engine::GameObject& display = child(root, "Display");
-  display.transform().localPosition = glm::vec3(data.Vec2("displayOffset", {0.0f, 0.0f}), 0.0f);
+  display.transform().localPosition = glm::vec3(data.vec2("displayOffset", {0.0f, 0.0f}), 0.0f);
   content::AddShapes(display, data, "display");
   auto& coin = root.add<CoinObject>();
   coin.rb2d = root.get<engine::Body>();

@@ -4,6 +4,7 @@
 // placement's overrides already applied and builds the piece at the parent's origin.
 
 namespace engine {
+class ContentRecord;
 class GameObject;
 class Scene;
 class Transform;
@@ -11,25 +12,28 @@ class Transform;
 
 namespace Battle {
 
-class TemplateData;
-
 namespace level_pieces {
 
 using PieceBuilder = engine::GameObject* (*)(engine::Scene&, engine::Transform* parent,
-                                             const TemplateData& content);
+                                             const engine::ContentRecord& content);
 
-engine::GameObject* BuildElectricDoor(engine::Scene&, engine::Transform*, const TemplateData&);
-engine::GameObject* BuildSpikeTrap(engine::Scene&, engine::Transform*, const TemplateData&);
-engine::GameObject* BuildSawTrap(engine::Scene&, engine::Transform*, const TemplateData&);
-engine::GameObject* BuildLava(engine::Scene&, engine::Transform*, const TemplateData&);
-engine::GameObject* BuildFireDeath(engine::Scene&, engine::Transform*, const TemplateData&);
-engine::GameObject* BuildGroundItem(engine::Scene&, engine::Transform*, const TemplateData&);
-engine::GameObject* BuildGroundChest(engine::Scene&, engine::Transform*, const TemplateData&);
-engine::GameObject* BuildCoin(engine::Scene&, engine::Transform*, const TemplateData&);
+engine::GameObject* BuildElectricDoor(engine::Scene&, engine::Transform*,
+                                      const engine::ContentRecord&);
+engine::GameObject* BuildSpikeTrap(engine::Scene&, engine::Transform*,
+                                   const engine::ContentRecord&);
+engine::GameObject* BuildSawTrap(engine::Scene&, engine::Transform*, const engine::ContentRecord&);
+engine::GameObject* BuildLava(engine::Scene&, engine::Transform*, const engine::ContentRecord&);
+engine::GameObject* BuildFireDeath(engine::Scene&, engine::Transform*,
+                                   const engine::ContentRecord&);
+engine::GameObject* BuildGroundItem(engine::Scene&, engine::Transform*,
+                                    const engine::ContentRecord&);
+engine::GameObject* BuildGroundChest(engine::Scene&, engine::Transform*,
+                                     const engine::ContentRecord&);
+engine::GameObject* BuildCoin(engine::Scene&, engine::Transform*, const engine::ContentRecord&);
 
 // A trigger on the "Hazard" layer from {"kind": "box" | "circle", "size", "radius",
 // "offset"}, on `object`.
-void AddHazardTrigger(engine::GameObject& object, const TemplateData& shape);
+void AddHazardTrigger(engine::GameObject& object, const engine::ContentRecord& shape);
 
 }  // namespace level_pieces
 }  // namespace Battle

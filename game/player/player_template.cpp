@@ -1,5 +1,6 @@
 #include "game/player/player_template.hpp"
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/pool_registry.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
@@ -11,7 +12,6 @@
 #include "game/character/fighter_kit.hpp"
 #include "game/character/respawn_shield.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/player/input_handle.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
@@ -24,9 +24,9 @@ namespace {
 const CoreSettings kPlayerCore{.hitCollider = {.layer = GameLayers::kPlayer}};
 
 engine::ParticleEmitter& effect(engine::Scene& scene, engine::Transform& parent, const char* name,
-                                const TemplateData& data) {
-  return BuildEffect(scene, parent, name, data.Vec2("offset", {0.0f, 0.0f}),
-                     data.Particles("particles"));
+                                const engine::ContentRecord& data) {
+  return BuildEffect(scene, parent, name, data.vec2("offset", {0.0f, 0.0f}),
+                     data.particles("particles"));
 }
 
 }  // namespace
@@ -34,9 +34,9 @@ engine::ParticleEmitter& effect(engine::Scene& scene, engine::Transform& parent,
 PlayerManager& PlayerTemplate::Build(engine::Scene& scene, engine::Transform* parent,
                                      std::string_view contentPath) {
   GameLayers::Register();
-  const TemplateData data = TemplateData::Load(contentPath);
+  const engine::ContentRecord data = engine::ContentRecord::load(contentPath);
   // Built inactive and woken at the end, so every part wakes with its numbers in place.
-  engine::GameObject& root = scene.create(data.Text("name", "Player"), parent, false);
+  engine::GameObject& root = scene.create(data.text("name", "Player"), parent, false);
 
   auto& manager = root.add<PlayerManager>();
   auto& controller = root.add<PlayerController>();
@@ -45,24 +45,24 @@ PlayerManager& PlayerTemplate::Build(engine::Scene& scene, engine::Transform* pa
   BuildCore(scene, controller, ReadCoreSettings(data, kPlayerCore));
 
   controller.characterType = CharacterType::Character;
-  const TemplateData numbers = data.Child("controller");
-  controller.speed = numbers.Float("speed", controller.speed);
-  controller.jumpForce = numbers.Float("jumpForce", controller.jumpForce);
-  controller.maxFallVelocity = numbers.Float("maxFallVelocity", controller.maxFallVelocity);
-  controller.dashForce = numbers.Float("dashForce", controller.dashForce);
-  controller.dashTime = numbers.Float("dashTime", controller.dashTime);
-  controller.dashRecoveryTime = numbers.Float("dashRecoveryTime", controller.dashRecoveryTime);
-  controller.footOffset = numbers.Float("footOffset", controller.footOffset);
-  controller.groundRayDistance = numbers.Float("groundRayDistance", controller.groundRayDistance);
+  const engine::ContentRecord numbers = data.child("controller");
+  controller.speed = numbers.number("speed", controller.speed);
+  controller.jumpForce = numbers.number("jumpForce", controller.jumpForce);
+  controller.maxFallVelocity = numbers.number("maxFallVelocity", controller.maxFallVelocity);
+  controller.dashForce = numbers.number("dashForce", controller.dashForce);
+  controller.dashTime = numbers.number("dashTime", controller.dashTime);
+  controller.dashRecoveryTime = numbers.number("dashRecoveryTime", controller.dashRecoveryTime);
+  controller.footOffset = numbers.number("footOffset", controller.footOffset);
+  controller.groundRayDistance = numbers.number("groundRayDistance", controller.groundRayDistance);
   controller.groundLayer =
-      numbers.LayerMask("groundLayer", engine::Layers::bit(GameLayers::Index(GameLayers::kGround)));
+      numbers.layerMask("groundLayer", engine::Layers::bit(GameLayers::Index(GameLayers::kGround)));
 
   auto& character =
-      BuildModel<Character>(scene, controller, ReadModelSettings(data.Child("model")));
+      BuildModel<Character>(scene, controller, ReadModelSettings(data.child("model")));
   controller.skinCharacter = &character.gameObject().add<SpineSkinCharacter>();
-  controller.hitEffect = &effect(scene, root.transform(), "HitEffect", data.Child("hitEffect"));
-  controller.dashFX = &effect(scene, root.transform(), "DashFX", data.Child("dashFX"));
-  controller.shieldFX = &BuildShield(scene, root, data.Child("shield"));
+  controller.hitEffect = &effect(scene, root.transform(), "HitEffect", data.child("hitEffect"));
+  controller.dashFX = &effect(scene, root.transform(), "DashFX", data.child("dashFX"));
+  controller.shieldFX = &BuildShield(scene, root, data.child("shield"));
 
   root.setActive(true);
   return manager;
@@ -70,9 +70,9 @@ PlayerManager& PlayerTemplate::Build(engine::Scene& scene, engine::Transform* pa
 
 engine::GameObject* PlayerTemplate::BuildRespawnEffect(engine::Scene& scene,
                                                        engine::Transform* parent) {
-  const TemplateData data = TemplateData::Load(kContent).Child("respawnFX");
+  const engine::ContentRecord data = engine::ContentRecord::load(kContent).child("respawnFX");
   engine::GameObject& o = scene.create(kRespawnEffect, parent);
-  o.add<engine::ParticleEmitter>().settings = data.Particles("particles");
+  o.add<engine::ParticleEmitter>().settings = data.particles("particles");
   return &o;
 }
 

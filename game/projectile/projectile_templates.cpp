@@ -1,10 +1,11 @@
 #include "game/projectile/projectile_templates.hpp"
 
-#include <filesystem>
+#include <memory>
 #include <string>
-#include <system_error>
 
-#include "engine/assets/resources.hpp"
+#include "engine/assets/content_folder.hpp"
+#include "engine/assets/content_kinds.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -13,7 +14,6 @@
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/projectile/arrow.hpp"
 #include "game/projectile/beam.hpp"
 #include "game/projectile/bomb.hpp"
@@ -32,77 +32,85 @@ constexpr const char* kPathPrefix = "Projectile/";
 
 // A child effect object, hidden, when the content has one.
 engine::ParticleEmitter* addEffect(engine::GameObject& root, const char* name,
-                                   const TemplateData& r, const char* key) {
-  if (!r.Has(key)) return nullptr;
+                                   const engine::ContentRecord& r, const char* key) {
+  if (!r.has(key)) return nullptr;
   engine::GameObject& object = root.scene().create(name, &root.transform(), false);
   auto& particles = object.add<engine::ParticleEmitter>();
-  particles.settings = r.Particles(key);
+  particles.settings = r.particles(key);
   // The effect is a part of a pooled projectile: finishing must not send the projectile back.
   particles.settings.despawnWhenDone = false;
   return &particles;
 }
 
-void addCollider(engine::GameObject& root, const TemplateData& r) {
-  const TemplateData c = r.Child("collider");
-  if (c.Text("kind", "circle") == "box") {
-    root.add<engine::BoxCollider>(engine::BoxShape{.size = c.Vec2("size", glm::vec2(0.3f)),
-                                                   .offset = c.Vec2("offset", glm::vec2(0.0f)),
+enum class ColliderKind { Circle, Box };
+
+void addCollider(engine::GameObject& root, const engine::ContentRecord& r) {
+  const engine::ContentRecord c = r.child("collider");
+  const ColliderKind kind = c.choice(
+      "kind", {{"circle", ColliderKind::Circle}, {"box", ColliderKind::Box}}, ColliderKind::Circle);
+  if (kind == ColliderKind::Box) {
+    root.add<engine::BoxCollider>(engine::BoxShape{.size = c.vec2("size", glm::vec2(0.3f)),
+                                                   .offset = c.vec2("offset", glm::vec2(0.0f)),
                                                    .isTrigger = true});
   } else {
     root.add<engine::CircleCollider>(
-        engine::CircleShape{.radius = c.Float("radius", 0.2f),
-                            .offset = c.Vec2("offset", glm::vec2(0.0f)),
+        engine::CircleShape{.radius = c.number("radius", 0.2f),
+                            .offset = c.vec2("offset", glm::vec2(0.0f)),
                             .isTrigger = true});
   }
 }
 
-Projectile* addProjectile(engine::GameObject& root, const std::string& kind, const TemplateData& r,
-                          engine::Body& body) {
-  if (kind == "Arrow") {
-    Arrow& arrow = root.add<Arrow>();
-    arrow.layerContact = r.LayerMask("layerContact", 0);
-    arrow.rb2d = &body;
-    return &arrow;
-  }
-  if (kind == "Bomb") {
-    Bomb& bomb = root.add<Bomb>();
-    bomb.layerContact = r.LayerMask("layerContact", 0);
-    bomb.damageRadius = r.Float("damageRadius", bomb.damageRadius);
-    bomb.rb2d = &body;
-    return &bomb;
-  }
-  if (kind == "FireBall") {
-    FireBall& ball = root.add<FireBall>();
-    ball.layerContact = r.LayerMask("layerContact", 0);
-    ball.radius = r.Float("radius", ball.radius);
-    return &ball;
-  }
-  if (kind == "Rocket") {
-    Rocket& rocket = root.add<Rocket>();
-    rocket.layerContact = r.LayerMask("layerContact", 0);
-    rocket.layerTarget = r.LayerMask("layerTarget", 0);
-    rocket.explosionRange = r.Float("explosionRange", rocket.explosionRange);
-    return &rocket;
-  }
-  return nullptr;
+Projectile* addArrow(engine::GameObject& root, const engine::ContentRecord& r, engine::Body& body) {
+  Arrow& arrow = root.add<Arrow>();
+  arrow.layerContact = r.layerMask("layerContact", arrow.layerContact);
+  arrow.rb2d = &body;
+  return &arrow;
 }
 
+Projectile* addBomb(engine::GameObject& root, const engine::ContentRecord& r, engine::Body& body) {
+  Bomb& bomb = root.add<Bomb>();
+  bomb.layerContact = r.layerMask("layerContact", bomb.layerContact);
+  bomb.damageRadius = r.number("damageRadius", bomb.damageRadius);
+  bomb.rb2d = &body;
+  return &bomb;
+}
+
+Projectile* addFireBall(engine::GameObject& root, const engine::ContentRecord& r, engine::Body&) {
+  FireBall& ball = root.add<FireBall>();
+  ball.layerContact = r.layerMask("layerContact", ball.layerContact);
+  ball.radius = r.number("radius", ball.radius);
+  return &ball;
+}
+
+Projectile* addRocket(engine::GameObject& root, const engine::ContentRecord& r, engine::Body&) {
+  Rocket& rocket = root.add<Rocket>();
+  rocket.layerContact = r.layerMask("layerContact", rocket.layerContact);
+  rocket.layerTarget = r.layerMask("layerTarget", rocket.layerTarget);
+  rocket.explosionRange = r.number("explosionRange", rocket.explosionRange);
+  return &rocket;
+}
+
+// Adds the projectile of one class to the template's root, read from its content, on the
+// template's body.
+using AddProjectile = Projectile* (*)(engine::GameObject& root, const engine::ContentRecord& r,
+                                      engine::Body& body);
+
 engine::GameObject* buildProjectile(engine::Scene& scene, engine::Transform* parent,
-                                    const std::string& name, const std::string& kind,
-                                    const TemplateData& r) {
+                                    const std::string& name, const engine::ContentRecord& r,
+                                    AddProjectile add) {
   engine::GameObject& root = scene.create(name, parent);
   root.layer = GameLayers::Index(GameLayers::kProjectile);
   // Every projectile has a moving body, or it would never touch the static level; those
   // that fly by their own movement simply float.
-  const TemplateData b = r.Child("body");
+  const engine::ContentRecord b = r.child("body");
   auto& body =
       root.add<engine::Body>(engine::BodySettings{.type = engine::BodyType::Dynamic,
-                                                  .gravityScale = b.Float("gravityScale", 0.0f),
+                                                  .gravityScale = b.number("gravityScale", 0.0f),
                                                   .fixedRotation = true,
-                                                  .mass = b.Float("mass", 0.1f)});
+                                                  .mass = b.number("mass", 0.1f)});
   addCollider(root, r);
-  Projectile* projectile = addProjectile(root, kind, r, body);
-  projectile->speed = r.Float("speed", 0.0f);
+  Projectile* projectile = add(root, r, body);
+  projectile->speed = r.number("speed", projectile->speed);
   engine::GameObject& display = scene.create("Display", &root.transform());
   content::AddShapes(display, r, "display");
   projectile->display = &display;
@@ -113,23 +121,23 @@ engine::GameObject* buildProjectile(engine::Scene& scene, engine::Transform* par
 }
 
 engine::GameObject* buildBeam(engine::Scene& scene, engine::Transform* parent,
-                              const std::string& name, const TemplateData& r) {
+                              const std::string& name, const engine::ContentRecord& r) {
   engine::GameObject& root = scene.create(name, parent);
   auto& line = root.add<TexturedStrip>();
-  const TemplateData l = r.Child("line");
-  line.width = l.Float("width", line.width);
-  line.layer = l.Int("layer", line.layer);
-  line.order = l.Int("order", line.order);
+  const engine::ContentRecord l = r.child("line");
+  line.width = l.number("width", line.width);
+  line.layer = l.integer("layer", line.layer);
+  line.order = l.integer("order", line.order);
   auto material = std::make_shared<TextureMaterial>();
-  material->color = l.Colour("color", material->color);
+  material->color = l.colour("color", material->color);
   line.sharedMaterial = material;
   line.material = material;
   line.setEnabled(false);
   Beam& beam = root.add<Beam>();
   beam.line = &line;
-  beam.rayLength = r.Float("rayLength", beam.rayLength);
-  beam.layerContact = r.LayerMask("layerContact", 0);
-  beam.layerBlocked = r.LayerMask("layerBlocked", 0);
+  beam.rayLength = r.number("rayLength", beam.rayLength);
+  beam.layerContact = r.layerMask("layerContact", beam.layerContact);
+  beam.layerBlocked = r.layerMask("layerBlocked", beam.layerBlocked);
   beam.beamStart = addEffect(root, "BeamStart", r, "beamStart");
   beam.beamEnd = addEffect(root, "BeamEnd", r, "beamEnd");
   if (beam.beamEnd) beam.beamEnd->gameObject().setActive(true);
@@ -138,23 +146,39 @@ engine::GameObject* buildBeam(engine::Scene& scene, engine::Transform* parent,
   return &root;
 }
 
+// A projectile of the class `add` makes.
+template <AddProjectile add>
+engine::GameObject* buildFlying(engine::Scene& scene, engine::Transform* parent,
+                                const std::string& name, const engine::ContentRecord& r) {
+  return buildProjectile(scene, parent, name, r, add);
+}
+
+using BuildProjectile = engine::GameObject* (*)(engine::Scene&, engine::Transform*,
+                                                const std::string& name,
+                                                const engine::ContentRecord&);
+
+// The projectile classes content can name under "class".
+const engine::ContentKinds<BuildProjectile> kProjectileKinds("projectile",
+                                                             {
+                                                                 {"Arrow", buildFlying<addArrow>},
+                                                                 {"Bomb", buildFlying<addBomb>},
+                                                                 {"FireBall",
+                                                                  buildFlying<addFireBall>},
+                                                                 {"Rocket", buildFlying<addRocket>},
+                                                                 {"Beam", buildBeam},
+                                                             });
+
 engine::GameObject* build(engine::Scene& scene, engine::Transform* parent, const std::string& name,
-                          const std::string& contentPath) {
+                          const engine::ContentRecord& r) {
   GameLayers::Register();
-  const TemplateData r = TemplateData::Load(contentPath);
-  const std::string kind = r.Text("class", "");
-  if (kind == "Beam") return buildBeam(scene, parent, name, r);
-  if (kind != "Arrow" && kind != "Bomb" && kind != "FireBall" && kind != "Rocket") {
-    engine::logError("content " + contentPath + ": no projectile class '" + kind + "'");
-    return nullptr;
-  }
-  return buildProjectile(scene, parent, name, kind, r);
+  const BuildProjectile* buildKind = kProjectileKinds.find(r);
+  return buildKind ? (*buildKind)(scene, parent, name, r) : nullptr;
 }
 
 }  // namespace
 
 void registerProjectileTemplates() {
-  content::RegisterFolder(kContentFolder, kPathPrefix, "projectile", build);
+  engine::registerContentFolder(kContentFolder, kPathPrefix, "projectile", build);
 }
 
 }  // namespace Battle

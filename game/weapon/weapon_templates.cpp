@@ -1,15 +1,14 @@
 #include "game/weapon/weapon_templates.hpp"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
-#include "engine/assets/resources.hpp"
+#include "engine/assets/content_folder.hpp"
+#include "engine/assets/content_kinds.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/projectile/projectile_templates.hpp"
 #include "game/weapon/bow.hpp"
 #include "game/weapon/claw.hpp"
@@ -25,15 +24,15 @@ namespace content = template_content;
 constexpr const char* kContentFolder = "weapons";
 constexpr const char* kPathPrefix = "Weapon/";
 
-std::vector<MoveSetInfo> readMoveSets(const TemplateData& weapon) {
+std::vector<MoveSetInfo> readMoveSets(const engine::ContentRecord& weapon) {
   std::vector<MoveSetInfo> steps;
-  for (const TemplateData& step : content::List(weapon, "moveSets")) {
+  for (const engine::ContentRecord& step : weapon.list("moveSets")) {
     MoveSetInfo info;
-    info.animationName = step.Text("animationName", "");
+    info.animationName = step.text("animationName", info.animationName);
     info.activeSound = content::Sound(step, "activeSound");
     info.impactSound = content::Sound(step, "impactSound");
-    info.stunTime = step.Float("stunTime", 0.0f);
-    info.stunForce = step.Float("stunForce", 0.0f);
+    info.stunTime = step.number("stunTime", info.stunTime);
+    info.stunForce = step.number("stunForce", info.stunForce);
     if (info.animationName.empty()) {
       engine::logError("content " + step.source() + ": a combo step without animation is left out");
       continue;
@@ -46,62 +45,70 @@ std::vector<MoveSetInfo> readMoveSets(const TemplateData& weapon) {
   return steps;
 }
 
-void readMelee(Melee& melee, const TemplateData& r) {
-  melee.targetLayer = r.LayerMask("targetLayers", 0);
-  melee.sizeDamageBox = r.Vec2("sizeDamageBox", melee.sizeDamageBox);
-  melee.offsetBox = r.Vec2("offsetBox", melee.offsetBox);
+void readMelee(Melee& melee, const engine::ContentRecord& r) {
+  melee.targetLayer = r.layerMask("targetLayers", melee.targetLayer);
+  melee.sizeDamageBox = r.vec2("sizeDamageBox", melee.sizeDamageBox);
+  melee.offsetBox = r.vec2("offsetBox", melee.offsetBox);
 }
 
-Weapon* addWeapon(engine::GameObject& root, const std::string& kind, const TemplateData& r,
-                  const std::string& templatePath) {
-  if (kind == "Melee") {
-    Melee& melee = root.add<Melee>();
-    readMelee(melee, r);
-    return &melee;
-  }
-  if (kind == "Claw") {
-    Claw& claw = root.add<Claw>();
-    readMelee(claw, r);
-    claw.templatePath = templatePath;
-    const TemplateData other = r.Child("otherHand");
-    claw.posOtherHand = content::Vec3(other, "position", claw.posOtherHand);
-    claw.eulerOtherHand = content::Vec3(other, "euler", claw.eulerOtherHand);
-    claw.scaleOtherHand = content::Vec3(other, "scale", claw.scaleOtherHand);
-    return &claw;
-  }
-  if (kind == "Bow") {
-    Bow& bow = root.add<Bow>();
-    bow.arrow = r.Text("arrow", "");
-    engine::GameObject& spawn = root.scene().create("SpawnPoint", &root.transform());
-    spawn.transform().localPosition = glm::vec3(r.Vec2("spawnPoint", glm::vec2(0.0f)), 0.0f);
-    bow.posSpawn = &spawn.transform();
-    return &bow;
-  }
-  if (kind == "TNTPack") {
-    TNTPack& pack = root.add<TNTPack>();
-    pack.tntTemplate = r.Text("tntTemplate", "");
-    return &pack;
-  }
-  return nullptr;
+Weapon* addMelee(engine::GameObject& root, const engine::ContentRecord& r, const std::string&) {
+  Melee& melee = root.add<Melee>();
+  readMelee(melee, r);
+  return &melee;
 }
+
+Weapon* addClaw(engine::GameObject& root, const engine::ContentRecord& r,
+                const std::string& templatePath) {
+  Claw& claw = root.add<Claw>();
+  readMelee(claw, r);
+  claw.templatePath = templatePath;
+  const engine::ContentRecord other = r.child("otherHand");
+  claw.posOtherHand = other.vec3("position", claw.posOtherHand);
+  claw.eulerOtherHand = other.vec3("euler", claw.eulerOtherHand);
+  claw.scaleOtherHand = other.vec3("scale", claw.scaleOtherHand);
+  return &claw;
+}
+
+Weapon* addBow(engine::GameObject& root, const engine::ContentRecord& r, const std::string&) {
+  Bow& bow = root.add<Bow>();
+  bow.arrow = r.text("arrow", bow.arrow);
+  engine::GameObject& spawn = root.scene().create("SpawnPoint", &root.transform());
+  spawn.transform().localPosition = glm::vec3(r.vec2("spawnPoint", glm::vec2(0.0f)), 0.0f);
+  bow.posSpawn = &spawn.transform();
+  return &bow;
+}
+
+Weapon* addTNTPack(engine::GameObject& root, const engine::ContentRecord& r, const std::string&) {
+  TNTPack& pack = root.add<TNTPack>();
+  pack.tntTemplate = r.text("tntTemplate", pack.tntTemplate);
+  return &pack;
+}
+
+// Adds the weapon of one class to the template's root, read from its content; the template's
+// resource path goes to the claw, whose other hand is a copy of the template.
+using AddWeapon = Weapon* (*)(engine::GameObject& root, const engine::ContentRecord& r,
+                              const std::string& templatePath);
+
+// The weapon classes content can name under "class".
+const engine::ContentKinds<AddWeapon> kWeaponKinds("weapon", {
+                                                                 {"Melee", addMelee},
+                                                                 {"Claw", addClaw},
+                                                                 {"Bow", addBow},
+                                                                 {"TNTPack", addTNTPack},
+                                                             });
 
 engine::GameObject* buildWeapon(engine::Scene& scene, engine::Transform* parent,
-                                const std::string& name, const std::string& templatePath,
-                                const std::string& contentPath) {
+                                const std::string& name, const engine::ContentRecord& r) {
   // Layers are named once per engine; a weapon may be built before the game named them.
   GameLayers::Register();
-  const TemplateData r = TemplateData::Load(contentPath);
-  const std::string kind = r.Text("class", "");
-  if (kind != "Melee" && kind != "Claw" && kind != "Bow" && kind != "TNTPack") {
-    engine::logError("content " + contentPath + ": no weapon class '" + kind + "'");
-    return nullptr;
-  }
+  const AddWeapon* add = kWeaponKinds.find(r);
+  if (!add) return nullptr;
   engine::GameObject& root = scene.create(name, parent);
-  content::ApplyPlacement(root.transform(), r.Child("placement"));
-  Weapon* weapon = addWeapon(root, kind, r, templatePath);
-  weapon->damageBonus = r.Int("damageBonus", 0);
-  weapon->attackRange = r.Float("attackRange", weapon->attackRange);
-  weapon->isAvailable = r.Bool("isAvailable", true);
+  content::ApplyPlacement(root.transform(), r.child("placement"));
+  Weapon* weapon = (*add)(root, r, kPathPrefix + name);
+  weapon->damageBonus = r.integer("damageBonus", weapon->damageBonus);
+  weapon->attackRange = r.number("attackRange", weapon->attackRange);
+  weapon->isAvailable = r.flag("isAvailable", weapon->isAvailable);
   weapon->moveSets = readMoveSets(r);
   content::AddShapes(root, r, "shapes");
   return &root;
@@ -111,12 +118,7 @@ engine::GameObject* buildWeapon(engine::Scene& scene, engine::Transform* parent,
 
 void registerWeaponTemplates() {
   registerProjectileTemplates();
-  content::RegisterFolder(kContentFolder, kPathPrefix, "weapon",
-                          [](engine::Scene& scene, engine::Transform* parent,
-                             const std::string& name, const std::string& contentPath) {
-                            return buildWeapon(scene, parent, name, kPathPrefix + name,
-                                               contentPath);
-                          });
+  engine::registerContentFolder(kContentFolder, kPathPrefix, "weapon", buildWeapon);
 }
 
 }  // namespace Battle

@@ -7,26 +7,26 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
-#include "match/data/catalogue_fields.hpp"
 
 namespace Battle {
 namespace {
 
 // The entry, or the reason it is left out.
-std::optional<Skin> readEntry(const nlohmann::json& entry, std::string& why) {
-  if (!entry.is_object()) {
-    why = "not an object";
-    return std::nullopt;
-  }
-  std::optional<std::string> name = catalogue::StringField(entry, "skinName");
-  const std::optional<int> id = catalogue::IntField(entry, "skinID");
+std::optional<Skin> readEntry(const engine::ContentRecord& entry, std::string& why) {
+  std::optional<std::string> name = entry.findText("skinName");
+  const std::optional<int> id = entry.findInteger("skinID");
   if (!name || name->empty() || !id) {
-    why = "needs a skinName text and an integer skinID";
+    why = !name           ? entry.problem("skinName", "text")
+          : name->empty() ? std::string("\"skinName\" is empty")
+                          : entry.problem("skinID", "a whole number");
     return std::nullopt;
   }
-  return Skin{std::move(*name), *id, catalogue::StringField(entry, "icon").value_or("")};
+  Skin skin{std::move(*name), *id, ""};
+  skin.icon = entry.text("icon", skin.icon);
+  return skin;
 }
 
 }  // namespace
@@ -36,25 +36,27 @@ void SkinDataSO::RegenID() {
 }
 
 SkinDataSO SkinDataSO::Load(std::string_view path) {
-  const auto document = engine::Resources::loadJson(path);
-  if (!document) {
+  if (!engine::Resources::exists(path)) {
     engine::logError(fmt::format("data: no skin catalogue at \"{}\"", path));
     return {};
   }
-  return FromJson(*document, path);
+  return Read(engine::ContentRecord::load(path));
 }
 
 SkinDataSO SkinDataSO::FromJson(const nlohmann::json& document, std::string_view source) {
+  return Read(engine::ContentRecord(document, std::string(source)));
+}
+
+SkinDataSO SkinDataSO::Read(const engine::ContentRecord& document) {
   SkinDataSO catalogue;
-  const auto list = document.is_object() ? document.find("listSkin") : document.end();
-  if (!document.is_object() || list == document.end() || !list->is_array()) {
+  if (!document.has("listSkin") || !document.json().at("listSkin").is_array()) {
     engine::logError(
-        fmt::format("data: the skin catalogue \"{}\" has no \"listSkin\" list", source));
+        fmt::format("data: the skin catalogue \"{}\" has no \"listSkin\" list", document.source()));
     return catalogue;
   }
-  for (std::size_t i = 0; i < list->size(); ++i) {
+  for (const engine::ContentRecord& entry : document.list("listSkin")) {
     std::string why;
-    std::optional<Skin> skin = readEntry((*list)[i], why);
+    std::optional<Skin> skin = readEntry(entry, why);
     if (skin && std::ranges::any_of(catalogue.listSkin, [&](const Skin& s) {
           return s.skinName == skin->skinName || s.skinID == skin->skinID;
         })) {
@@ -63,7 +65,7 @@ SkinDataSO SkinDataSO::FromJson(const nlohmann::json& document, std::string_view
     }
     if (!skin) {
       engine::logError(
-          fmt::format("data: skin catalogue \"{}\" entry {} left out: {}", source, i, why));
+          fmt::format("data: skin catalogue entry {} left out: {}", entry.source(), why));
       continue;
     }
     catalogue.listSkin.push_back(std::move(*skin));

@@ -7,6 +7,10 @@
 
 #include "match/data/skin.hpp"
 
+namespace engine {
+class ContentRecord;
+}
+
 namespace Battle {
 
 // The skin catalogue. Read from a data file of the form
@@ -25,6 +29,7 @@ struct SkinDataSO {
   // out. Each is logged.
   static SkinDataSO Load(std::string_view path);
   static SkinDataSO FromJson(const nlohmann::json& document, std::string_view source);
+  static SkinDataSO Read(const engine::ContentRecord& document);
 };
 
 }  // namespace Battle

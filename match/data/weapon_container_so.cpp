@@ -7,25 +7,24 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
-#include "match/data/catalogue_fields.hpp"
 
 namespace Battle {
 namespace {
 
 // The entry, or the reason it is left out.
-std::optional<WeaponDataSO> readEntry(const nlohmann::json& entry, std::string& why) {
-  if (!entry.is_object()) {
-    why = "not an object";
-    return std::nullopt;
-  }
-  const auto id = catalogue::IntField(entry, "id");
-  const auto typeName = catalogue::StringField(entry, "weaponType");
-  const auto price = catalogue::IntField(entry, "goldPrice");
-  const auto weaponTemplate = catalogue::StringField(entry, "weaponTemplate");
+std::optional<WeaponDataSO> readEntry(const engine::ContentRecord& entry, std::string& why) {
+  const auto id = entry.findInteger("id");
+  const auto typeName = entry.findText("weaponType");
+  const auto price = entry.findInteger("goldPrice");
+  const auto weaponTemplate = entry.findText("weaponTemplate");
   if (!id || !typeName || !price || !weaponTemplate) {
-    why = "needs an integer id and goldPrice and a weaponType and weaponTemplate text";
+    why = !id         ? entry.problem("id", "a whole number")
+          : !typeName ? entry.problem("weaponType", "text")
+          : !price    ? entry.problem("goldPrice", "a whole number")
+                      : entry.problem("weaponTemplate", "text");
     return std::nullopt;
   }
   const auto type = WeaponTypeFromName(*typeName);
@@ -41,7 +40,7 @@ std::optional<WeaponDataSO> readEntry(const nlohmann::json& entry, std::string& 
   data.id = *id;
   data.weaponType = *type;
   data.goldPrice = *price;
-  data.icon = catalogue::StringField(entry, "icon").value_or("");
+  data.icon = entry.text("icon", data.icon);
   data.weaponTemplate = *weaponTemplate;
   return data;
 }
@@ -49,26 +48,29 @@ std::optional<WeaponDataSO> readEntry(const nlohmann::json& entry, std::string& 
 }  // namespace
 
 WeaponContainerSO WeaponContainerSO::Load(std::string_view path) {
-  const auto document = engine::Resources::loadJson(path);
-  if (!document) {
+  if (!engine::Resources::exists(path)) {
     engine::logError(fmt::format("data: no weapon catalogue at \"{}\"", path));
     return {};
   }
-  return FromJson(*document, path);
+  return Read(engine::ContentRecord::load(path));
 }
 
 WeaponContainerSO WeaponContainerSO::FromJson(const nlohmann::json& document,
                                               std::string_view source) {
+  return Read(engine::ContentRecord(document, std::string(source)));
+}
+
+WeaponContainerSO WeaponContainerSO::Read(const engine::ContentRecord& document) {
   WeaponContainerSO catalogue;
-  const auto list = document.is_object() ? document.find("container") : document.end();
-  if (!document.is_object() || list == document.end() || !list->is_array()) {
-    engine::logError(
-        fmt::format("data: the weapon catalogue \"{}\" has no \"container\" list", source));
+  if (!document.has("container") || !document.json().at("container").is_array()) {
+    engine::logError(fmt::format("data: the weapon catalogue \"{}\" has no \"container\" list",
+                                 document.source()));
     return catalogue;
   }
-  for (std::size_t i = 0; i < list->size(); ++i) {
+  const std::vector<engine::ContentRecord> entries = document.list("container");
+  for (std::size_t i = 0; i < entries.size(); ++i) {
     std::string why;
-    std::optional<WeaponDataSO> entry = readEntry((*list)[i], why);
+    std::optional<WeaponDataSO> entry = readEntry(entries[i], why);
     if (entry && std::ranges::any_of(catalogue.container,
                                      [&](const WeaponDataSO& w) { return w.id == entry->id; })) {
       why = fmt::format("id {} is already taken", entry->id);
@@ -76,7 +78,7 @@ WeaponContainerSO WeaponContainerSO::FromJson(const nlohmann::json& document,
     }
     if (!entry) {
       engine::logError(
-          fmt::format("data: weapon catalogue \"{}\" entry {} left out: {}", source, i, why));
+          fmt::format("data: weapon catalogue entry {} left out: {}", entries[i].source(), why));
       continue;
     }
     catalogue.container.push_back(std::move(*entry));

@@ -7,6 +7,10 @@
 
 #include "match/data/weapon_data_so.hpp"
 
+namespace engine {
+class ContentRecord;
+}
+
 namespace Battle {
 
 // A weapon catalogue: its entries in catalogue order. Read from a data file of the form
@@ -23,6 +27,7 @@ struct WeaponContainerSO {
   // type, a negative price, an id already taken) is left out. Each is logged.
   static WeaponContainerSO Load(std::string_view path);
   static WeaponContainerSO FromJson(const nlohmann::json& document, std::string_view source);
+  static WeaponContainerSO Read(const engine::ContentRecord& document);
 };
 
 }  // namespace Battle

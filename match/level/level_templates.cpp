@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "game/common/lobby_place.hpp"
-#include "game/common/template_data.hpp"
 #include "game/level/level_pieces.hpp"
 #include "game/weapon/template_content.hpp"
 #include "match/level/enemy_spawner.hpp"
@@ -34,10 +34,11 @@ engine::Transform& group(engine::Scene& scene, engine::GameObject& root, const c
   return scene.create(name, &root.transform()).transform();
 }
 
-void buildSpawners(engine::Scene& scene, engine::GameObject& root, const TemplateData& data) {
+void buildSpawners(engine::Scene& scene, engine::GameObject& root,
+                   const engine::ContentRecord& data) {
   engine::Transform& parent = group(scene, root, "Spawners");
-  for (const TemplateData& entry : template_content::List(data, "spawners")) {
-    const std::string name = entry.Text("enemyType", "");
+  for (const engine::ContentRecord& entry : data.list("spawners")) {
+    const std::string name = entry.text("enemyType", "");
     const std::optional<EnemyType> type = ParseEnemyType(name);
     if (!type) {
       engine::logError("content " + entry.source() + ": \"" + name +
@@ -45,20 +46,21 @@ void buildSpawners(engine::Scene& scene, engine::GameObject& root, const Templat
       continue;
     }
     engine::GameObject& o = scene.create(name + " Spawner", &parent);
-    o.transform().localPosition = at(entry.Vec2("position", {0.0f, 0.0f}));
+    o.transform().localPosition = at(entry.vec2("position", {0.0f, 0.0f}));
     o.add<EnemySpawner>().enemyType = *type;
   }
 }
 
 // Hazards and pickups by kind; one whose kind is unknown is logged by LevelPieces.
-void buildHazards(engine::Scene& scene, engine::GameObject& root, const TemplateData& data) {
+void buildHazards(engine::Scene& scene, engine::GameObject& root,
+                  const engine::ContentRecord& data) {
   engine::Transform& parent = group(scene, root, "Hazards");
-  for (const TemplateData& entry : template_content::List(data, "hazards")) {
+  for (const engine::ContentRecord& entry : data.list("hazards")) {
     LevelPieces::Build(scene, &parent, entry);
   }
 }
 
-void readBillboardPoints(const TemplateData& data, LevelInfo& info) {
+void readBillboardPoints(const engine::ContentRecord& data, LevelInfo& info) {
   const auto points = data.json().find("adPoints");
   if (points == data.json().end()) return;
   if (!points->is_array()) {
@@ -75,22 +77,22 @@ void readBillboardPoints(const TemplateData& data, LevelInfo& info) {
 }
 
 engine::Transform& playerSpot(engine::Scene& scene, engine::GameObject& root,
-                              const TemplateData& data) {
+                              const engine::ContentRecord& data) {
   engine::GameObject& spot = scene.create("PlayerPos", &root.transform());
-  spot.transform().localPosition = at(data.Vec2("playerPos", {0.0f, 0.0f}));
+  spot.transform().localPosition = at(data.vec2("playerPos", {0.0f, 0.0f}));
   return spot.transform();
 }
 
 // Registers a template that builds from data read now, once.
 bool registerFile(const std::string& resourcePath, const std::string& file,
                   engine::GameObject& (*build)(engine::Scene&, engine::Transform*,
-                                               const TemplateData&)) {
+                                               const engine::ContentRecord&)) {
   if (!engine::Resources::findFile(file)) {
     engine::logError("level set: \"" + file + "\" is missing; \"" + resourcePath +
                      "\" is left out");
     return false;
   }
-  auto data = std::make_shared<const TemplateData>(TemplateData::Load(file));
+  auto data = std::make_shared<const engine::ContentRecord>(engine::ContentRecord::load(file));
   engine::Resources::registerTemplate(
       resourcePath, [data, build](engine::Scene& scene, engine::Transform* parent) {
         return &build(scene, parent, *data);
@@ -99,7 +101,7 @@ bool registerFile(const std::string& resourcePath, const std::string& file,
 }
 
 // The files of one list of the index, each registered as prefix + its number from 1.
-int registerNumbered(const TemplateData& index, const char* key, const char* prefix) {
+int registerNumbered(const engine::ContentRecord& index, const char* key, const char* prefix) {
   const auto list = index.json().find(key);
   if (list == index.json().end()) return 0;
   if (!list->is_array()) {
@@ -123,13 +125,13 @@ int registerNumbered(const TemplateData& index, const char* key, const char* pre
 }  // namespace
 
 LevelTemplates::Set LevelTemplates::Register(std::string_view indexPath) {
-  const TemplateData index = TemplateData::Load(indexPath);
+  const engine::ContentRecord index = engine::ContentRecord::load(indexPath);
   Set set;
   set.campaignLevels = registerNumbered(index, "campaign", kCampaignPrefix);
   registerNumbered(index, "boss", kBossPrefix);
-  for (const TemplateData& entry : template_content::List(index, "lobbies")) {
-    const std::string path = kLobbyPrefix + entry.Text("name", "Lobby");
-    if (registerFile(path, kLevelsFolder + entry.Text("file", ""), &LevelTemplates::BuildLobby)) {
+  for (const engine::ContentRecord& entry : index.list("lobbies")) {
+    const std::string path = kLobbyPrefix + entry.text("name", "Lobby");
+    if (registerFile(path, kLevelsFolder + entry.text("file", ""), &LevelTemplates::BuildLobby)) {
       set.lobbyThemes.push_back(path);
     }
   }
@@ -137,8 +139,8 @@ LevelTemplates::Set LevelTemplates::Register(std::string_view indexPath) {
 }
 
 engine::GameObject& LevelTemplates::BuildLevel(engine::Scene& scene, engine::Transform* parent,
-                                               const TemplateData& data) {
-  engine::GameObject& root = scene.create(data.Text("name", "Level"), parent, false);
+                                               const engine::ContentRecord& data) {
+  engine::GameObject& root = scene.create(data.text("name", "Level"), parent, false);
   auto& info = root.add<LevelInfo>();
   Scenery::BuildShapes(group(scene, root, "Scenery").gameObject(), data);
   Scenery::BuildSolids(scene, group(scene, root, "Solids"), data);
@@ -151,8 +153,8 @@ engine::GameObject& LevelTemplates::BuildLevel(engine::Scene& scene, engine::Tra
 }
 
 engine::GameObject& LevelTemplates::BuildLobby(engine::Scene& scene, engine::Transform* parent,
-                                               const TemplateData& data) {
-  engine::GameObject& root = scene.create(data.Text("name", "Lobby"), parent);
+                                               const engine::ContentRecord& data) {
+  engine::GameObject& root = scene.create(data.text("name", "Lobby"), parent);
   Scenery::BuildShapes(group(scene, root, "Scenery").gameObject(), data);
   Scenery::BuildSolids(scene, group(scene, root, "Solids"), data);
   root.add<LobbyPlace>().playerPos = &playerSpot(scene, root, data);

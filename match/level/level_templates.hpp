@@ -5,14 +5,13 @@
 #include <vector>
 
 namespace engine {
+class ContentRecord;
 class GameObject;
 class Scene;
 class Transform;
 }  // namespace engine
 
 namespace Battle {
-
-class TemplateData;
 
 // The level set as templates by resource path, read from its index (assets/levels/
 // levels.json, see the README beside it): campaign level n as "Level/Lv n", boss level n as
@@ -37,10 +36,10 @@ class LevelTemplates {
   // level is initialised, with its solids, scenery, player start, spawners, hazards and
   // billboard points.
   static engine::GameObject& BuildLevel(engine::Scene& scene, engine::Transform* parent,
-                                        const TemplateData& data);
+                                        const engine::ContentRecord& data);
   // A lobby theme from its data: its root (with LobbyPlace) and its scenery.
   static engine::GameObject& BuildLobby(engine::Scene& scene, engine::Transform* parent,
-                                        const TemplateData& data);
+                                        const engine::ContentRecord& data);
 };
 
 }  // namespace Battle

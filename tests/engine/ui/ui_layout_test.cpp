@@ -33,11 +33,11 @@ TEST_F(UiLayoutTest, BuildsATreeOfRectsWithTheirWidgets) {
     "children": [
       {"name": "Bar", "anchors": [0, 1, 0.5, 1], "pivot": [0, 1], "size": [0, 40],
        "offset": [10, -10],
-       "image": {"color": "#FF0000", "alpha": 0.5, "fill": "horizontal", "fillAmount": 0.7}},
+       "image": {"color": "#FF0000", "colorAlpha": 0.5, "fill": "horizontal", "fillAmount": 0.7}},
       {"name": "Jump", "anchor": [1, 0], "size": [120, 120], "scale": [2, 2],
        "button": {"interactable": false}, "image": {"catchesPointer": true},
        "children": [{"name": "Label", "text": {"text": "JUMP", "fontSize": 30, "align": "left"}}]},
-      {"name": "Zone", "active": false, "pointerEvents": true, "image": {"alpha": 0}}
+      {"name": "Zone", "active": false, "pointerEvents": true, "image": {"colorAlpha": 0}}
     ]})");
   engine::GameObject* root = UiLayout::build(scene(), nullptr, layout, "test");
   ASSERT_NE(root, nullptr);
@@ -84,11 +84,18 @@ TEST_F(UiLayoutTest, AWrongFieldIsLoggedAndTheRestIsStillBuilt) {
   EXPECT_EQ(a->gameObject().get<engine::UiRect>()->size, glm::vec2(100, 100));
   EXPECT_EQ(a->gameObject().get<engine::UiImage>()->fill, engine::UiImage::Fill::Whole);
   EXPECT_NE(root->transform().find("B"), nullptr);
-  EXPECT_TRUE(engine::Log::contains("ui: broken.json: Screen/A.size: expected [x, y]"));
-  EXPECT_TRUE(engine::Log::contains("Screen/A.image.color: expected a colour"));
-  EXPECT_TRUE(engine::Log::contains("Screen/A.image.fill: expected whole"));
-  EXPECT_TRUE(engine::Log::contains("Screen/[1] is not an object"));
-  EXPECT_TRUE(engine::Log::contains("Screen/B.anchors: expected [x0, y0, x1, y1]"));
+  // Each with the file, the node's path and the field, and the default taken.
+  EXPECT_TRUE(engine::Log::contains(
+      "content broken.json:Screen/A: \"size\" should be [x, y]; the default [100, 100] is taken"));
+  EXPECT_TRUE(engine::Log::contains(
+      "content broken.json:Screen/A/image: \"color\" should be a colour \"#RRGGBB\"; the "
+      "default #ffffff is taken"));
+  EXPECT_TRUE(engine::Log::contains(
+      "content broken.json:Screen/A/image: \"fill\" should be whole, horizontal, vertical or "
+      "radial; the default whole is taken"));
+  EXPECT_TRUE(engine::Log::contains("content broken.json:Screen/children[1] should be an object"));
+  EXPECT_TRUE(
+      engine::Log::contains("content broken.json:Screen/B: \"anchors\" should be four numbers"));
 }
 
 TEST_F(UiLayoutTest, AMissingOrMalformedFileIsLoggedAndBuildsNothing) {

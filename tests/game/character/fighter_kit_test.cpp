@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -12,7 +13,6 @@
 #include "game/character/core.hpp"
 #include "game/character/fighter_content.hpp"
 #include "game/character/movement.hpp"
-#include "game/common/template_data.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -102,11 +102,11 @@ TEST_F(FighterKitTest, AModelWithoutTheBonesHoldsItsWeaponAtItsOrigin) {
 }
 
 TEST_F(FighterKitTest, ContentIsReadOverTheDefaultsItDoesNotGive) {
-  const Battle::TemplateData data(nlohmann::json::parse(R"({
+  const engine::ContentRecord data(nlohmann::json::parse(R"({
       "body": {"gravityScale": 3.0, "capsule": {"size": [0.5, 1.6]}},
       "senses": {"groundAheadRayOffset": [0.7, 0.2]},
       "hitCollider": {"layer": "Player"}})"),
-                                  "fighters/test.json");
+                                   "fighters/test.json");
   const Battle::CoreSettings defaults{.hitCollider = {.offset = {0.0f, 0.9f}}};
   const Battle::CoreSettings read = Battle::ReadCoreSettings(data, defaults);
   EXPECT_FLOAT_EQ(read.body.gravityScale, 3.0f);

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
@@ -19,7 +20,6 @@
 #include "game/character/weapon.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/level/level_pieces.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
@@ -61,7 +61,7 @@ class LevelFixture : public testing_support::EngineTest {
   // A piece as a level places it.
   engine::GameObject& place(nlohmann::json placement) {
     engine::GameObject* piece =
-        Battle::LevelPieces::Build(scene(), nullptr, Battle::TemplateData(placement, "test"));
+        Battle::LevelPieces::Build(scene(), nullptr, engine::ContentRecord(placement, "test"));
     EXPECT_NE(piece, nullptr) << placement.dump();
     return *piece;
   }

@@ -66,7 +66,9 @@ TEST_F(SkinDataSOTest, UnsoundOrRepeatedEntriesAreLeftOutWithALogLine) {
     const SkinDataSO catalogue = SkinDataSO::FromJson(document, "test");
     ASSERT_EQ(catalogue.listSkin.size(), 1u) << entry;
     EXPECT_EQ(catalogue.listSkin[0], (Skin{"Base", 1, "Icon/Base"})) << entry;
-    EXPECT_TRUE(engine::Log::contains("data: skin catalogue \"test\" entry 1 left out")) << entry;
+    // Logged with the file and the entry, and why.
+    EXPECT_TRUE(engine::Log::contains("test/listSkin[1]")) << entry;
+    EXPECT_TRUE(engine::Log::contains("left out")) << entry;
   }
 }
 

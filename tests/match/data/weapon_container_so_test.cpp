@@ -76,7 +76,9 @@ TEST_F(WeaponContainerSOTest, UnsoundEntriesAreLeftOutWithALogLine) {
     const WeaponContainerSO catalogue = WeaponContainerSO::FromJson(document, "test");
     ASSERT_EQ(catalogue.container.size(), 1u) << entry;
     EXPECT_EQ(catalogue.container[0].weaponTemplate, "Weapon/Fist") << entry;
-    EXPECT_TRUE(engine::Log::contains("data: weapon catalogue \"test\" entry 1 left out")) << entry;
+    // Logged with the file and the entry, and why.
+    EXPECT_TRUE(engine::Log::contains("test/container[1]")) << entry;
+    EXPECT_TRUE(engine::Log::contains("left out")) << entry;
   }
 }
 

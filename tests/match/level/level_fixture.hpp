@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/assets/pool_registry.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
@@ -20,7 +21,6 @@
 #include "game/character/fighter_kit.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
-#include "game/common/template_data.hpp"
 #include "game/level/level_pieces.hpp"
 #include "game/mob/enemy.hpp"
 #include "game/player/player_manager.hpp"
@@ -116,7 +116,7 @@ inline nlohmann::json levelData(const std::vector<std::string>& spawners) {
 
 // Registers `data` as the template of `path`.
 inline void registerLevel(const std::string& path, const nlohmann::json& data) {
-  auto content = std::make_shared<Battle::TemplateData>(data, path);
+  auto content = std::make_shared<engine::ContentRecord>(data, path);
   engine::Resources::registerTemplate(
       path, [content](engine::Scene& scene, engine::Transform* parent) {
         return &Battle::LevelTemplates::BuildLevel(scene, parent, *content);

@@ -78,7 +78,7 @@ TEST_F(LevelTemplatesTest, ALevelPlacesItsPiecesAndReadsItsPoints) {
   data["hazards"] = {{{"kind", "Lava"}, {"position", {1.0, 0.0}}, {"size", {2.0, 0.6}}}};
   data["scenery"].push_back(
       {{"kind", "polygon"}, {"offset", {2.0, 3.0}}, {"points", {{-1, 0}, {0, 1}, {1, 0}}}});
-  const Battle::TemplateData content(data, "test level");
+  const engine::ContentRecord content(data, "test level");
   engine::GameObject& built = LevelTemplates::BuildLevel(scene(), &level->transform(), content);
   auto* info = built.get<Battle::LevelInfo>();
   EXPECT_EQ(built.name(), "Test Level");
@@ -108,7 +108,7 @@ TEST_F(LevelTemplatesTest, PiecesThatDoNotReadAreLoggedAndLeftOut) {
   data["solids"].push_back({{"name", "Flat"}, {"size", {3.0, 0.0}}});
   data["hazards"] = {{{"kind", "Quicksand"}, {"position", {1.0, 0.0}}}};
   data["adPoints"] = "here";
-  const Battle::TemplateData content(data, "bad level");
+  const engine::ContentRecord content(data, "bad level");
   engine::GameObject& built = LevelTemplates::BuildLevel(scene(), &level->transform(), content);
   step();
   EXPECT_EQ(built.get<Battle::LevelInfo>()->enemySpawners.size(), 1u);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/color.hpp"
+
+namespace engine {
+
+// Colours as content writes them: "#RRGGBB" (hex digits in either case), opaque. Nothing for
+// any other text.
+std::optional<Color> parseColour(std::string_view text);
+// The "#rrggbb" text of a colour's channels (alpha left out), for log lines.
+std::string colourText(const Color& colour);
+
+}  // namespace engine
