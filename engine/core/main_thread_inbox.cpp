@@ -1,8 +1,8 @@
 #include "engine/core/main_thread_inbox.hpp"
 
-#include <deque>
 #include <exception>
 #include <mutex>
+#include <vector>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -12,7 +12,9 @@ namespace {
 
 struct Inbox {
   std::mutex mutex;
-  std::deque<std::function<void()>> work;  // guarded by mutex
+  // Vectors, here and in drain(): an empty one allocates nothing, so a frame with nothing
+  // posted costs no allocation (an empty deque allocates).
+  std::vector<std::function<void()>> work;  // guarded by mutex
 };
 
 Inbox& inbox() {
@@ -33,7 +35,7 @@ std::size_t MainThreadInbox::pending() {
 }
 
 void MainThreadInbox::drain() {
-  std::deque<std::function<void()>> batch;
+  std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(inbox().mutex);
     batch.swap(inbox().work);

@@ -1,7 +1,7 @@
 #include "engine/core/message_bus.hpp"
 
-#include <deque>
 #include <mutex>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -18,7 +18,9 @@ struct Message {
 
 struct Queue {
   std::mutex mutex;
-  std::deque<Message> messages;  // guarded by mutex
+  // Vectors, here and in deliver(): an empty one allocates nothing, so a frame without
+  // messages costs no allocation (an empty deque allocates).
+  std::vector<Message> messages;  // guarded by mutex
 };
 
 Queue& queue() {
@@ -39,7 +41,7 @@ std::size_t MessageBus::pending() {
 }
 
 void MessageBus::deliver(Scene& scene) {
-  std::deque<Message> batch;
+  std::vector<Message> batch;
   {
     std::lock_guard lock(queue().mutex);
     batch.swap(queue().messages);
