@@ -45,67 +45,58 @@ std::optional<Ray> makeRay(glm::vec2 origin, glm::vec2 direction, float distance
   return Ray{toNative(origin), toNative(origin + dir * length), dir, length};
 }
 
-// Fixtures of the wanted layers that contain a point: a ray starting inside one hits it.
-// `found` returns whether to go on looking.
-template <class Found>
-class ContainingQuery final : public b2QueryCallback {
+// One walk of the broad-phase tree per ray, the way b2World::RayCast walks it, but with the
+// layer checked before any shape test and a start inside a fixture found on the same walk
+// (Box2D's own ray tests report no hit for a ray that starts inside a shape).
+//
+// `report(hit, fraction)` gets each wanted fixture the ray meets, a start inside
+// as fraction 0 with the hit at the origin against the ray, and returns the fraction to clip
+// the ray to (0 ends the walk; as in Box2D).
+template <class Report>
+class RayWalk {
  public:
-  ContainingQuery(b2Vec2 point, LayerMask mask, Found& found)
-      : point_(point), mask_(mask), found_(found) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    if (!wanted(fixture, mask_) || !fixture->TestPoint(point_)) return true;
-    return found_(*colliderOf(fixture));
+  RayWalk(const b2World& world, const Ray& ray, LayerMask mask, Report& report)
+      : broadPhase_(world.GetContactManager().m_broadPhase),
+        ray_(ray),
+        mask_(mask),
+        report_(report) {}
+
+  void run() {
+    b2RayCastInput input;
+    input.p1 = ray_.from;
+    input.p2 = ray_.to;
+    input.maxFraction = 1.0f;
+    broadPhase_.RayCast(this, input);
+  }
+
+  // Called by the tree for each proxy whose box the ray crosses.
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+    b2Fixture* fixture = proxy->fixture;
+    if (!wanted(fixture, mask_)) return input.maxFraction;  // look through it, untested
+    Collider* collider = colliderOf(fixture);
+    if (fixture->TestPoint(input.p1)) {
+      return report_(RayHit{collider, fromNative(input.p1), -ray_.direction, 0.0f}, 0.0f);
+    }
+    b2RayCastOutput output;
+    if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+    const b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+    return report_(RayHit{collider, fromNative(point), fromNative(output.normal),
+                          output.fraction * ray_.length},
+                   output.fraction);
   }
 
  private:
-  b2Vec2 point_;
+  const b2BroadPhase& broadPhase_;
+  const Ray& ray_;
   LayerMask mask_;
-  Found& found_;
+  Report& report_;
 };
 
-template <class Found>
-void queryContaining(const b2World& world, b2Vec2 point, LayerMask mask, Found found) {
-  ContainingQuery<Found> query(point, mask, found);
-  b2AABB box;
-  box.lowerBound = point;
-  box.upperBound = point;
-  world.QueryAABB(&query, box);
+template <class Report>
+void walkRay(const b2World& world, const Ray& ray, LayerMask mask, Report report) {
+  RayWalk<Report>(world, ray, mask, report).run();
 }
-
-class NearestRay final : public b2RayCastCallback {
- public:
-  explicit NearestRay(LayerMask mask) : mask_(mask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    if (!wanted(fixture, mask_)) return -1.0f;  // look through it
-    hit_ = {colliderOf(fixture), fromNative(point), fromNative(normal), fraction};
-    found_ = true;
-    return fraction;  // only nearer ones from now on
-  }
-  bool found_ = false;
-  RayHit hit_;  // distance holds the fraction until the caller scales it
-
- private:
-  LayerMask mask_;
-};
-
-class EveryRay final : public b2RayCastCallback {
- public:
-  EveryRay(LayerMask mask, float length, std::vector<RayHit>& hits)
-      : mask_(mask), length_(length), hits_(hits) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    if (!wanted(fixture, mask_)) return -1.0f;
-    hits_.push_back(
-        {colliderOf(fixture), fromNative(point), fromNative(normal), fraction * length_});
-    return 1.0f;
-  }
-
- private:
-  LayerMask mask_;
-  float length_;
-  std::vector<RayHit>& hits_;
-};
 
 // Collects the colliders overlapping a query shape, each once, into a sink: a caller's
 // span (stops when full) or a vector.
@@ -194,18 +185,12 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec2 origin, glm::vec2 directio
                                             LayerMask mask) const {
   std::optional<Ray> ray = makeRay(origin, direction, distance);
   if (!ray) return std::nullopt;
-  std::optional<RayHit> inside;
-  queryContaining(impl_->world, ray->from, mask, [&](Collider& c) {
-    inside = RayHit{&c, origin, -ray->direction, 0.0f};
-    return false;
+  std::optional<RayHit> nearest;
+  walkRay(impl_->world, *ray, mask, [&](const RayHit& hit, float fraction) {
+    nearest = hit;
+    return fraction;  // only nearer ones from now on; a start inside ends the walk
   });
-  if (inside) return inside;
-  NearestRay nearest(mask);
-  impl_->world.RayCast(&nearest, ray->from, ray->to);
-  if (!nearest.found_) return std::nullopt;
-  RayHit hit = nearest.hit_;
-  hit.distance *= ray->length;
-  return hit;
+  return nearest;
 }
 
 int PhysicsWorld::rayCastAll(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
@@ -214,12 +199,10 @@ int PhysicsWorld::rayCastAll(glm::vec2 origin, glm::vec2 direction, float distan
   if (!ray || out.empty()) return 0;
   std::vector<RayHit>& hits = impl_->rayScratch;
   hits.clear();
-  queryContaining(impl_->world, ray->from, mask, [&](Collider& c) {
-    hits.push_back({&c, origin, -ray->direction, 0.0f});
-    return true;
+  walkRay(impl_->world, *ray, mask, [&](const RayHit& hit, float) {
+    hits.push_back(hit);
+    return 1.0f;  // every hit, to the ray's end
   });
-  EveryRay every(mask, ray->length, hits);
-  impl_->world.RayCast(&every, ray->from, ray->to);
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
   // Nearest first, so a collider met through several fixtures keeps its nearest hit.
