@@ -14,6 +14,7 @@
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/level/level_pieces.hpp"
+#include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
 #include "game/player/player_template.hpp"
 #include "game/weapon/weapon_templates.hpp"
@@ -23,7 +24,9 @@
 #include "match/level/level_controller.hpp"
 #include "match/level/level_templates.hpp"
 #include "match/level/lobby_manager.hpp"
+#include "match/score/score_board.hpp"
 #include "match/ui/game_ui_builder.hpp"
+#include "match/ui/ingame_screen.hpp"
 #include "match/ui/ui_manager.hpp"
 
 namespace Battle {
@@ -107,6 +110,11 @@ ArenaScene::Built ArenaScene::BuildCampaign(engine::Scene& scene, engine::GameOb
   int level = DataManager::levelSelect();
   if (level > game.maxLevel) level = engine::Random::range(1, std::max(game.maxLevel, 2));
   game.levelController->LoadLevel(level);
+  // The board ranks the player first; the bots' rows join it once the bots themselves exist.
+  auto* ingame = dynamic_cast<IngameScreen*>(UIManager::Instance()->GetScreen(ScreenName::INGAME));
+  if (ingame && ingame->scoreBoard) {
+    ingame->scoreBoard->InitializeScoreBoard({built.player->playerController->infoCharacter});
+  }
   if (CameraController* rig = CameraController::Instance()) {
     rig->CamOnStart(built.player->transform().position());
   }

@@ -20,7 +20,10 @@
 #include "match/level/level_controller.hpp"
 #include "match/level/level_info.hpp"
 #include "match/level/lobby_manager.hpp"
+#include "match/score/score_board.hpp"
+#include "match/score/score_board_element.hpp"
 #include "match/ui/ingame_screen.hpp"
+#include "match/ui/ui_manager.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -154,6 +157,11 @@ TEST_F(CampaignSceneTest, TheGameOpensOnTheCampaignLevelThePlayerIsAtAndCountsDo
   EXPECT_NEAR(built.player->transform().position().x,
               game->levelController->currentLevel->playerPos->position().x, 1e-4f);
   EXPECT_EQ(game->currentState, Battle::GAMESTATE::STOP);
+  auto* ingame = dynamic_cast<Battle::IngameScreen*>(
+      Battle::UIManager::Instance()->GetScreen(Battle::ScreenName::INGAME));
+  ASSERT_EQ(ingame->scoreBoard->elements.size(), 1u);
+  EXPECT_EQ(ingame->scoreBoard->elements[0]->info.characterName, "YOU");
+  EXPECT_TRUE(ingame->scoreBoard->CheckScore(built.player->playerController->infoCharacter.id));
   run(2.6);
   EXPECT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
   EXPECT_TRUE(built.player->playerController->isOnGround);
