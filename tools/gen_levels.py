@@ -254,9 +254,9 @@ def solids(level, theme):
                                                                     GROUND_DEPTH],
          "color": theme["ground"], "top": theme["grass"], "topHeight": 0.35},
         {"name": "WallLeft", "center": [-half - 0.75, WALL_HEIGHT / 2 - GROUND_DEPTH],
-         "size": [1.5, WALL_HEIGHT], "color": theme["wall"]},
+         "size": [1.5, WALL_HEIGHT], "color": blend(theme["wall"], "#000000", 0.35)},
         {"name": "WallRight", "center": [half + 0.75, WALL_HEIGHT / 2 - GROUND_DEPTH],
-         "size": [1.5, WALL_HEIGHT], "color": theme["wall"]},
+         "size": [1.5, WALL_HEIGHT], "color": blend(theme["wall"], "#000000", 0.35)},
     ]
     for i, p in enumerate(level["pieces"]):
         if p["kind"] == "platform":
