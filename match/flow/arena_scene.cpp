@@ -110,10 +110,16 @@ ArenaScene::Built ArenaScene::BuildCampaign(engine::Scene& scene, engine::GameOb
   int level = DataManager::levelSelect();
   if (level > game.maxLevel) level = engine::Random::range(1, std::max(game.maxLevel, 2));
   game.levelController->LoadLevel(level);
-  // The board ranks the player first; the bots' rows join it once the bots themselves exist.
+  // The board: the player's record first, then every bot's in the level's order.
   auto* ingame = dynamic_cast<IngameScreen*>(UIManager::Instance()->GetScreen(ScreenName::INGAME));
   if (ingame && ingame->scoreBoard) {
-    ingame->scoreBoard->InitializeScoreBoard({built.player->playerController->infoCharacter});
+    std::vector<CharacterMatchInfo> records{built.player->playerController->infoCharacter};
+    for (const auto& enemy : game.levelController->enemies) {
+      if (auto* bot = dynamic_cast<AICharacter*>(enemy.get())) {
+        records.push_back(bot->infoCharacter);
+      }
+    }
+    ingame->scoreBoard->InitializeScoreBoard(records);
   }
   if (CameraController* rig = CameraController::Instance()) {
     rig->CamOnStart(built.player->transform().position());

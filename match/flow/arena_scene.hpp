@@ -35,7 +35,7 @@ class ArenaScene {
   // The same managers and player with the level runtime in place of the development arena:
   // the campaign's levels and lobby registered, the level controller and the lobby on the
   // game manager, the campaign level the player is at loaded, counting down to the fight, and
-  // the player's row on the score board. The returned arena is empty.
+  // the player's and the bots' rows on the score board. The returned arena is empty.
   static Built BuildCampaign(engine::Scene& scene, engine::GameObject* camera = nullptr);
 };
 

@@ -159,12 +159,17 @@ TEST_F(CampaignSceneTest, TheGameOpensOnTheCampaignLevelThePlayerIsAtAndCountsDo
   EXPECT_EQ(game->currentState, Battle::GAMESTATE::STOP);
   auto* ingame = dynamic_cast<Battle::IngameScreen*>(
       Battle::UIManager::Instance()->GetScreen(Battle::ScreenName::INGAME));
-  ASSERT_EQ(ingame->scoreBoard->elements.size(), 1u);
+  // Level 3 has two bots, both on the board after the player.
+  ASSERT_EQ(game->levelController->enemies.size(), 2u);
+  ASSERT_EQ(ingame->scoreBoard->elements.size(), 3u);
   EXPECT_EQ(ingame->scoreBoard->elements[0]->info.characterName, "YOU");
+  EXPECT_EQ(ingame->scoreBoard->elements[1]->info.id,
+            game->levelController->enemies[0]->gameObject().instanceId());
   EXPECT_TRUE(ingame->scoreBoard->CheckScore(built.player->playerController->infoCharacter.id));
   run(2.6);
   EXPECT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
   EXPECT_TRUE(built.player->playerController->isOnGround);
+  for (const auto& bot : game->levelController->enemies) EXPECT_TRUE(bot->isActive);
 }
 
 TEST_F(CampaignSceneTest, PastTheLastLevelAnEarlierOneIsPlayed) {

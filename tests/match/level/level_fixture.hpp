@@ -17,6 +17,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/damage_numbers.hpp"
 #include "game/bot/ai_character.hpp"
+#include "game/bot/bot_template.hpp"
 #include "game/character/core.hpp"
 #include "game/character/fighter_kit.hpp"
 #include "game/common/audio_manager.hpp"
@@ -39,10 +40,9 @@
 
 namespace level_test {
 
-// Counts what the level asks of it; Kill takes it out for good the way a bot's last death
-// does.
-template <class Base>
-class TestEnemy : public Base {
+// A mob standing in for the mobs to come: counts what the level asks of it; Kill takes it out
+// the way a mob's death does.
+class TestMob : public Battle::Enemy {
  public:
   int initializes = 0;
   int activations = 0;
@@ -51,48 +51,77 @@ class TestEnemy : public Base {
 
   void Initialize() override {
     ++initializes;
-    this->isActive = false;
-    if (this->animatorHandle) this->animatorHandle->Initialize(this);
-    if (this->core) this->core->Initialize(*this);
+    isActive = false;
+    if (animatorHandle) animatorHandle->Initialize(this);
+    if (core) core->Initialize(*this);
   }
   void Active() override {
     ++activations;
-    this->isActive = true;
-    if (this->core) this->core->Active();
+    isActive = true;
+    if (core) core->Active();
   }
   void Pause() override { ++pauses; }
   void Resume() override { ++resumes; }
   void OnKillObject(int /*scoreReward*/) override {}
 
   void Kill(Battle::LevelController& level) {
-    this->lifeCount = 0;
-    Base::Die(true);
+    Die(true);
     level.OnEnemyDie(*this);
   }
 };
 
-using TestBot = TestEnemy<Battle::AICharacter>;
-using TestMob = TestEnemy<Battle::Enemy>;
+// The game's bot, counting what the level asks of it; Kill takes its last life.
+class TestBot : public Battle::AICharacter {
+ public:
+  int initializes = 0;
+  int activations = 0;
+  int pauses = 0;
+  int resumes = 0;
 
-template <class Fighter>
-engine::GameObject* buildFighter(engine::Scene& scene, engine::Transform* parent,
-                                 const char* name) {
-  engine::GameObject& root = scene.create(name, parent, false);
-  auto& fighter = root.add<Fighter>();
-  Battle::BuildCore(scene, fighter);
-  Battle::BuildModel<Battle::Character>(scene, fighter);
+  void Initialize() override {
+    ++initializes;
+    AICharacter::Initialize();
+  }
+  void Active() override {
+    ++activations;
+    AICharacter::Active();
+  }
+  void Pause() override {
+    ++pauses;
+    AICharacter::Pause();
+  }
+  void Resume() override {
+    ++resumes;
+    AICharacter::Resume();
+  }
+
+  // Out of lives: the bot tells the level itself.
+  void Kill(Battle::LevelController& /*level*/) {
+    lifeCount = 1;
+    Die(false);
+  }
+};
+
+inline engine::GameObject* buildBot(engine::Scene& scene, engine::Transform* parent) {
+  engine::GameObject& root = scene.create("Character", parent, false);
+  Battle::BotTemplate::Assemble(scene, root.add<TestBot>());
+  root.setActive(true);
+  return &root;
+}
+
+inline engine::GameObject* buildMob(engine::Scene& scene, engine::Transform* parent) {
+  engine::GameObject& root = scene.create("Zombie", parent, false);
+  auto& mob = root.add<TestMob>();
+  Battle::BuildCore(scene, mob);
+  Battle::BuildModel<Battle::Character>(scene, mob);
   root.setActive(true);
   return &root;
 }
 
 inline void registerTestFighters() {
   engine::ObjectPool& pool = engine::PoolRegistry::current().pool("Character");
-  pool.addTemplate("Character", [](engine::Scene& scene, engine::Transform* parent) {
-    return buildFighter<TestBot>(scene, parent, "Character");
-  });
-  pool.addTemplate("Zombie", [](engine::Scene& scene, engine::Transform* parent) {
-    return buildFighter<TestMob>(scene, parent, "Zombie");
-  });
+  pool.addTemplate("Character", buildBot);
+  pool.addTemplate("Zombie", buildMob);
 }
 
 // A level's data with a ground, the player at x -6 and one spawner per kind name.
