@@ -3,8 +3,10 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "match/flow/arena_scene.hpp"
+#include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
+#include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 
 namespace app {
@@ -19,6 +21,10 @@ void buildFirstScene(engine::Scene& scene) {
   rodove::sdk::MainThreadDispatcher::CreateInScene(scene);
   AdsProcessCB::CreateInScene(scene);
   rodove::sdk::createAnalyticsObjects(scene);
+  engine::GameObject& ads = scene.create("AdsHelper");
+  scene.keepAcrossLoads(ads);
+  ads.add<rodove::sdk::AdsHelper>();
+  rodove::sdk::GameHelper::CreateInScene(scene);
   // Until the match flow lands, the game opens on the campaign level the player is at.
   Battle::ArenaScene::BuildCampaign(scene, &camera);
 }

@@ -20,6 +20,7 @@
 #include "engine/storage/key_value_store.hpp"
 #include "platform/firebase/remote_config_file.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
+#include "platform/android/device_profile.hpp"
 
 namespace app {
 namespace {
@@ -146,6 +147,8 @@ int runGame(const Options& options) {
     printError(e.what());
     return 1;
   }
+  // After the window, so the phone's dpi wins over the display's.
+  platform::android::DeviceProfile::current().applyToScreen();
   engine::logInfo("dunvale: running " + std::string(options.headless ? "headless" : "in a window") +
                   ", seed " + std::to_string(seed) + ", data in " + options.dataDir.string());
   if (!options.frames && !options.seconds) {

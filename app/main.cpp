@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/device_option.hpp"
 #include "app/game_runner.hpp"
 #include "app/options.hpp"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
   if (parsed.options.help) {
     std::fputs(app::usage().c_str(), stdout);
     return 0;
+  }
+  if (const std::string error = app::installDevice(parsed.options); !error.empty()) {
+    std::fprintf(stderr, "dunvale: %s\n", error.c_str());
+    return 2;
   }
   return app::runGame(parsed.options);
 }

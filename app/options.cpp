@@ -114,6 +114,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const EnvLookup
       if (!takeValue()) return result;
       if (value->empty()) return fail("--remote-config wants a file name");
       o.remoteConfig = *value;
+    } else if (name == "--device") {
+      if (!takeValue()) return result;
+      if (value->empty()) return fail("--device wants a profile file");
+      o.device = *value;
     } else {
       return fail("unknown option '" + name + "'");
     }
@@ -139,6 +143,10 @@ Options:
   --screenshot FILE  write the last frame as PNG when the game quits
   --remote-config FILE
                      serve this JSON file of keys to texts as the remote configuration
+  --device FILE      JSON profile of the simulated phone: "country", "language",
+                     "advertisingId", "limitedTracking", "memoryMB", "dpi", "screen"
+                     ({"width", "height"}), "online", "answerDelayMs", "answers",
+                     "buildVersion", "attribution"; every key optional
 
 Without --frames or --seconds the game runs until its window is closed or it gets
 SIGINT or SIGTERM; it saves its state before it exits.

@@ -26,6 +26,8 @@ struct Options {
   // A JSON file of remote keys to texts served as the remote configuration (empty: none, so
   // the fetch fails as an offline device's would).
   std::filesystem::path remoteConfig;
+  // The JSON profile of the simulated phone (empty: the default phone).
+  std::filesystem::path device;
 };
 
 struct ParsedOptions {

@@ -21,4 +21,6 @@ void SDKManager::onDestroy() {
   Slot::release(this);
 }
 
+void SDKManager::hideWaitPopup() {}
+
 }  // namespace rodove::sdk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -7,15 +8,20 @@
 
 namespace rodove::sdk {
 
-// The SDK's start-up object. Only the attribution fields the analytics layer writes and the
-// launch figures the mediation reads are here so far, the latter with the values of a first
-// launch that has not played; the launch bookkeeping, the splash and the first-open ad join
-// with start-up.
+// The SDK's start-up object. Only the attribution fields the analytics layer writes, the
+// launch figures the mediation reads (with the values of a first launch that has not played)
+// and what the platform facade touches (the pause hook, the frozen-clock flag, the wait popup)
+// are here so far; the launch bookkeeping, the splash and the first-open ad join with start-up.
 class SDKManager final : public engine::Component {
  public:
   // The registered instance, or null when none exists. Main thread.
   static SDKManager* Instance();
 
+  // Called with true when an ad starts that freezes the game and with false when it ends;
+  // empty unless the game sets it.
+  std::function<void(bool)> CBPauseGame;
+  // Above 0 while an ad has frozen the game clock; counts frames.
+  int flagTimeScale = 0;
   MediaSourceType mediaType = MediaSourceType::UnKnown;
   std::string mediaCampain;
 
@@ -33,6 +39,8 @@ class SDKManager final : public engine::Component {
   // The wait popup shown while an interstitial starts; there is none to show yet.
   void showWait4ShowFull() {}
   void closeWaitShowFull() {}
+  // Hides the wait popup shown around the first-open ad.
+  void hideWaitPopup();
 
  protected:
   // The first one created registers itself.

@@ -9,7 +9,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/statics.hpp"
-#include "sdk/core/device_info.hpp"
+#include "engine/render/screen.hpp"
+#include "platform/android/android_classes.hpp"
+#include "platform/android/device_profile.hpp"
+#include "platform/android/java_exception.hpp"
+#include "platform/android/java_runtime.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/prefs_key.hpp"
 
@@ -90,19 +94,18 @@ engine::TimeSpan SdkUtil::MillisecondToTimeSpan(std::int64_t milliseconds) {
 }
 
 bool SdkUtil::isDevicesStrong() {
-  return DeviceInfo::current().systemMemoryMb > kStrongMemoryMb;
+  return platform::android::DeviceProfile::current().memoryMB > kStrongMemoryMb;
 }
 
 bool SdkUtil::isiPad() {
-  const auto& info = DeviceInfo::current();
-  const int shorter = std::min(info.screenWidth, info.screenHeight);
-  const int longer = std::max(info.screenWidth, info.screenHeight);
+  const int shorter = std::min(engine::Screen::width(), engine::Screen::height());
+  const int longer = std::max(engine::Screen::width(), engine::Screen::height());
   if (shorter <= 0) return false;
   return static_cast<float>(longer) / static_cast<float>(shorter) < kTabletMaxRatio;
 }
 
 float SdkUtil::ScreenDpi() {
-  const float raw = DeviceInfo::current().dpi;
+  const float raw = engine::Screen::dpi();
   float dpi = raw;
   if (raw <= 0.0f) {
     dpi = kFallbackDpi;
@@ -120,8 +123,12 @@ float SdkUtil::getHeighBanner() {
 
 int SdkUtil::getAndroidBuildVersion() {
   if (verSdk > 0) return verSdk;
-  // No Android interop in this build: the lookup of the SDK level fails, which yields 0.
-  return verSdk;
+  try {
+    return platform::android::JavaClass(platform::android::kBuildVersionClass)
+        .getStatic<int>("SDK_INT");
+  } catch (const platform::android::JavaException&) {
+    return verSdk;
+  }
 }
 
 int SdkUtil::SubDay(std::int64_t from, std::int64_t to) {

@@ -10,7 +10,7 @@
 namespace rodove::sdk {
 
 // Time, device, number-format and logging helpers of the SDK. Main thread unless a function
-// says otherwise. Device answers come from DeviceInfo::current().
+// says otherwise. The screen is the engine's; memory and the Android level are the phone's.
 class SdkUtil {
  public:
   // Timestamps from this value up are milliseconds; below it they are seconds.

@@ -245,6 +245,40 @@ TEST_F(DunvaleBinaryTest, AScreenshotPathThatIsNoRegularFileIsLeftAloneAndFailsT
   EXPECT_TRUE(std::filesystem::is_symlink(path("null-link")));
 }
 
+TEST_F(DunvaleBinaryTest, TheDeviceProfileShapesThePhone) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "tablet.json")
+      << R"({"country": "VN", "screen": {"width": 2048, "height": 1536}, "answerDelayMs": 0})";
+  Child child({"--headless", "--frames", "5", "--data-dir", path("data"), "--device",
+               path("tablet.json"), "--screenshot", path("shot.png")});
+  ASSERT_EQ(child.finish(), 0) << child.output();
+  auto image = engine::Image::loadFile(path("shot.png"));
+  ASSERT_NE(image, nullptr) << child.output();
+  EXPECT_EQ(image->width(), 2048);
+  EXPECT_EQ(image->height(), 1536);
+}
+
+TEST_F(DunvaleBinaryTest, AProfileThatCannotBeUsedIsACommandLineError) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(dir_ / "prose.json") << "a phone from Vietnam";
+  std::ofstream(dir_ / "list.json") << "[\"VN\"]";
+  std::ofstream(dir_ / "wrong.json") << R"({"screen": "big"})";
+  const ExitCase cases[] = {
+      {"missing", {"--device", path("none.json")}, 2, "none.json cannot be read"},
+      {"not JSON", {"--device", path("prose.json")}, 2, "prose.json is not JSON"},
+      {"not an object", {"--device", path("list.json")}, 2, "must be a JSON object"},
+      {"wrong shape", {"--device", path("wrong.json")}, 2, "\"screen\" must be"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", path("data")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Child child(args);
+    EXPECT_EQ(child.finish(), c.code) << child.output();
+    EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
+  }
+}
+
 TEST_F(DunvaleBinaryTest, AWindowWithoutADisplayIsAStartUpError) {
   Child child(
       {"--frames", "1", "--data-dir", path("data")},

@@ -54,6 +54,8 @@ TEST(OptionsTest, UnderstandsEveryOption) {
       {{"--remote-config", "rc.json"},
        [](const app::Options& o) { EXPECT_EQ(o.remoteConfig, "rc.json"); }},
       {{"--frames", "5", "--frames", "7"}, [](const app::Options& o) { EXPECT_EQ(o.frames, 7); }},
+      {{"--device", "phone.json"},
+       [](const app::Options& o) { EXPECT_EQ(o.device, "phone.json"); }},
       {{"--headless", "--seconds", "10", "--frames", "3", "--seed", "42", "--data-dir", "d",
         "--screenshot", "s.png"},
        [](const app::Options& o) {
@@ -109,6 +111,8 @@ TEST(OptionsTest, RefusesWhatItDoesNotUnderstand) {
       {{"--data-dir", ""}, "--data-dir wants a folder"},
       {{"--data-dir="}, "--data-dir wants a folder"},
       {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--device"}, "--device needs a value"},
+      {{"--device="}, "--device wants a profile file"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--help=1"}, "--help takes no value"},
   };

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/ui_canvas.hpp"
 #include "match/ui/coin_display.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/screen_ui.hpp"
 #include "match/ui/ui_manager.hpp"
-#include "sdk/core/device_info.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -112,10 +112,7 @@ TEST_F(UIManagerTest, ATabletShapedScreenScalesTheCanvasByWidth) {
     float match;
   };
   for (const Case& c : {Case{2400, 1080, 1.0f}, Case{2048, 1536, 0.0f}}) {
-    rodove::sdk::DeviceInfo info = rodove::sdk::DeviceInfo::defaults();
-    info.screenWidth = c.width;
-    info.screenHeight = c.height;
-    rodove::sdk::DeviceInfo::set(info);
+    engine::Screen::setSize(c.width, c.height);
     build({ScreenName::MENU});
     manager->Initialize();
     EXPECT_EQ(manager->scaler->match, c.match) << c.width << "x" << c.height;

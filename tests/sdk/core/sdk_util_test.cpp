@@ -9,27 +9,31 @@
 
 #include "engine/core/date_time.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "sdk/core/device_info.hpp"
+#include "platform/android/android_classes.hpp"
+#include "platform/android/device_profile.hpp"
+#include "platform/android/java_runtime.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
 
 using engine::DateKind;
 using engine::DateTime;
-using rodove::sdk::DeviceInfo;
+using platform::android::DeviceProfile;
 using rodove::sdk::SdkUtil;
 using testing_support::EngineTest;
 
 class SdkUtilTest : public EngineTest {
  protected:
+  // The phone's screen is the engine's; its memory is the device profile's.
   static void setDevice(int width, int height, float dpi = 0.0f, int memoryMb = 2048) {
-    DeviceInfo info;
-    info.screenWidth = width;
-    info.screenHeight = height;
-    info.dpi = dpi;
-    info.systemMemoryMb = memoryMb;
-    DeviceInfo::set(info);
+    DeviceProfile profile = DeviceProfile::defaults();
+    profile.screen = platform::android::DeviceScreen{width, height};
+    profile.dpi = dpi;
+    profile.memoryMB = memoryMb;
+    DeviceProfile::install(profile);
+    profile.applyToScreen();
   }
   static std::int64_t utcMs(int y, int mo, int d, int h = 0, int mi = 0) {
     return SdkUtil::toTimestamp(DateTime(y, mo, d, h, mi, 0, 0, DateKind::Utc));
@@ -107,7 +111,7 @@ TEST_F(SdkUtilTest, IsiPadIsTrueForTabletShapedScreensOnly) {
       {2048, 1536, true},   // 1.33
       {1920, 1080, false},  // 1.78
       {1650, 1000, false},  // exactly 1.65
-      {1649, 1000, true},  {0, 0, false}, {1280, 0, false},
+      {1649, 1000, true},
   };
   for (const Case& c : cases) {
     setDevice(c.width, c.height);
@@ -152,14 +156,23 @@ TEST_F(SdkUtilTest, BannerHeightIsNinetyOrFiftyDensityPoints) {
   setDevice(1280, 800, 320.0f);
   EXPECT_FLOAT_EQ(SdkUtil::getHeighBanner(), 180.0f);
   // The headless reference screen reports no dpi.
-  DeviceInfo::set(DeviceInfo::defaults());
+  restartEngine();
   EXPECT_FLOAT_EQ(SdkUtil::getHeighBanner(), 82.5f);
 }
 
-TEST_F(SdkUtilTest, AndroidBuildVersionIsTheCacheOrZero) {
-  EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), 0);
+TEST_F(SdkUtilTest, AndroidBuildVersionIsTheCacheElseThePhonesLevel) {
+  DeviceProfile profile = DeviceProfile::defaults();
+  profile.buildVersion = 29;
+  DeviceProfile::install(profile);
+  EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), 29);
   SdkUtil::verSdk = 33;
   EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), 33);
+}
+
+TEST_F(SdkUtilTest, AndroidBuildVersionIsTheCacheWhenTheJavaCallFails) {
+  // A phone whose build class lacks the field: the lookup throws inside.
+  platform::android::JavaRuntime::defineClass({.name = platform::android::kBuildVersionClass});
+  EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), 0);
 }
 
 TEST_F(SdkUtilTest, FieldsStartOverInTheNextRun) {

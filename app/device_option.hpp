@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "app/options.hpp"
+
+namespace app {
+
+// Installs the simulated phone the options ask for (the default phone without --device).
+// Returns an empty text, or why the profile could not be used; the caller exits with the
+// command-line error code then. Before the engine starts.
+std::string installDevice(const Options& options);
+
+}  // namespace app

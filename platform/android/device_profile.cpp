@@ -1,0 +1,215 @@
+#include "platform/android/device_profile.hpp"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <mutex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+#include "engine/core/statics.hpp"
+#include "engine/render/screen.hpp"
+
+namespace platform::android {
+namespace {
+
+// An answer later than this is as good as none; a larger delay is most likely a typo.
+constexpr std::int64_t kMaxAnswerDelayMs = 600000;
+constexpr std::int64_t kMaxMemoryMb = 1 << 20;
+constexpr std::int64_t kMaxScreenSide = 16384;
+
+int machineMemoryMb() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<int>(static_cast<std::int64_t>(pages) * pageSize / (1024 * 1024));
+}
+
+struct Slot {
+  std::mutex mutex;
+  std::optional<DeviceProfile> profile;  // guarded by mutex
+};
+
+Slot& slot() {
+  static Slot s;
+  static const bool registered = engine::Statics::onReset([] {
+    std::lock_guard lock(s.mutex);
+    s.profile.reset();
+  });
+  (void)registered;
+  return s;
+}
+
+// Reads the keys of one profile object, failing on the first value of the wrong kind.
+class Reader {
+ public:
+  Reader(const nlohmann::json& object, const std::string& source)
+      : object_(object), source_(source) {}
+
+  bool text(const char* key, std::string& out) {
+    const nlohmann::json* v = find(key);
+    if (!v) return true;
+    if (!v->is_string()) return wrong(key, "a text");
+    out = v->get<std::string>();
+    return true;
+  }
+  bool flag(const char* key, bool& out) {
+    const nlohmann::json* v = find(key);
+    if (!v) return true;
+    if (!v->is_boolean()) return wrong(key, "true or false");
+    out = v->get<bool>();
+    return true;
+  }
+  bool flag(const char* key, std::optional<bool>& out) {
+    bool value = false;
+    if (!find(key)) return true;
+    if (!flag(key, value)) return false;
+    out = value;
+    return true;
+  }
+  bool whole(const char* key, int& out, std::int64_t min, std::int64_t max, const char* what) {
+    const nlohmann::json* v = find(key);
+    if (!v) return true;
+    if (!v->is_number_integer()) return wrong(key, what);
+    const auto n = v->get<std::int64_t>();
+    if (n < min || n > max) return wrong(key, what);
+    out = static_cast<int>(n);
+    return true;
+  }
+  bool dpi(std::optional<float>& out) {
+    const nlohmann::json* v = find("dpi");
+    if (!v) return true;
+    if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < 0.0) {
+      return wrong("dpi", "a number of 0 or more");
+    }
+    out = v->get<float>();
+    return true;
+  }
+  bool screen(std::optional<DeviceScreen>& out) {
+    const nlohmann::json* v = find("screen");
+    if (!v) return true;
+    const char* what = "{\"width\": W, \"height\": H} with whole numbers from 1 up";
+    if (!v->is_object()) return wrong("screen", what);
+    DeviceScreen s;
+    for (auto [key, side] : {std::pair{"width", &s.width}, std::pair{"height", &s.height}}) {
+      auto it = v->find(key);
+      if (it == v->end() || !it->is_number_integer()) return wrong("screen", what);
+      const auto n = it->get<std::int64_t>();
+      if (n < 1 || n > kMaxScreenSide) return wrong("screen", what);
+      *side = static_cast<int>(n);
+    }
+    out = s;
+    return true;
+  }
+  bool attribution(std::string& out) {
+    const nlohmann::json* v = find("attribution");
+    if (!v) return true;
+    if (!v->is_object()) return wrong("attribution", "an object of conversion data");
+    out = v->dump();
+    return true;
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  const nlohmann::json* find(const char* key) const {
+    auto it = object_.find(key);
+    return it == object_.end() ? nullptr : &*it;
+  }
+  bool wrong(const char* key, const char* what) {
+    error_ = "device profile " + source_ + ": \"" + key + "\" must be " + what;
+    return false;
+  }
+
+  const nlohmann::json& object_;
+  const std::string& source_;
+  std::string error_;
+};
+
+const char* const kKnownKeys[] = {"country",       "language", "advertisingId", "limitedTracking",
+                                  "memoryMB",      "dpi",      "screen",        "online",
+                                  "answerDelayMs", "answers",  "buildVersion",  "attribution"};
+
+}  // namespace
+
+DeviceProfile DeviceProfile::defaults() {
+  DeviceProfile p;
+  p.memoryMB = machineMemoryMb();
+  return p;
+}
+
+DeviceProfile DeviceProfile::current() {
+  Slot& s = slot();
+  std::lock_guard lock(s.mutex);
+  if (!s.profile) s.profile = defaults();
+  return *s.profile;
+}
+
+void DeviceProfile::install(DeviceProfile profile) {
+  Slot& s = slot();
+  std::lock_guard lock(s.mutex);
+  s.profile = std::move(profile);
+}
+
+void DeviceProfile::applyToScreen() const {
+  if (screen) engine::Screen::setSize(screen->width, screen->height);
+  if (dpi) engine::Screen::setDpi(*dpi);
+}
+
+DeviceProfileLoad parseDeviceProfile(std::string_view text, const std::string& source) {
+  DeviceProfileLoad result;
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded()) {
+    result.error = "device profile " + source + " is not JSON";
+    return result;
+  }
+  if (!root.is_object()) {
+    result.error = "device profile " + source + " must be a JSON object of settings";
+    return result;
+  }
+  for (const auto& [key, value] : root.items()) {
+    bool known = false;
+    for (const char* k : kKnownKeys) known = known || key == k;
+    if (!known) {
+      engine::logWarning("device profile " + source + ": unknown key \"" + key + "\" ignored");
+    }
+  }
+  DeviceProfile p = DeviceProfile::defaults();
+  Reader r(root, source);
+  const bool ok =
+      r.text("country", p.country) && r.text("language", p.language) &&
+      r.text("advertisingId", p.advertisingId) && r.flag("limitedTracking", p.limitedTracking) &&
+      r.whole("memoryMB", p.memoryMB, 0, kMaxMemoryMb, "a whole number of MB from 0 up") &&
+      r.dpi(p.dpi) && r.screen(p.screen) && r.flag("online", p.online) &&
+      r.whole("answerDelayMs", p.answerDelayMs, 0, kMaxAnswerDelayMs,
+              "a whole number of milliseconds from 0 to 600000") &&
+      r.flag("answers", p.answers) &&
+      r.whole("buildVersion", p.buildVersion, 1, 1000, "a whole Android SDK level from 1 up") &&
+      r.attribution(p.attribution);
+  if (!ok) {
+    result.error = r.error();
+    return result;
+  }
+  result.profile = std::move(p);
+  return result;
+}
+
+DeviceProfileLoad loadDeviceProfile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::error_code ec;
+  if (!in || std::filesystem::is_directory(file, ec)) {
+    DeviceProfileLoad result;
+    result.error = "device profile " + file.string() + " cannot be read";
+    return result;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseDeviceProfile(text.str(), file.string());
+}
+
+}  // namespace platform::android

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::android {
+
+struct DeviceScreen {
+  int width = 0;
+  int height = 0;
+};
+
+// The simulated phone: what its helper library answers and how. Loaded from the JSON file of
+// `--device` (every key optional), else the defaults below.
+struct DeviceProfile {
+  // Upper case, as the phone reports it; the SDK lower-cases it.
+  std::string country = "US";
+  std::string language = "en";
+  std::string advertisingId = "5d0f2a7c-3b14-4e69-9c8d-71a2e4b6f039";
+  // The user opted out of ad tracking: the library answers a zeroed advertising id.
+  bool limitedTracking = false;
+  // System memory; the machine's own unless the profile says.
+  int memoryMB = 0;
+  // Unset: the display's own dpi.
+  std::optional<float> dpi;
+  // Unset: the engine's reference screen.
+  std::optional<DeviceScreen> screen;
+  // Unset: the desktop's own network state.
+  std::optional<bool> online;
+  // Latency of the library's asynchronous answers, real time.
+  int answerDelayMs = 150;
+  // False: the library takes requests and never answers them.
+  bool answers = true;
+  // The Android SDK level ("SDK_INT").
+  int buildVersion = 33;
+  // Conversion data for the attribution stand-in, as JSON object text; empty: none.
+  std::string attribution;
+
+  // The defaults, with the machine's memory.
+  static DeviceProfile defaults();
+
+  // The profile in use (a copy). Any thread.
+  static DeviceProfile current();
+  static void install(DeviceProfile profile);
+
+  // Gives the engine's screen the profile's size and dpi where it sets them. Main thread.
+  void applyToScreen() const;
+
+  // Bytes of the zeroed advertising id a phone reports under limited tracking.
+  static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+};
+
+// A profile read from a file, or why it could not be: a missing file, text that is not JSON
+// or a value of the wrong kind. Unknown keys are logged and ignored.
+struct DeviceProfileLoad {
+  std::optional<DeviceProfile> profile;
+  std::string error;
+};
+
+DeviceProfileLoad loadDeviceProfile(const std::filesystem::path& file);
+// `source` names the text in messages.
+DeviceProfileLoad parseDeviceProfile(std::string_view text, const std::string& source);
+
+}  // namespace platform::android

@@ -1,0 +1,273 @@
+#include "platform/android/helper_library.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
+#include "engine/core/message_bus.hpp"
+#include "engine/core/statics.hpp"
+#include "engine/core/wall_clock.hpp"
+#include "platform/android/answer_thread.hpp"
+#include "platform/android/device_profile.hpp"
+#include "platform/android/java_exception.hpp"
+#include "platform/android/java_object.hpp"
+
+namespace platform::android {
+namespace {
+
+using T = JavaType;
+using Args = std::vector<JavaValue>;
+
+struct State {
+  std::mutex mutex;
+  std::vector<LibraryCall> calls;  // guarded by mutex
+  std::set<std::string> failing;   // guarded by mutex
+  bool openAdLoaded = false;       // guarded by mutex
+  AnswerThread answers;
+};
+
+State& state() {
+  static State s;
+  static const bool registered = engine::Statics::onReset([] {
+    s.answers.stop();
+    std::lock_guard lock(s.mutex);
+    s.calls.clear();
+    s.failing.clear();
+    s.openAdLoaded = false;
+  });
+  (void)registered;
+  return s;
+}
+
+// The simulated phone keeps half its memory free.
+int freeMemoryMb() {
+  return DeviceProfile::current().memoryMB / 2;
+}
+
+std::int64_t localTimeMs() {
+  const auto& clock = engine::WallClock::current();
+  const std::int64_t utc = clock.utcMilliseconds();
+  return utc + static_cast<std::int64_t>(clock.localOffsetMinutes(utc)) * 60'000;
+}
+
+std::string advertisingId() {
+  const DeviceProfile p = DeviceProfile::current();
+  return p.limitedTracking ? DeviceProfile::kZeroAdvertisingId : p.advertisingId;
+}
+
+// A phone without a language setting answers null.
+JavaValue languageAnswer() {
+  const std::string language = DeviceProfile::current().language;
+  if (language.empty()) return {};
+  return language;
+}
+
+void sendAnswer(const char* method, std::string value) {
+  HelperLibrary::answerLater([method, value = std::move(value)] {
+    engine::MessageBus::send(HelperLibrary::kAnswerObject, method, value);
+  });
+}
+
+// Wraps a method body with the call record, the log line and the failure knob.
+JavaMethod method(const char* owner, const char* name, std::vector<JavaType> params,
+                  JavaType result, std::function<JavaValue(const Args&)> body, bool logged = true) {
+  const std::string shortOwner = std::string(owner).substr(std::string(owner).rfind('.') + 1);
+  return {std::move(params), result,
+          [owner, name, shortOwner, body = std::move(body), logged](const Args& args) {
+            std::vector<std::string> shown;
+            shown.reserve(args.size());
+            for (const JavaValue& a : args) shown.push_back(describe(a));
+            if (logged) {
+              engine::logDebug(
+                  fmt::format("android: {}.{}({})", shortOwner, name, fmt::join(shown, ", ")));
+            }
+            HelperLibrary::record(owner, name, std::move(shown));
+            bool fail = false;
+            {
+              std::lock_guard lock(state().mutex);
+              fail = state().failing.count(name) > 0;
+            }
+            if (fail) {
+              throw JavaException(
+                  "java.lang.IllegalStateException",
+                  fmt::format("{}.{} failed on the simulated phone", shortOwner, name));
+            }
+            return body(args);
+          }};
+}
+
+JavaValue none(const Args&) {
+  return {};
+}
+
+void addGameUtil(std::vector<JavaClassDef>& out) {
+  const char* g = HelperLibrary::kGameUtil;
+  JavaClassDef c{.name = g};
+  auto add = [&](const char* name, std::vector<JavaType> params, JavaType result,
+                 std::function<JavaValue(const Args&)> body, bool logged = true) {
+    c.staticMethods.add(name, method(g, name, std::move(params), result, std::move(body), logged));
+  };
+  add("getCountryCode", {T::Object, T::Boolean}, T::String, [](const Args&) -> JavaValue {
+    const std::string country = DeviceProfile::current().country;
+    sendAnswer("HandleGetCountryCode", country);
+    return country;
+  });
+  add("getLanguageCode", {T::Object}, T::String,
+      [](const Args&) -> JavaValue { return languageAnswer(); });
+  add("getAdsIdentify", {T::Object}, T::Void, [](const Args&) -> JavaValue {
+    sendAnswer("HandleGetAdsIdentify", advertisingId());
+    return {};
+  });
+  add("vibrate", {T::Object, T::Int, T::Int}, T::Void, none);
+  add("setRemoveAds4OpenAds", {T::Object, T::Int}, T::Void, none);
+  add("configAppOpenAd", {T::Object, T::Int, T::Int, T::Int, T::Int, T::String}, T::Void, none);
+  add("showAppOpenAd", {T::Boolean}, T::Void, none);
+  add(
+      "isOpenAdLoaded", {}, T::Boolean,
+      [](const Args&) -> JavaValue {
+        std::lock_guard lock(state().mutex);
+        return state().openAdLoaded;
+      },
+      false);
+  add("setAllowShowOpen", {T::Boolean}, T::Void, none);
+  add("appReview", {T::Object}, T::Void, [](const Args&) -> JavaValue {
+    engine::logInfo("android: the in-app review flow opens");
+    return {};
+  });
+  add("ShowconsentCMP", {T::Object, T::Boolean}, T::Void, [](const Args&) -> JavaValue {
+    engine::logInfo("android: the consent dialog opens");
+    return {};
+  });
+  add("getFreeMem", {T::Object}, T::Int, [](const Args&) -> JavaValue { return freeMemoryMb(); });
+  add("setupEnviromentNotify", {T::Object, T::String, T::String}, T::Void, none);
+  add("setupPushNotify", {T::Object, T::String}, T::Void, none);
+  add("switchFlash", {T::Object, T::Boolean}, T::Void, none);
+  add("ScreenInfo", {T::Object}, T::Void, [](const Args&) -> JavaValue {
+    const DeviceProfile p = DeviceProfile::current();
+    engine::logInfo(fmt::format("android: screen {}x{}, dpi {}", p.screen ? p.screen->width : 0,
+                                p.screen ? p.screen->height : 0, p.dpi ? *p.dpi : 0.0f));
+    return {};
+  });
+  out.push_back(std::move(c));
+}
+
+void addTimeUtil(std::vector<JavaClassDef>& out) {
+  const char* t = HelperLibrary::kTimeUtil;
+  JavaClassDef c{.name = t};
+  c.staticMethods.add("getTimeLocal",
+                      method(
+                          t, "getTimeLocal", {T::Object}, T::Long,
+                          [](const Args&) -> JavaValue { return localTimeMs(); }, false));
+  out.push_back(std::move(c));
+}
+
+// A DeviceUtil object answers the country through the listener it was built with.
+JavaObjectRef makeDeviceUtil(const Args& args) {
+  const auto* listenerRef = std::get_if<JavaObjectRef>(&args[1]);
+  auto* listener = listenerRef ? dynamic_cast<JavaProxy*>(listenerRef->get()) : nullptr;
+  if (!listener || listener->interfaceName() != HelperLibrary::kIFGetCountry) {
+    throw JavaException(
+        "java.lang.ClassCastException",
+        std::string("the listener does not implement ") + HelperLibrary::kIFGetCountry);
+  }
+  const char* d = HelperLibrary::kDeviceUtil;
+  auto object = std::make_shared<JavaObject>(d);
+  // Held weakly, as a released proxy is collected on the Java side: its answers are dropped.
+  std::weak_ptr<JavaObject> held = *listenerRef;
+  object->define(
+      "getCountryCode",
+      method(d, "getCountryCode", {T::Boolean}, T::String, [held](const Args&) -> JavaValue {
+        const std::string country = DeviceProfile::current().country;
+        HelperLibrary::answerLater([held, country] {
+          if (JavaObjectRef listener = held.lock()) {
+            listener->call("ongetCountry", country);
+          }
+        });
+        return country;
+      }));
+  object->define("getLanguageCode",
+                 method(d, "getLanguageCode", {}, T::String,
+                        [](const Args&) -> JavaValue { return languageAnswer(); }));
+  object->define("getAdsIdentify",
+                 method(d, "getAdsIdentify", {}, T::Void, [](const Args&) -> JavaValue {
+                   sendAnswer("HandleGetAdsIdentify", advertisingId());
+                   return {};
+                 }));
+  return object;
+}
+
+void addDeviceUtil(std::vector<JavaClassDef>& out) {
+  JavaClassDef c{.name = HelperLibrary::kDeviceUtil};
+  c.constructors.push_back({{T::Object, T::Object}, makeDeviceUtil});
+  out.push_back(std::move(c));
+}
+
+}  // namespace
+
+std::vector<JavaClassDef> HelperLibrary::classes() {
+  std::vector<JavaClassDef> out;
+  addGameUtil(out);
+  addTimeUtil(out);
+  addDeviceUtil(out);
+  return out;
+}
+
+std::vector<LibraryCall> HelperLibrary::calls() {
+  std::lock_guard lock(state().mutex);
+  return state().calls;
+}
+
+std::vector<LibraryCall> HelperLibrary::calls(const std::string& method) {
+  std::vector<LibraryCall> all = calls();
+  std::erase_if(all, [&](const LibraryCall& c) { return c.method != method; });
+  return all;
+}
+
+std::size_t HelperLibrary::count(const std::string& method) {
+  std::lock_guard lock(state().mutex);
+  return static_cast<std::size_t>(
+      std::count_if(state().calls.begin(), state().calls.end(),
+                    [&](const LibraryCall& c) { return c.method == method; }));
+}
+
+void HelperLibrary::clearCalls() {
+  std::lock_guard lock(state().mutex);
+  state().calls.clear();
+}
+
+void HelperLibrary::record(std::string className, std::string method,
+                           std::vector<std::string> args) {
+  std::lock_guard lock(state().mutex);
+  state().calls.push_back({std::move(className), std::move(method), std::move(args)});
+}
+
+void HelperLibrary::setFailing(const std::string& method, bool failing) {
+  std::lock_guard lock(state().mutex);
+  if (failing) {
+    state().failing.insert(method);
+  } else {
+    state().failing.erase(method);
+  }
+}
+
+void HelperLibrary::setOpenAdLoaded(bool loaded) {
+  std::lock_guard lock(state().mutex);
+  state().openAdLoaded = loaded;
+}
+
+void HelperLibrary::answerLater(std::function<void()> answer) {
+  const DeviceProfile p = DeviceProfile::current();
+  if (!p.answers) return;
+  state().answers.post(std::chrono::milliseconds(p.answerDelayMs), std::move(answer));
+}
+
+void HelperLibrary::waitForAnswers() {
+  state().answers.waitIdle();
+}
+
+}  // namespace platform::android

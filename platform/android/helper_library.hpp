@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/android/java_class_def.hpp"
+
+namespace platform::android {
+
+// One call that reached the simulated phone: class, method and its arguments as text.
+struct LibraryCall {
+  std::string className;
+  std::string method;
+  std::vector<std::string> args;
+};
+
+// The maker's Android helper library on the simulated phone: "rodove.plugin.util.GameUtil",
+// "TimeUtil" and "DeviceUtil". It answers from the device profile, records every call and
+// sends its asynchronous answers (country, advertising id) as messages to the scene object
+// named kAnswerObject from its own thread, after the profile's latency, unless the profile
+// says it never answers. Knobs let tests make a method fail or an app-open ad be loaded.
+// Any thread.
+class HelperLibrary {
+ public:
+  static constexpr const char* kGameUtil = "rodove.plugin.util.GameUtil";
+  static constexpr const char* kTimeUtil = "rodove.plugin.util.TimeUtil";
+  static constexpr const char* kDeviceUtil = "rodove.plugin.util.DeviceUtil";
+  static constexpr const char* kIFGetCountry = "rodove.plugin.util.IFGetCountry";
+  // The scene object the library addresses its answers to.
+  static constexpr const char* kAnswerObject = "GameHelper";
+
+  static std::vector<JavaClassDef> classes();
+
+  // Every call so far, oldest first.
+  static std::vector<LibraryCall> calls();
+  // The calls of one method.
+  static std::vector<LibraryCall> calls(const std::string& method);
+  static std::size_t count(const std::string& method);
+  static void clearCalls();
+  static void record(std::string className, std::string method, std::vector<std::string> args);
+
+  // A failing method throws "java.lang.IllegalStateException" to its caller.
+  static void setFailing(const std::string& method, bool failing);
+  // What "isOpenAdLoaded" answers (false: the desktop has no app-open ad).
+  static void setOpenAdLoaded(bool loaded);
+
+  // Runs `answer` on the library's thread once the profile's latency has passed; dropped
+  // when the profile says the library never answers.
+  static void answerLater(std::function<void()> answer);
+  // Blocks until every answer asked for so far has been sent (tests; no answer is waited for
+  // when none is due).
+  static void waitForAnswers();
+};
+
+}  // namespace platform::android

@@ -1,0 +1,130 @@
+#include "platform/android/device_profile.hpp"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/render/screen.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using platform::android::DeviceProfile;
+using platform::android::loadDeviceProfile;
+using platform::android::parseDeviceProfile;
+using testing_support::EngineTest;
+
+class DeviceProfileTest : public EngineTest {};
+
+TEST_F(DeviceProfileTest, DefaultsAnswerWithThisMachinesMemoryAndLeaveTheScreenAlone) {
+  const DeviceProfile p = DeviceProfile::current();
+  const long long expectedMb =
+      static_cast<long long>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE) / (1024 * 1024);
+  EXPECT_EQ(p.memoryMB, expectedMb);
+  EXPECT_GT(p.memoryMB, 0);
+  EXPECT_FALSE(p.screen);
+  EXPECT_FALSE(p.dpi);
+  EXPECT_FALSE(p.online);
+  EXPECT_TRUE(p.answers);
+  p.applyToScreen();
+  EXPECT_EQ(engine::Screen::width(), 1920);
+  EXPECT_EQ(engine::Screen::dpi(), 0.0f);
+}
+
+TEST_F(DeviceProfileTest, AnInstalledProfileLastsForTheRun) {
+  DeviceProfile phone = DeviceProfile::defaults();
+  phone.country = "VN";
+  phone.screen = platform::android::DeviceScreen{2400, 1080};
+  phone.dpi = 400.0f;
+  DeviceProfile::install(phone);
+  DeviceProfile::current().applyToScreen();
+  EXPECT_EQ(DeviceProfile::current().country, "VN");
+  EXPECT_EQ(engine::Screen::width(), 2400);
+  EXPECT_EQ(engine::Screen::dpi(), 400.0f);
+  restartEngine();
+  EXPECT_EQ(DeviceProfile::current().country, "US");
+  EXPECT_EQ(engine::Screen::width(), 1920);
+}
+
+TEST_F(DeviceProfileTest, EveryKeyIsReadAndUnknownOnesAreLoggedAndIgnored) {
+  const auto load = parseDeviceProfile(R"({
+    "country": "VN", "language": "vi", "advertisingId": "abc-123", "limitedTracking": true,
+    "memoryMB": 3000, "dpi": 420.5, "screen": {"width": 2340, "height": 1080},
+    "online": false, "answerDelayMs": 0, "answers": false, "buildVersion": 29,
+    "attribution": {"media_source": "ironsource_int"}, "colour": "blue"})",
+                                       "phone.json");
+  ASSERT_TRUE(load.profile) << load.error;
+  const DeviceProfile& p = *load.profile;
+  EXPECT_EQ(p.country, "VN");
+  EXPECT_EQ(p.language, "vi");
+  EXPECT_EQ(p.advertisingId, "abc-123");
+  EXPECT_TRUE(p.limitedTracking);
+  EXPECT_EQ(p.memoryMB, 3000);
+  EXPECT_FLOAT_EQ(*p.dpi, 420.5f);
+  EXPECT_EQ(p.screen->width, 2340);
+  EXPECT_EQ(p.screen->height, 1080);
+  EXPECT_EQ(p.online, false);
+  EXPECT_EQ(p.answerDelayMs, 0);
+  EXPECT_FALSE(p.answers);
+  EXPECT_EQ(p.buildVersion, 29);
+  EXPECT_EQ(p.attribution, R"({"media_source":"ironsource_int"})");
+  EXPECT_TRUE(engine::Log::contains("device profile phone.json: unknown key \"colour\" ignored"));
+}
+
+TEST_F(DeviceProfileTest, AnEmptyObjectIsTheDefaultPhone) {
+  const auto load = parseDeviceProfile("{}", "empty.json");
+  ASSERT_TRUE(load.profile);
+  EXPECT_EQ(load.profile->country, DeviceProfile::defaults().country);
+  EXPECT_EQ(load.profile->memoryMB, DeviceProfile::defaults().memoryMB);
+}
+
+TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"country: VN", "p.json is not JSON"},
+      {"", "p.json is not JSON"},
+      {"[1, 2]", "p.json must be a JSON object"},
+      {R"({"country": 84})", "\"country\" must be a text"},
+      {R"({"limitedTracking": "yes"})", "\"limitedTracking\" must be true or false"},
+      {R"({"memoryMB": 2.5})", "\"memoryMB\" must be a whole number"},
+      {R"({"memoryMB": -1})", "\"memoryMB\" must be a whole number"},
+      {R"({"dpi": "high"})", "\"dpi\" must be a number"},
+      {R"({"dpi": -3})", "\"dpi\" must be a number"},
+      {R"({"screen": [1920, 1080]})", "\"screen\" must be"},
+      {R"({"screen": {"width": 1920}})", "\"screen\" must be"},
+      {R"({"screen": {"width": 0, "height": 1080}})", "\"screen\" must be"},
+      {R"({"online": 1})", "\"online\" must be true or false"},
+      {R"({"answerDelayMs": 99999999})", "\"answerDelayMs\" must be"},
+      {R"({"answers": null})", "\"answers\" must be true or false"},
+      {R"({"buildVersion": 0})", "\"buildVersion\" must be"},
+      {R"({"attribution": "organic"})", "\"attribution\" must be an object"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto load = parseDeviceProfile(c.text, "p.json");
+    EXPECT_FALSE(load.profile);
+    EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
+  }
+}
+
+TEST_F(DeviceProfileTest, AFileThatCannotBeReadSaysSo) {
+  const auto missing = loadDeviceProfile(dataPath() / "nowhere.json");
+  EXPECT_FALSE(missing.profile);
+  EXPECT_NE(missing.error.find("nowhere.json cannot be read"), std::string::npos);
+  const auto folder = loadDeviceProfile(dataPath());
+  EXPECT_FALSE(folder.profile);
+
+  std::ofstream(dataPath() / "phone.json") << R"({"country": "JP"})";
+  const auto good = loadDeviceProfile(dataPath() / "phone.json");
+  ASSERT_TRUE(good.profile) << good.error;
+  EXPECT_EQ(good.profile->country, "JP");
+}
+
+}  // namespace

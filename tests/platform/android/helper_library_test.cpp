@@ -1,0 +1,149 @@
+#include "platform/android/helper_library.hpp"
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/message_bus.hpp"
+#include "platform/android/device_profile.hpp"
+#include "platform/android/java_exception.hpp"
+#include "platform/android/java_runtime.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using platform::android::DeviceProfile;
+using platform::android::HelperLibrary;
+using platform::android::JavaClass;
+using platform::android::JavaException;
+using platform::android::JavaObjectRef;
+using platform::android::JavaProxy;
+using platform::android::JavaString;
+using platform::android::JavaType;
+using platform::android::JavaValue;
+using testing_support::EngineTest;
+
+class HelperLibraryThreadTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    DeviceProfile p = DeviceProfile::defaults();
+    p.answerDelayMs = 0;
+    DeviceProfile::install(p);
+    engine::GameObject& target = scene().create(HelperLibrary::kAnswerObject);
+    for (const char* method : {"HandleGetCountryCode", "HandleGetAdsIdentify"}) {
+      target.setMessageHandler(method, [this, method](const std::string& arg) {
+        heard.push_back(std::string(method) + "=" + arg);
+      });
+    }
+  }
+
+  static JavaObjectRef activity() {
+    return JavaClass("dunvale.engine.GameActivity").getStatic<JavaObjectRef>("currentActivity");
+  }
+
+  // Lets the library's thread send what is due, then delivers it.
+  void deliver() {
+    HelperLibrary::waitForAnswers();
+    step();
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(HelperLibraryThreadTest, AnswersComeAsMessagesFromTheLibrarysThread) {
+  const JavaClass game(HelperLibrary::kGameUtil);
+  EXPECT_EQ(game.callStatic<JavaString>("getCountryCode", activity(), false), JavaString("US"));
+  game.callStatic("getAdsIdentify", activity());
+  EXPECT_TRUE(heard.empty());  // nothing is answered inside the call
+  deliver();
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       "HandleGetCountryCode=US",
+                       "HandleGetAdsIdentify=" + DeviceProfile::defaults().advertisingId}));
+}
+
+TEST_F(HelperLibraryThreadTest, ALimitedTrackingPhoneAnswersAZeroedId) {
+  DeviceProfile p = DeviceProfile::current();
+  p.limitedTracking = true;
+  DeviceProfile::install(p);
+  JavaClass(HelperLibrary::kGameUtil).callStatic("getAdsIdentify", activity());
+  deliver();
+  EXPECT_EQ(heard, std::vector<std::string>{std::string("HandleGetAdsIdentify=") +
+                                            DeviceProfile::kZeroAdvertisingId});
+}
+
+TEST_F(HelperLibraryThreadTest, APhoneThatNeverAnswersTakesTheRequestsOnly) {
+  DeviceProfile p = DeviceProfile::current();
+  p.answers = false;
+  DeviceProfile::install(p);
+  const JavaClass game(HelperLibrary::kGameUtil);
+  game.callStatic<JavaString>("getCountryCode", activity(), false);
+  game.callStatic("getAdsIdentify", activity());
+  deliver();
+  stepFrames(3);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(HelperLibrary::count("getCountryCode"), 1u);
+  EXPECT_EQ(HelperLibrary::count("getAdsIdentify"), 1u);
+}
+
+TEST_F(HelperLibraryThreadTest, DeviceUtilAnswersThroughItsListenerOnTheLibrarysThread) {
+  auto listener = std::make_shared<JavaProxy>(HelperLibrary::kIFGetCountry);
+  std::thread::id answeredOn;
+  std::string country;
+  std::atomic<bool> answered{false};
+  listener->define("ongetCountry", {{JavaType::String}, JavaType::Void, [&](const auto& a) {
+                                      answeredOn = std::this_thread::get_id();
+                                      country = std::get<std::string>(a[0]);
+                                      answered = true;
+                                      return JavaValue();
+                                    }});
+  JavaObjectRef util =
+      JavaClass(HelperLibrary::kDeviceUtil).newObject(activity(), JavaObjectRef(listener));
+  EXPECT_EQ(util->call<JavaString>("getCountryCode", true), JavaString("US"));
+  HelperLibrary::waitForAnswers();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(country, "US");
+  EXPECT_NE(answeredOn, std::this_thread::get_id());
+
+  // A listener of another interface is refused as Java would.
+  auto stranger = std::make_shared<JavaProxy>("rodove.plugin.util.IFOther");
+  EXPECT_THROW(JavaClass(HelperLibrary::kDeviceUtil).newObject(activity(), JavaObjectRef(stranger)),
+               JavaException);
+}
+
+class HelperLibraryTest : public EngineTest {};
+
+TEST_F(HelperLibraryTest, EveryCallIsRecordedWithItsArguments) {
+  const JavaClass game(HelperLibrary::kGameUtil);
+  const JavaObjectRef activity =
+      JavaClass("dunvale.engine.GameActivity").getStatic<JavaObjectRef>("currentActivity");
+  game.callStatic("vibrate", activity, 70, 40);
+  game.callStatic("configAppOpenAd", activity, 1, 2, 3, 4, "ca-app");
+  game.callStatic("showAppOpenAd", true);
+  const auto calls = HelperLibrary::calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].className, "rodove.plugin.util.GameUtil");
+  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"<dunvale.engine.GameActivity>", "70", "40"}));
+  EXPECT_EQ(calls[1].args.back(), "\"ca-app\"");
+  EXPECT_EQ(calls[2].args, std::vector<std::string>{"true"});
+}
+
+TEST_F(HelperLibraryTest, AFailingMethodThrowsToItsCaller) {
+  HelperLibrary::setFailing("getFreeMem", true);
+  const JavaClass game(HelperLibrary::kGameUtil);
+  const JavaObjectRef activity =
+      JavaClass("dunvale.engine.GameActivity").getStatic<JavaObjectRef>("currentActivity");
+  try {
+    game.callStatic<int>("getFreeMem", activity);
+    FAIL() << "nothing thrown";
+  } catch (const JavaException& e) {
+    EXPECT_EQ(e.javaClass(), "java.lang.IllegalStateException");
+  }
+  HelperLibrary::setFailing("getFreeMem", false);
+  EXPECT_EQ(game.callStatic<int>("getFreeMem", activity), DeviceProfile::current().memoryMB / 2);
+}
+
+}  // namespace
