@@ -13,15 +13,19 @@ FramePacer::FramePacer(bool headless, bool limited, Clock clock, SleepUntil slee
 
 double FramePacer::FirstDelta(int frameRate) {
   frameStart_ = clock_();
+  deadline_ = frameStart_;
   return headless_ ? kHeadlessFrame : 1.0 / frameRate;
 }
 
 double FramePacer::Next(int frameRate) {
   if (!paced_) return kHeadlessFrame;
-  sleepUntil_(frameStart_ + 1.0 / frameRate);
+  deadline_ += 1.0 / frameRate;
+  sleepUntil_(deadline_);
   const double now = clock_();
   const double took = now - frameStart_;
   frameStart_ = now;
+  // Too far behind to catch up smoothly: begin again from this frame.
+  if (now - deadline_ > kMaxFrameDelta) deadline_ = now;
   return headless_ ? kHeadlessFrame : std::min(took, kMaxFrameDelta);
 }
 

@@ -9,7 +9,9 @@ namespace app {
 //
 // - A window run is paced at the target frame rate: the rest of each frame is slept out, and
 //   the next frame lasts what the last one took in real time (at most kMaxFrameDelta, so a
-//   stall does not leap the game ahead).
+//   stall does not leap the game ahead). Frames end on a running deadline (the last one plus
+//   a period), so a sleep that wakes late is made up by the next frame instead of adding up;
+//   after a stall longer than kMaxFrameDelta the deadlines start over from now.
 // - A headless run with a limit (--frames, --seconds) steps frames of kHeadlessFrame as fast
 //   as the machine allows: a minute of play takes a fraction of a second.
 // - A headless run without a limit keeps frames of kHeadlessFrame but is paced like a
@@ -38,6 +40,7 @@ class FramePacer {
   Clock clock_;
   SleepUntil sleepUntil_;
   double frameStart_ = 0.0;
+  double deadline_ = 0.0;
 };
 
 }  // namespace app

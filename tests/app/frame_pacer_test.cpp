@@ -1,5 +1,6 @@
 #include "app/frame_pacer.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,37 @@ TEST(FramePacerTest, AWindowFrameLastsWhatTheLastOneTookUpToAQuarterSecond) {
   EXPECT_NEAR(pacer.Next(50), 0.02, 1e-9);  // slept out to the frame's end
   time.now += 3.0;                          // a stall: the window was dragged
   EXPECT_DOUBLE_EQ(pacer.Next(50), FramePacer::kMaxFrameDelta);
+}
+
+// Every sleep wakes a little late, as real ones do: the lateness is made up by the next
+// frame, so 600 frames at 60 a second still take 10 s, not 10.3 s.
+TEST(FramePacerTest, OversleepingDoesNotSlowTheFrameRate) {
+  FakeTime time;
+  FramePacer pacer(
+      false, true, [&] { return time.now; },
+      [&](double until) { time.now = std::max(time.now, until) + 0.0005; });
+  pacer.FirstDelta(60);
+  double played = 0.0;
+  for (int i = 0; i < 600; ++i) {
+    time.now += 0.004;  // the frame's work
+    played += pacer.Next(60);
+  }
+  EXPECT_NEAR(time.now - 100.0, 10.0, 0.001);
+  EXPECT_NEAR(played, 10.0, 0.001);
+}
+
+TEST(FramePacerTest, AfterAStallTheDeadlinesStartOverInsteadOfRacing) {
+  FakeTime time;
+  FramePacer pacer = time.pacer(false, true);
+  pacer.FirstDelta(60);
+  time.now += 2.0;  // the window was dragged
+  EXPECT_DOUBLE_EQ(pacer.Next(60), FramePacer::kMaxFrameDelta);
+  time.sleeps.clear();
+  const double resumed = time.now;
+  pacer.Next(60);
+  // A full period after the stall, not at once to catch up on 120 missed frames.
+  ASSERT_EQ(time.sleeps.size(), 1u);
+  EXPECT_NEAR(time.sleeps[0], resumed + 1.0 / 60.0, 1e-9);
 }
 
 }  // namespace
