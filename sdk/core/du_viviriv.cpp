@@ -42,8 +42,9 @@ const bool kResetRegistered = engine::Statics::onReset([] {
   fetchStarted = false;
 });
 
+// The SDK's own waits run in real time: an ad that freezes the game's clock cannot stall them.
 engine::Routine waitFiveSeconds() {
-  co_await engine::waitSeconds(5.0);
+  co_await engine::waitRealSeconds(5.0);
 }
 
 }  // namespace
