@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
+#include "sdk/ads/round_robin_walk.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
@@ -311,21 +312,23 @@ bool AdsHelper::showFullCircle(bool /*isSplash*/, const std::string& where,
   // Copies: a show may answer at once and change the lists under the walk.
   const std::vector<AdsBase*> circle = listStepShowFullCircle;
   const std::vector<AdsBase*> re = listStepShowFullRe;
-  const int size = static_cast<int>(circle.size());
-  for (int tries = 0; tries < size; ++tries) {
-    if (idxFullShowCircle >= size) idxFullShowCircle = 0;
-    AdsBase* entry = circle[idxFullShowCircle];
-    idxFullShowCircle = (idxFullShowCircle + 1) % size;
-    if (isExcluded(entry, listExcluse)) continue;
-    if (entry->getFullLoaded() > 0) {
+  const bool reloadMaxToo = re.empty() && circle.size() <= 1;
+  const RoundRobinWalk walk{
+      .isSkipped = [&](AdsBase* entry) { return isExcluded(entry, listExcluse); },
+      .isLoaded = [](AdsBase* entry) { return entry->getFullLoaded() > 0; },
       // A network that refuses the show leaves the walk to the next entry.
-      if (startFull(entry, args, false)) return true;
-    } else if (fullIsloadWhenErr &&
-               (entry->adsType != kMediatingNetwork || (re.empty() && size <= 1))) {
-      engine::logDebug(fmt::format("mysdk: ads helper showFullCircle reload {}", entry->adsType));
-      entry->loadFull(nullptr);
-    }
-  }
+      .start = [&](AdsBase* entry) { return startFull(entry, args, false); },
+      .onMissed =
+          [&](AdsBase* entry) {
+            if (!fullIsloadWhenErr || (entry->adsType == kMediatingNetwork && !reloadMaxToo)) {
+              return;
+            }
+            engine::logDebug(
+                fmt::format("mysdk: ads helper showFullCircle reload {}", entry->adsType));
+            entry->loadFull(nullptr);
+          },
+  };
+  if (walk.run(circle, idxFullShowCircle)) return true;
   for (AdsBase* entry : re) {
     if (entry->getFullLoaded() > 0 && startFull(entry, args, false)) return true;
   }
@@ -417,20 +420,20 @@ bool AdsHelper::showFull2Circle(bool /*isSplash*/, const std::string& where,
   setIsAdsShowing(false);
   const FullShowArgs args{where, isShowLoad, false, false};
   const std::vector<AdsBase*> list = listStepShowFull2Circle;
-  const int size = static_cast<int>(list.size());
-  for (int tries = 0; tries < size; ++tries) {
-    if (idxFull2ShowCircle >= size) idxFull2ShowCircle = 0;
-    AdsBase* entry = list[idxFull2ShowCircle];
-    idxFull2ShowCircle = (idxFull2ShowCircle + 1) % size;
-    if (isExcluded(entry, listExcluse)) continue;
-    if (entry->getFullLoaded() > 0) {
-      if (startFull2(entry, args)) return true;
-    } else if (fullIsloadWhenErr &&
-               (entry->adsType != kMediatingNetwork || (listStepShowFullRe.empty() && size <= 1))) {
-      entry->loadFull(nullptr);
-    }
-  }
-  return false;
+  const bool reloadMaxToo = listStepShowFullRe.empty() && list.size() <= 1;
+  const RoundRobinWalk walk{
+      .isSkipped = [&](AdsBase* entry) { return isExcluded(entry, listExcluse); },
+      .isLoaded = [](AdsBase* entry) { return entry->getFullLoaded() > 0; },
+      .start = [&](AdsBase* entry) { return startFull2(entry, args); },
+      .onMissed =
+          [&](AdsBase* entry) {
+            if (!fullIsloadWhenErr || (entry->adsType == kMediatingNetwork && !reloadMaxToo)) {
+              return;
+            }
+            entry->loadFull(nullptr);
+          },
+  };
+  return walk.run(list, idxFull2ShowCircle);
 }
 
 bool AdsHelper::startFull2(AdsBase* adapter, const FullShowArgs& args) {

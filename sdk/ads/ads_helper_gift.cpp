@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
+#include "sdk/ads/round_robin_walk.hpp"
 #include "sdk/core/analytics/adjust_helper.hpp"
 #include "sdk/core/analytics/analytic_common_param.hpp"
 #include "sdk/core/api/log_event_api.hpp"
@@ -161,18 +162,20 @@ bool AdsHelper::showGiftCircle() {
   }
   const std::vector<AdsBase*> circle = listStepShowGiftCircle;
   const std::vector<AdsBase*> re = listStepShowGiftRe;
-  const int size = static_cast<int>(circle.size());
-  for (int tries = 0; tries < size; ++tries) {
-    if (idxGiftShowCircle >= size) idxGiftShowCircle = 0;
-    AdsBase* entry = circle[idxGiftShowCircle];
-    idxGiftShowCircle = (idxGiftShowCircle + 1) % size;
-    if (entry->getGiftLoaded() > 0) {
-      if (startGift(entry, false)) return true;
-    } else if (giftIsloadWhenErr &&
-               (entry->adsType != kMediatingNetwork || (re.empty() && size <= 1))) {
-      entry->loadGift(nullptr);
-    }
-  }
+  const bool reloadMaxToo = re.empty() && circle.size() <= 1;
+  const RoundRobinWalk walk{
+      .isSkipped = nullptr,
+      .isLoaded = [](AdsBase* entry) { return entry->getGiftLoaded() > 0; },
+      .start = [&](AdsBase* entry) { return startGift(entry, false); },
+      .onMissed =
+          [&](AdsBase* entry) {
+            if (!giftIsloadWhenErr || (entry->adsType == kMediatingNetwork && !reloadMaxToo)) {
+              return;
+            }
+            entry->loadGift(nullptr);
+          },
+  };
+  if (walk.run(circle, idxGiftShowCircle)) return true;
   for (AdsBase* entry : re) {
     if (entry->getGiftLoaded() > 0 && startGift(entry, false)) return true;
   }
