@@ -72,4 +72,40 @@ TEST_F(LavaTest, BodiesWithoutAHitColliderAreIgnored) {
   EXPECT_EQ(fx().spawnedCount(), 0);
 }
 
+TEST_F(LavaTest, AFighterThatDiesInLavaDuringADashRespawnsWithoutItAndKeepsItsShield) {
+  Battle::PlayerController& player = spawnPlayer({1.6f, 0.0f});
+  run(0.3);
+  engine::Input::injectKeyDown(engine::Key::Right);
+  step();
+  engine::Input::injectKeyDown(engine::Key::LeftShift);
+  step();
+  engine::Input::injectKeyUp(engine::Key::LeftShift);
+  for (int i = 0; i < 30 && player.isActive; ++i) step();
+  engine::Input::injectKeyUp(engine::Key::Right);
+  ASSERT_FALSE(player.isActive);
+  run(3.1);  // respawned
+  ASSERT_TRUE(player.isActive);
+  EXPECT_FALSE(player.isDashing);
+  EXPECT_FALSE(player.isStunning);
+  run(0.5);  // the shield lasts 1.2 s
+  EXPECT_TRUE(player.isInvincible);
+}
+
+TEST_F(LavaTest, AFighterThatDiesInLavaDuringAStunRespawnsWithoutIt) {
+  Battle::PlayerController& player = spawnPlayer({0.0f, 0.0f});
+  run(0.3);
+  Battle::DamageInfo stun;
+  stun.damage = 10;
+  stun.stunTime = 5.0f;
+  player.core->combat->TakeDamage(stun);
+  ASSERT_TRUE(player.isStunning);
+  teleport(player.gameObject(), {5.0f, 0.1f});
+  stepFrames(2, 0.02);
+  ASSERT_FALSE(player.isActive);
+  run(3.1);
+  ASSERT_TRUE(player.isActive);
+  EXPECT_FALSE(player.isStunning);
+  EXPECT_LE(player.core->combat->stunTimer, 0.0f);
+}
+
 }  // namespace
