@@ -1,5 +1,6 @@
 #include "app/device_option.hpp"
 
+#include "engine/net/reachability.hpp"
 #include "platform/android/device_profile.hpp"
 #include "platform/appsflyer/attribution_profile.hpp"
 
@@ -22,6 +23,12 @@ std::string installDevice(const Options& options) {
   }
   DeviceProfile::install(std::move(*load.profile));
   return {};
+}
+
+void applyDeviceToEngine() {
+  const platform::android::DeviceProfile profile = platform::android::DeviceProfile::current();
+  profile.applyToScreen();
+  if (profile.online) engine::Reachability::setOverride(*profile.online);
 }
 
 }  // namespace app

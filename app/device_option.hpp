@@ -11,4 +11,8 @@ namespace app {
 // command-line error code then. Before the engine starts.
 std::string installDevice(const Options& options);
 
+// Gives the running engine the phone's screen, dpi and network state where the profile sets
+// them. After the window is up, so the phone's dpi wins over the display's.
+void applyDeviceToEngine();
+
 }  // namespace app

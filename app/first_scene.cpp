@@ -8,6 +8,7 @@
 #include "sdk/core/analytics/analytics_objects.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/sdk_manager.hpp"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void buildFirstScene(engine::Scene& scene) {
   scene.keepAcrossLoads(ads);
   ads.add<rodove::sdk::AdsHelper>();
   rodove::sdk::GameHelper::CreateInScene(scene);
+  rodove::sdk::SDKManager::CreateInScene(scene);
   // Until the match flow lands, the game opens on the campaign level the player is at.
   Battle::ArenaScene::BuildCampaign(scene, &camera);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "app/device_option.hpp"
 #include "app/first_scene.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/quit_signal.hpp"
@@ -20,7 +21,6 @@
 #include "engine/storage/key_value_store.hpp"
 #include "platform/firebase/remote_config_file.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
-#include "platform/android/device_profile.hpp"
 
 namespace app {
 namespace {
@@ -147,8 +147,7 @@ int runGame(const Options& options) {
     printError(e.what());
     return 1;
   }
-  // After the window, so the phone's dpi wins over the display's.
-  platform::android::DeviceProfile::current().applyToScreen();
+  applyDeviceToEngine();
   engine::logInfo("dunvale: running " + std::string(options.headless ? "headless" : "in a window") +
                   ", seed " + std::to_string(seed) + ", data in " + options.dataDir.string());
   if (!options.frames && !options.seconds) {

@@ -21,4 +21,11 @@ void LogEventApi::LogEvent(MyEventLog, const std::string&) {}
 
 void LogEventApi::LogAds(AdsTypeLog, const std::string&) {}
 
+void LogEventApi::logLogin() {}
+
+void LogEventApi::pushMemLog() {}
+
+void LogEventApi::logLevel(int, const std::string&, rodove::sdk::TypeDif,
+                           rodove::sdk::LevelPassStatus, int, const std::string&) {}
+
 }  // namespace Myapi

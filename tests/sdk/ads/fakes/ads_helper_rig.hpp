@@ -65,7 +65,9 @@ class AdsHelperRig : public testing_support::EngineTest {
 
   rodove::sdk::SDKManager& makeStartUp(int launches = 1) {
     auto& startUp = scene().create("SDKManager").add<rodove::sdk::SDKManager>();
+    // The figures the test gives, not the ones start-up read from the store.
     startUp.counSessionGame = launches;
+    startUp.flagNewDay = false;
     return startUp;
   }
 
