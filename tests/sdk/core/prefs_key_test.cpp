@@ -128,3 +128,15 @@ TEST(PrefsRegistryTest, ADeclarationThatClashesIsRefusedAndTheSameOneAgainIsNot)
 }
 
 }  // namespace
+
+namespace {
+
+// Every SDK key this program declares, each once (the clashes above are this test's own).
+TEST(PrefsRegistryTest, NoKeyOfTheSdkClashesWithAnother) {
+  for (const std::string& line : rodove::sdk::PrefsRegistry::conflicts()) {
+    if (line.find("\"test_prefs_") == std::string::npos) ADD_FAILURE() << line;
+  }
+  EXPECT_GT(rodove::sdk::PrefsRegistry::entries().size(), 10u);
+}
+
+}  // namespace
