@@ -337,7 +337,7 @@ void drawShapes(const std::vector<FigureShape>& shapes, Paint paint, DrawList& l
 }  // namespace
 
 void SkeletonFigure::draw(DrawList& list) {
-  if (!pose_) return;
+  if (!pose_ || !drawsItself) return;
   // Shapes of one figure share layer and order; submission keeps them back to front.
   const Paint paint{Color::white(), space, layer, sortingOrder};
   for (const GhostCopy& g : ghosts_) drawShapes(g.shapes, paint, list, drawPoints_);

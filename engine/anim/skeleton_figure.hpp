@@ -70,6 +70,9 @@ class SkeletonFigure : public Drawable, public PoseSink {
   float timeScale = 1.0f;
   // Where the whole figure is drawn among the other drawings (see Paint).
   DrawSpace space = DrawSpace::World;
+  // False: the figure still poses every frame but leaves its drawing to another painter (a
+  // preview inside a UI rectangle takes its shapes through appendWorldShapes).
+  bool drawsItself = true;
   int layer = 0;
   int sortingOrder = 0;
 

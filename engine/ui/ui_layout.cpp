@@ -1,5 +1,7 @@
 #include "engine/ui/ui_layout.hpp"
 
+#include "engine/ui/ui_grid_layout.hpp"
+
 #include <fstream>
 
 #include <fmt/format.h>
@@ -70,6 +72,14 @@ void readText(const ContentRecord& in, GameObject& object) {
   label.catchesPointer = in.flag("catchesPointer", label.catchesPointer);
 }
 
+void readGrid(const ContentRecord& in, GameObject& object) {
+  auto& grid = object.add<UiGridLayout>();
+  grid.cellSize = in.vec2("cellSize", grid.cellSize);
+  grid.spacing = in.vec2("spacing", grid.spacing);
+  grid.padding = in.vec2("padding", grid.padding);
+  grid.columns = in.integer("columns", grid.columns);
+}
+
 GameObject* buildNode(Scene& scene, Transform* parent, const ContentRecord& in) {
   GameObject& object = scene.create(in.text("name", "Node"), parent);
   auto& rect = object.add<UiRect>();
@@ -85,6 +95,7 @@ GameObject* buildNode(Scene& scene, Transform* parent, const ContentRecord& in) 
   section("canvas", readCanvas);
   section("image", readImage);
   section("text", readText);
+  section("grid", readGrid);
   section("button", [](const ContentRecord& b, GameObject& o) {
     auto& button = o.add<UiButton>();
     button.interactable = b.flag("interactable", button.interactable);

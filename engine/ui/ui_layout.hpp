@@ -23,6 +23,7 @@ class Transform;
 //     "text": { "text": "...", "fontSize": 36, "color": "#RRGGBB", "colorAlpha": 1,
 //               "align": "left|center|right" },
 //     "button": { "interactable": true }, "pointerEvents": true, "safeArea": true,
+//     "grid": { "cellSize": [w, h], "spacing": [x, y], "padding": [x, y], "columns": 4 },
 //     "children": [ ... ] }
 //
 // Every object gets a UiRect. Fields are read by ContentRecord, with its one policy: a missing

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_canvas.hpp"
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "match/shop/shop_skin.hpp"
 #include "match/ui/coin_display.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/menu_screen.hpp"
@@ -53,8 +54,11 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
   manager.scaler = ui.get<engine::UiCanvas>();
 
   // Array order is the order screens are initialised and walked in.
+  MenuScreen& menu = buildPart<MenuScreen>(scene, ui.transform(), "MenuScreen");
+  // The skin shop is a panel of the menu, over the menu's own widgets.
+  menu.shopSkin = &buildPart<ShopSkin>(scene, menu.transform(), "ShopSkin");
   manager.screens = {
-      &buildPart<MenuScreen>(scene, ui.transform(), "MenuScreen"),
+      &menu,
       &buildPart<IngameScreen>(scene, ui.transform(), "IngameScreen"),
       &buildPart<WinScreen>(scene, ui.transform(), "WinScreen"),
       &buildPart<WinChallenge>(scene, ui.transform(), "WinChallenge"),

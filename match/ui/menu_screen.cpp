@@ -2,12 +2,19 @@
 
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "match/shop/shop_skin.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
 
 void MenuScreen::Initialize(UIManager* /*uiManager*/) {
   screenName = ScreenName::MENU;
+  if (shopSkin) {
+    shopSkin->Initialize();
+    shopSkin->gameObject().setActive(false);
+    ShopSkin* shop = shopSkin;
+    openShopBtn->clicked.subscribe([shop] { shop->ActiveShop(); });
+  }
 }
 
 void MenuScreen::TakeWidgets(WidgetBinder& from) {

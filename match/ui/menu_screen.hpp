@@ -9,6 +9,7 @@ class UiText;
 
 namespace Battle {
 
+class ShopSkin;
 class WidgetBinder;
 
 // The main menu. Laid out by the layout data below; what its buttons do is wired with the
@@ -28,6 +29,8 @@ class MenuScreen : public ScreenUI {
   engine::UiButton* openEquipmentBtn = nullptr;
   engine::UiButton* settingBtn = nullptr;
   engine::UiText* currentLevelText = nullptr;
+  // The skin shop's panel, opened by openShopBtn; may be null.
+  ShopSkin* shopSkin = nullptr;
   // Developer button.
   engine::UiButton* addGold = nullptr;
 
