@@ -4,6 +4,7 @@
 
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/anim/tweens.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
-#include "game/common/template_data.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
 #include "game/player/spine_skin_character.hpp"
@@ -46,34 +46,27 @@ struct TabContent {
 
 std::vector<TabContent> readTabs(const char* path) {
   std::vector<TabContent> tabs;
-  const TemplateData data = TemplateData::Load(path);
-  const auto list = data.json().find("tabs");
-  if (list == data.json().end() || !list->is_array()) {
-    engine::logError(std::string("shop: ") + path + " has no list of \"tabs\"; the shop is empty");
-    return tabs;
-  }
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    const TemplateData tab((*list)[i], std::string(path) + "/tabs/" + std::to_string(i));
+  const engine::ContentRecord data = engine::ContentRecord::load(path);
+  for (const engine::ContentRecord& tab : data.list("tabs")) {
     TabContent content;
-    content.name = tab.Text("name", "SKINS");
-    const std::string type = tab.Text("skinType", "NORMAL");
-    if (auto known = SkinTypeFromName(type)) {
-      content.type = *known;
-    } else {
-      engine::logError("shop: " + tab.source() + " has the unknown skinType \"" + type +
-                       "\"; taken as NORMAL");
-    }
-    const auto skins = tab.json().find("skins");
-    if (skins != tab.json().end() && skins->is_array()) {
-      for (std::size_t k = 0; k < skins->size(); ++k) {
-        const TemplateData skin((*skins)[k], tab.source() + "/skins/" + std::to_string(k));
-        const std::string name = skin.Text("skinName", "");
-        if (name.empty()) continue;
-        content.page.skinItems.push_back({name, skin.Bool("isDefault", false)});
+    content.name = tab.text("name", "SKINS");
+    content.type = tab.choice(
+        "skinType",
+        {{"NORMAL", SkinType::NORMAL}, {"ADS", SkinType::ADS}, {"SPECIAL", SkinType::SPECIAL}},
+        SkinType::NORMAL);
+    for (const engine::ContentRecord& skin : tab.list("skins")) {
+      const std::optional<std::string> name = skin.findText("skinName");
+      if (!name || name->empty()) {
+        engine::logError("shop: " + skin.problem("skinName", "a skin name") +
+                         "; the tile is left out");
+        continue;
       }
+      content.page.skinItems.push_back({*name, skin.flag("isDefault", false)});
     }
     tabs.push_back(std::move(content));
   }
+  if (tabs.empty())
+    engine::logError(std::string("shop: ") + path + " has no tabs; the shop is empty");
   return tabs;
 }
 
