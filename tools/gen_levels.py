@@ -360,6 +360,33 @@ def build_level(number, level):
     return data
 
 
+# Boss levels: an open floor, the player outside the arena box, the bosses inside it.
+BOSS_LEVELS = [
+    {"title": "Bear Den", "theme": "snow", "width": 40, "player": -15,
+     "bosses": [{"kind": "Bear", "content": "bosses/bear.json", "x": 8}]},
+    {"title": "Demon Gate", "theme": "volcano", "width": 40, "player": -15,
+     "bosses": [{"kind": "ArcherDemon", "content": "bosses/archer_demon.json", "x": 11},
+                {"kind": "Bear", "content": "bosses/bear.json", "x": 5}]},
+]
+
+
+def build_boss_level(number, level):
+    level = dict(level, pieces=[], enemies=[0])
+    theme = THEMES[level["theme"]]
+    return {
+        "name": f"Boss {number}",
+        "title": level["title"],
+        "theme": level["theme"],
+        "playerPos": [level["player"], 0],
+        "scenery": as_shapes(scenery(100 + number, level, theme)),
+        "solids": solids(level, theme),
+        "bossArena": {"center": [3, 4], "rangeX": 24, "rangeY": 12, "offsetCamera": [3, 4],
+                      "delay": 1.0,
+                      "bosses": [{"kind": b["kind"], "content": b["content"],
+                                  "position": [b["x"], 0]} for b in level["bosses"]]},
+    }
+
+
 def build_lobby():
     theme = THEMES["dusk"]
     level = {"width": 24, "pieces": [], "theme": "dusk"}
@@ -437,10 +464,16 @@ def main():
         name = f"campaign/lv{number:02d}.json"
         write(os.path.join(ROOT, name), build_level(number, level))
         names.append(name)
+    os.makedirs(os.path.join(ROOT, "boss"), exist_ok=True)
+    bosses = []
+    for number, level in enumerate(BOSS_LEVELS, start=1):
+        name = f"boss/boss{number}.json"
+        write(os.path.join(ROOT, name), build_boss_level(number, level))
+        bosses.append(name)
     write(os.path.join(ROOT, "lobby", "camp.json"), build_lobby())
     write(os.path.join(ROOT, "levels.json"), {
         "campaign": names,
-        "boss": [],
+        "boss": bosses,
         "lobbies": [{"name": "Camp", "file": "lobby/camp.json"}],
     })
     print(f"wrote {len(names)} campaign levels and 1 lobby under {os.path.normpath(ROOT)}")

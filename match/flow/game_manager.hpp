@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/event.hpp"
+
 #include "game/common/singleton.hpp"
 #include "match/flow/game_mode.hpp"
 
@@ -20,6 +22,11 @@ class LobbyManager;
 // RUNNING itself. Main thread.
 class GameManager : public Singleton<GameManager> {
  public:
+  // Raised when the match is paused and resumed; bosses follow them. The pause itself comes
+  // with the match flow: nothing raises them yet.
+  static inline engine::Event<> onPause;
+  static inline engine::Event<> OnResume;
+
   // STOP outside a running match.
   GAMESTATE currentState = GAMESTATE::STOP;
   GAMEMODE gameMode = GAMEMODE::CAMPAIGN;

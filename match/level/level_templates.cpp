@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "game/boss/boss_template.hpp"
 #include "game/common/lobby_place.hpp"
 #include "game/level/level_pieces.hpp"
 #include "game/weapon/template_content.hpp"
@@ -148,6 +149,7 @@ engine::GameObject& LevelTemplates::BuildLevel(engine::Scene& scene, engine::Tra
   buildSpawners(scene, root, data);
   buildHazards(scene, root, data);
   readBillboardPoints(data, info);
+  if (data.has("bossArena")) BossTemplate::BuildArena(scene, root, data.child("bossArena"));
   info.GetAllItem();
   return root;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_pointer_events.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/common/audio_manager.hpp"
 #include "game/common/fill_bar.hpp"
 #include "game/player/attack_button.hpp"
 #include "game/player/static_thumb.hpp"
@@ -62,6 +63,13 @@ void IngameScreen::TakeWidgets(WidgetBinder& from) {
   fillImg = &from.Widget<engine::UiImage>("Hud/Timer/Fill");
   cvAdau = from.root().getInParent<engine::UiCanvas>();
   posAdau = &from.Widget<engine::UiRect>("AudioAdSlot");
+}
+
+void IngameScreen::OnDefeatBoss() {
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->PlayOneShot("Execution", 1.0f, 0.0f, nullptr);
+  }
+  if (bossDefeat) bossDefeat->setActive(true);
 }
 
 }  // namespace Battle

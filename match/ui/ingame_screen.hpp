@@ -55,6 +55,8 @@ class IngameScreen : public ScreenUI {
   engine::UiCanvas* cvAdau = nullptr;
   engine::UiRect* posAdau = nullptr;
 
+  // A boss fight won: the sound "Execution" and the boss-defeated banner.
+  void OnDefeatBoss();
   // Names the screen INGAME.
   void Initialize(UIManager* uiManager) override;
   // Takes the widgets of the screen's layout, adding the game's widgets to them.

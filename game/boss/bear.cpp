@@ -1,0 +1,120 @@
+#include "game/boss/bear.hpp"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+
+namespace Battle {
+
+BearIdleState::BearIdleState(Bear* bear) : State(bear, "Idle"), bear(bear) {}
+
+void BearIdleState::EnterState() {
+  idleTimer = engine::Random::range(1.0f, 3.0f);
+}
+
+void BearIdleState::UpdateLogic() {
+  idleTimer -= static_cast<float>(engine::Time::deltaTime());
+  if (idleTimer <= 0.0f) bear->SwitchState(*bear->attackState());
+}
+
+void BearIdleState::UpdatePhysic() {
+  engine::Collider* target = bear->FirstTarget();
+  if (!target || bear->isInteracting) return;
+  const glm::vec3 t = target->transform().position();
+  const glm::vec3 b = bear->transform().position();
+  const glm::vec3 d = t - b;
+  const bool inFront = d.x * static_cast<float>(bear->Facing()) > 0.0f;
+  if (glm::dot(d, d) <= Bear::kNearSquared && inFront) return;
+  if (t.x < b.x) currentDirection = -1;
+  if (t.x > b.x) currentDirection = 1;
+  if (currentDirection != bear->Facing()) bear->Flip();
+}
+
+BearChaseState::BearChaseState(Bear* bear) : State(bear, "Chase"), bear(bear) {}
+
+BearAttackState::BearAttackState(Bear* bear) : State(bear, "Attack"), bear(bear) {}
+
+void BearAttackState::EnterState() {
+  engine::Collider* target = bear->FirstTarget();
+  if (!target) {
+    // Back to idle on the next frame.
+    timeRecover = 0.0f;
+    return;
+  }
+  bear->raging.target = &target->transform();
+  // The one raging action: queued again only once the last has ended.
+  if (bear->queueAction.Empty()) bear->AddAction(bear->raging);
+  timeRecover = kRecover;
+}
+
+void BearAttackState::UpdateLogic() {
+  timeRecover -= static_cast<float>(engine::Time::deltaTime());
+  if (timeRecover <= 0.0f) bear->SwitchState(*bear->idleState());
+}
+
+BearRagingAction::BearRagingAction(Bear* bear) : AIAction(bear), bear(bear) {}
+
+void BearRagingAction::OnActionEnter() {
+  actionTimer = 0.0f;
+  stateAction = 0;
+  if (bear->animatorHandle) bear->animatorHandle->PlayAnimation("BearRagingStart", 0.0f, 1, true);
+}
+
+void BearRagingAction::UpdateLogic(float deltaTime) {
+  actionTimer += deltaTime;
+  if (actionTimer >= bear->ragingTime) ExitAction();
+}
+
+BearSlashAction::BearSlashAction(Bear* bear) : AIAction(bear), bear(bear) {}
+
+void BearSlashAction::OnActionEnter() {
+  if (bear->animatorHandle) bear->animatorHandle->PlayAnimation("Slash", 0.1f, 1, true);
+}
+
+Bear::Bear() {
+  characterType = CharacterType::Boss;
+  yawLeft = 270.0f;
+  yawRight = 90.0f;
+}
+
+Bear::~Bear() = default;
+
+void Bear::Initialize(BossFightArena* owner) {
+  Boss::Initialize(owner);
+  if (!idle_) {
+    idle_ = std::make_unique<BearIdleState>(this);
+    chase_ = std::make_unique<BearChaseState>(this);
+    attack_ = std::make_unique<BearAttackState>(this);
+  }
+  Active();
+}
+
+void Bear::Active() {
+  isActive = true;
+  SwitchState(*idle_);
+}
+
+void Bear::UpdateLogic() {
+  if (animatorHandle && animatorHandle->animator) {
+    isInteracting = animatorHandle->animator->getBool("IsInteracting");
+  }
+  if (animatorHandle && core && core->movement) {
+    animatorHandle->SetFloat("MoveAmount", std::fabs(core->movement->currentVelecity.x));
+  }
+  HandleRotate();
+}
+
+engine::Collider* Bear::FirstTarget() {
+  const auto seen = GetTargetsInView(colls);
+  return seen.empty() ? nullptr : seen.front();
+}
+
+}  // namespace Battle

@@ -1,0 +1,173 @@
+#include "game/boss/boss.hpp"
+
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/damage_numbers.hpp"
+#include "game/boss/boss_fight_arena.hpp"
+#include "game/character/ai_action.hpp"
+#include "game/character/animator_handle.hpp"
+#include "game/character/combat.hpp"
+#include "game/character/core.hpp"
+#include "game/character/movement.hpp"
+#include "game/character/physics_step.hpp"
+#include "game/character/state.hpp"
+#include "match/flow/game_manager.hpp"
+
+namespace Battle {
+namespace {
+
+// Without a game manager (a bare test scene) the fight runs.
+GAMESTATE matchState() {
+  GameManager* game = GameManager::TryInstance();
+  return game ? game->currentState : GAMESTATE::RUNNING;
+}
+
+// The damage number appears this far above the boss.
+constexpr float kDamageNumberHeight = 2.0f;
+
+void ShowDamageNumber(int damage, const glm::vec3& at) {
+  auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
+  if (!numbers) return;
+  numbers->spawn(std::to_string(damage), at + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
+                 engine::DamageNumbers::kDefaultStyle);
+}
+
+glm::quat yaw(float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+}  // namespace
+
+bool Boss::logStates = false;
+
+Boss::~Boss() {
+  Unsubscribe();
+}
+
+void Boss::Unsubscribe() {
+  if (pauseToken_) GameManager::onPause.unsubscribe(pauseToken_);
+  if (resumeToken_) GameManager::OnResume.unsubscribe(resumeToken_);
+  pauseToken_ = resumeToken_ = 0;
+}
+
+void Boss::Initialize(BossFightArena* owner) {
+  arena = owner;
+  isActive = false;
+  if (core) core->Initialize(*this);
+  if (animatorHandle) animatorHandle->Initialize(this);
+  stats.ResetStats();
+  // A boss initialised again keeps one subscription of each.
+  Unsubscribe();
+  pauseToken_ = GameManager::onPause.subscribe([this] { Pause(); });
+  resumeToken_ = GameManager::OnResume.subscribe([this] { Resume(); });
+}
+
+void Boss::update() {
+  const GAMESTATE state = matchState();
+  if (!isActive || state == GAMESTATE::PAUSE) return;
+  if (core) core->UpdateLogicCore();
+  if (State* current = stateMachine.currentState) {
+    if (logStates) engine::logDebug("boss " + gameObject().name() + ": " + current->stateName);
+    current->UpdateLogic();
+  }
+  if (state != GAMESTATE::STOP)
+    queueAction.UpdateLogic(static_cast<float>(engine::Time::deltaTime()));
+  UpdateLogic();
+}
+
+void Boss::fixedUpdate() {
+  const GAMESTATE state = matchState();
+  if (!isActive || state == GAMESTATE::PAUSE) return;
+  if (!BeginPhysicsStep(*this)) return;
+  stateMachine.UpdatePhysic();
+  if (state != GAMESTATE::STOP) {
+    queueAction.UpdatePhysic(static_cast<float>(engine::Time::fixedDeltaTime()));
+  }
+  UpdatePhysic();
+}
+
+void Boss::OnTakeDamage(DamageInfo info) {
+  // A boss no arena set up belongs to no fight: its hits count nowhere.
+  if (!arena) return;
+  ShowDamageNumber(info.damage, transform().position());
+  arena->OnBossTakeDamage(info.damage);
+  stats.ApplyDamage(info.damage);
+}
+
+void Boss::Die(bool deactiveCharacter) {
+  // The head leaves first with the rest of the queue already gone, so a dying boss enters
+  // no further action.
+  AIAction* head = queueAction.Head();
+  queueAction.Clear();
+  if (head) head->ExitAction();
+  queueAction.Clear();
+  if (core) core->Deactive();
+  Controller::Die(deactiveCharacter);
+}
+
+void Boss::Pause() {
+  Controller::Pause();
+  queueAction.Pause();
+}
+
+void Boss::Resume() {
+  Controller::Resume();
+  queueAction.Resume();
+}
+
+std::span<engine::Collider* const> Boss::GetTargetsInView(std::span<engine::Collider*> out) const {
+  for (engine::Collider*& c : out) c = nullptr;
+  const glm::vec3 p = transform().position();
+  const glm::vec2 centre = glm::vec2(p.x, p.y) + centerView;
+  const int found =
+      engine::PhysicsWorld::instance().overlapBox(centre, viewSize, 0.0f, layerTarget, out);
+  const Combat* self = core ? core->combat : nullptr;
+  int kept = 0;
+  for (int i = 0; i < found; ++i) {
+    engine::Collider* c = out[static_cast<std::size_t>(i)];
+    if (!c || (self && self->IsSelfCollider(*c))) continue;
+    const Combat* combat = c->gameObject().get<Combat>();
+    if (!combat || combat->getType() == characterType) continue;
+    out[static_cast<std::size_t>(kept++)] = c;
+  }
+  for (std::size_t i = static_cast<std::size_t>(kept); i < out.size(); ++i) out[i] = nullptr;
+  return out.first(static_cast<std::size_t>(kept));
+}
+
+int Boss::Facing() const {
+  return core && core->movement ? core->movement->facingDirection : 1;
+}
+
+void Boss::Flip() {
+  if (core && core->movement) core->movement->Flip();
+}
+
+void Boss::HandleLockTarget(const engine::Transform& target, float snapValue) {
+  const float tx = target.position().x;
+  const float x = transform().position().x;
+  if (tx < x && Facing() == 1) Flip();
+  if (tx > x && Facing() == -1) Flip();
+  TurnModel(snapValue);
+}
+
+void Boss::HandleRotate() {
+  TurnModel(0.5f);
+}
+
+void Boss::TurnModel(float fraction) {
+  if (!animatorHandle) return;
+  engine::Transform& model = animatorHandle->transform();
+  const glm::quat goal = yaw(Facing() == 1 ? yawRight : yawLeft);
+  model.localRotation = glm::slerp(model.localRotation, goal, fraction);
+}
+
+}  // namespace Battle

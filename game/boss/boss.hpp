@@ -1,0 +1,94 @@
+#pragma once
+
+#include <span>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/event.hpp"
+#include "engine/physics/layers.hpp"
+#include "game/character/action_queue.hpp"
+#include "game/character/controller.hpp"
+#include "game/character/state_machine.hpp"
+
+namespace engine {
+class Collider;
+class Transform;
+}  // namespace engine
+
+namespace Battle {
+
+class AIAction;
+class BossFightArena;
+class State;
+
+// The controller of every boss: its own frame and physics-step loop around a current State
+// and a first-in first-out queue of AIActions, the match pause, the base hit handling and
+// death. A concrete boss is its states, actions and numbers: it overrides Initialize (calls
+// this one, then builds its states), Active, UpdateLogic and UpdatePhysic. Bosses are of
+// CharacterType::Boss, so hits never push them and they never target each other.
+//
+// The frame and physics steps skip while inactive or while the match is PAUSE; while it is
+// STOP the state still runs but no action advances. Main thread.
+class Boss : public Controller {
+ public:
+  ~Boss() override;
+
+  BossFightArena* arena = nullptr;
+  StateMachine stateMachine;
+  ActionQueue queueAction;
+  State* currentState() const { return stateMachine.currentState; }
+  // The state name every frame, in the debug log; off unless a developer turns it on.
+  static bool logStates;
+
+  // Sight and hitboxes search these layers; the sight box is centred at the position plus
+  // centerView (not mirrored) with size viewSize.
+  engine::LayerMask layerTarget = 0;
+  glm::vec2 centerView{0.0f};
+  glm::vec2 viewSize{10.0f, 4.0f};
+  // The model's yaw when facing left and right (see HandleLockTarget).
+  float yawLeft = 270.0f;
+  float yawRight = 100.0f;
+
+  // Inactive, full health, subscribed to the match pause; the arena gets the hits.
+  virtual void Initialize(BossFightArena* owner);
+  // The concrete boss's part of the frame step and the physics step.
+  virtual void UpdateLogic() = 0;
+  virtual void UpdatePhysic() = 0;
+
+  void OnTakeDamage(DamageInfo info) override;
+  // The head action leaves (its exit enters the next), then the queue is emptied, the hit
+  // collider goes and the boss is out of play.
+  void Die(bool deactiveCharacter) override;
+  void Pause() override;
+  void Resume() override;
+
+  void SwitchState(State& state) { stateMachine.SwitchState(state); }
+  void AddAction(AIAction& action) { queueAction.AddAction(action); }
+  void FinishAction() { queueAction.FinishAction(); }
+
+  // Sight: colliders on layerTarget in the sight box, minus the boss's own hit collider and
+  // any fighter of the boss's own kind (or without a Combat). Written into `out` (cleared
+  // first); returns the part filled. The target is the first entry.
+  std::span<engine::Collider* const> GetTargetsInView(std::span<engine::Collider*> out) const;
+  // Faces the target's side (equal x keeps the facing), then turns the model towards the
+  // facing's yaw by the fraction snapValue.
+  void HandleLockTarget(const engine::Transform& target, float snapValue);
+  // The model half way towards the facing's yaw.
+  void HandleRotate();
+  // +1 right, -1 left.
+  int Facing() const;
+  void Flip();
+
+ protected:
+  void update() override;
+  void fixedUpdate() override;
+
+ private:
+  void TurnModel(float fraction);
+  void Unsubscribe();
+
+  engine::EventToken pauseToken_ = 0;
+  engine::EventToken resumeToken_ = 0;
+};
+
+}  // namespace Battle

@@ -1,0 +1,296 @@
+#include "game/boss/boss.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/content_record.hpp"
+#include "engine/assets/resources.hpp"
+#include "engine/core/game_object.hpp"
+#include "game/boss/archer_demon.hpp"
+#include "game/boss/bear.hpp"
+#include "game/boss/boss_fight_arena.hpp"
+#include "game/boss/boss_template.hpp"
+#include "game/character/ai_action.hpp"
+#include "game/common/audio_manager.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/player/player_manager.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/level/level_templates.hpp"
+#include "sdk/core/prefs_util.hpp"
+#include "tests/game/character/test_fighter.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using Battle::Bear;
+using Battle::BossFightArena;
+using rodove::sdk::PrefsUtil;
+
+// An action that counts its hooks and ends after `length` seconds.
+class CountingAction : public Battle::AIAction {
+ public:
+  explicit CountingAction(Battle::Controller* owner, float length = 1.0f)
+      : AIAction(owner), length(length) {}
+  float length;
+  float timer = 0.0f;
+  int entered = 0;
+  int exited = 0;
+  void OnActionEnter() override {
+    ++entered;
+    timer = 0.0f;
+  }
+  void UpdatePhysic(float) override {}
+  void UpdateLogic(float dt) override {
+    timer += dt;
+    if (timer >= length) ExitAction();
+  }
+  void ExitAction() override {
+    ++exited;
+    FinishInQueue();
+  }
+  void OnPause() override {}
+  void OnResume() override {}
+};
+
+class BossTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Battle::GameLayers::Register();
+    Battle::DataManager::CreateInScene(scene()).LoadData();
+    game = &scene().create("GameManager").add<Battle::GameManager>();
+    game->currentState = Battle::GAMESTATE::RUNNING;
+    Battle::AudioManager::CreateInScene(scene());
+    battle_test::groundBox(scene(), {0.0f, -0.5f}, {200.0f, 1.0f});
+    level = &scene().create("Level");
+  }
+
+  // An arena with the bosses given as (kind, x, health), centred at (0, 4), 20 x 10.
+  BossFightArena& arena(const std::vector<std::tuple<std::string, float, float>>& bosses,
+                        float delay = 1.0f) {
+    nlohmann::json data = {{"center", {0.0, 4.0}},
+                           {"rangeX", 20.0},
+                           {"rangeY", 10.0},
+                           {"delay", delay},
+                           {"bosses", nlohmann::json::array()}};
+    for (const auto& [kind, x, health] : bosses) {
+      (void)health;
+      data["bosses"].push_back(
+          {{"kind", kind},
+           {"content", kind == "Bear" ? "bosses/bear.json" : "bosses/archer_demon.json"},
+           {"position", {x, 0.0}}});
+    }
+    BossFightArena& a = Battle::BossTemplate::BuildArena(scene(), *level, {data, "test arena"});
+    for (std::size_t i = 0; i < bosses.size(); ++i) {
+      a.bosses[i]->stats.health = std::get<2>(bosses[i]);
+    }
+    a.Initialize();
+    return a;
+  }
+
+  static Battle::DamageInfo hit(int damage) {
+    Battle::DamageInfo info;
+    info.damage = damage;
+    info.hitDirection = {1.0f, 0.0f};
+    return info;
+  }
+
+  Battle::PlayerManager& playerAt(glm::vec2 p) {
+    engine::GameObject& o = scene().create("Player");
+    o.transform().localPosition = {p.x, p.y, 0.0f};
+    return o.add<Battle::PlayerManager>();
+  }
+
+  // A fighter on the player's layer, standing at x.
+  void seenPlayer(float x) {
+    battle_test::FighterOptions o = battle_test::atPosition(x, 0.0f);
+    o.hitLayer = Battle::GameLayers::kPlayer;
+    battle_test::makeFighter(scene(), o);
+  }
+
+  Battle::GameManager* game = nullptr;
+  engine::GameObject* level = nullptr;
+};
+
+TEST_F(BossTest, PooledHealthOutlastsTheFirstBoss) {
+  BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}, {"ArcherDemon", 6.0f, 200.0f}});
+  EXPECT_EQ(a.bossCount, 2);
+  EXPECT_FLOAT_EQ(a.totalHealth, 300.0f);
+  a.bosses[0]->OnTakeDamage(hit(150));
+  EXPECT_FLOAT_EQ(a.currentHealth, 150.0f);
+  EXPECT_FLOAT_EQ(a.HealthFraction(), 0.5f);
+  run(15.0);
+  EXPECT_FALSE(game->finishLevel);
+  a.bosses[1]->OnTakeDamage(hit(150));
+  EXPECT_FLOAT_EQ(a.HealthFraction(), 0.0f);
+  run(13.1);
+  EXPECT_TRUE(game->finishLevel);
+}
+
+TEST_F(BossTest, TheResultComesThirteenSecondsAfterThePoolRanOutAndOnce) {
+  BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}});
+  a.bosses[0]->OnTakeDamage(hit(100));
+  EXPECT_TRUE(a.fightFinished);
+  run(5.0);
+  // Later hits start nothing new.
+  a.bosses[0]->OnTakeDamage(hit(50));
+  run(7.9);
+  EXPECT_FALSE(game->finishLevel);
+  run(0.2);
+  EXPECT_TRUE(game->finishLevel);
+  EXPECT_LT(a.currentHealth, 0.0f);
+}
+
+TEST_F(BossTest, NoTotalHealthReadsAsAnEmptyBar) {
+  BossFightArena& a = arena({});
+  EXPECT_FLOAT_EQ(a.HealthFraction(), 0.0f);
+}
+
+TEST_F(BossTest, AHitOnABossNoArenaSetUpIsDropped) {
+  BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}});
+  Battle::Boss& boss = *a.bosses[0];
+  boss.arena = nullptr;
+  boss.OnTakeDamage(hit(40));
+  EXPECT_FLOAT_EQ(boss.stats.currentHealth, 100.0f);
+  EXPECT_FLOAT_EQ(a.currentHealth, 100.0f);
+}
+
+TEST_F(BossTest, ThePlayerOnTheBoxBorderStartsTheFight) {
+  struct Case {
+    glm::vec2 at;
+    bool starts;
+  } cases[] = {{{10.0f, 0.0f}, true},
+               {{-10.0f, 4.0f}, true},
+               {{0.0f, 9.0f}, true},
+               {{10.01f, 0.0f}, false},
+               {{0.0f, -1.1f}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "player at " << c.at.x << "," << c.at.y);
+    BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}});
+    Battle::PlayerManager& player = playerAt(c.at);
+    step();
+    EXPECT_EQ(a.battleActive, c.starts);
+    scene().destroy(player.gameObject());
+    scene().destroy(a.gameObject());
+    step();
+  }
+}
+
+TEST_F(BossTest, TheTutorialShowsInTheFirstTwoFightsOnly) {
+  for (int stored : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << "stored count " << stored);
+    PrefsUtil::countShowTutorial(stored);
+    BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}}, 0.5f);
+    EXPECT_FALSE(a.bosses[0]->isActive);
+    Battle::PlayerManager& player = playerAt({0.0f, 0.0f});
+    run(0.4);
+    EXPECT_FALSE(a.bosses[0]->isActive);
+    run(0.2);
+    EXPECT_TRUE(a.bosses[0]->isActive);
+    EXPECT_EQ(PrefsUtil::countShowTutorial(), stored <= 1 ? stored + 1 : stored);
+    scene().destroy(player.gameObject());
+    scene().destroy(a.gameObject());
+    step();
+  }
+}
+
+TEST_F(BossTest, PauseFreezesTheActionAndResumeGoesOnWhereItStood) {
+  BossFightArena& a = arena({{"Bear", 2.0f, 500.0f}});
+  Bear& bear = *static_cast<Bear*>(a.bosses[0]);
+  ASSERT_TRUE(bear.isActive);
+  CountingAction action(&bear, 2.0f);
+  bear.stateMachine.Clear();
+  bear.AddAction(action);
+  run(0.5);
+  const float at = action.timer;
+  game->currentState = Battle::GAMESTATE::PAUSE;
+  Battle::GameManager::onPause.raise();
+  run(3.0);
+  EXPECT_FLOAT_EQ(action.timer, at);
+  EXPECT_EQ(bear.queueAction.Head(), &action);
+  game->currentState = Battle::GAMESTATE::RUNNING;
+  Battle::GameManager::OnResume.raise();
+  run(1.0);
+  EXPECT_GT(action.timer, at);
+  run(1.0);
+  EXPECT_EQ(action.exited, 1);
+}
+
+TEST_F(BossTest, StopLetsStatesChangeButNoActionAdvance) {
+  BossFightArena& a = arena({{"Bear", 2.0f, 500.0f}});
+  Bear& bear = *static_cast<Bear*>(a.bosses[0]);
+  seenPlayer(4.0f);
+  CountingAction action(&bear, 0.5f);
+  bear.AddAction(action);
+  game->currentState = Battle::GAMESTATE::STOP;
+  ASSERT_EQ(bear.currentState(), bear.idleState());
+  // The idle lasts at most 3 s, then the attack state, which holds 3 s with a target.
+  run(3.2);
+  EXPECT_EQ(bear.currentState(), bear.attackState());
+  EXPECT_FLOAT_EQ(action.timer, 0.0f);
+  EXPECT_EQ(action.exited, 0);
+}
+
+TEST_F(BossTest, ABossDyingWithThreeActionsQueuedEntersNoneOfTheOthers) {
+  BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}});
+  Battle::Boss& boss = *a.bosses[0];
+  boss.Active();
+  CountingAction first(&boss), second(&boss), third(&boss);
+  boss.AddAction(first);
+  boss.AddAction(second);
+  boss.AddAction(third);
+  ASSERT_EQ(first.entered, 1);
+  boss.Die(false);
+  EXPECT_EQ(first.exited, 1);
+  EXPECT_EQ(second.entered, 0);
+  EXPECT_EQ(third.entered, 0);
+  EXPECT_TRUE(boss.queueAction.Empty());
+  EXPECT_FALSE(boss.isActive);
+  // An empty queue finishes nothing.
+  boss.FinishAction();
+  EXPECT_TRUE(boss.queueAction.Empty());
+}
+
+TEST_F(BossTest, TheBearRagesAtThePlayerAndItsQueueMovesOn) {
+  BossFightArena& a = arena({{"Bear", 0.0f, 500.0f}});
+  Bear& bear = *static_cast<Bear*>(a.bosses[0]);
+  seenPlayer(4.0f);
+  for (int frame = 0; frame < 200 && bear.currentState() != bear.attackState(); ++frame) step();
+  ASSERT_EQ(bear.currentState(), bear.attackState());
+  EXPECT_EQ(bear.queueAction.Head(), &bear.raging);
+  EXPECT_EQ(bear.Facing(), 1);
+  // The raging clip ends, the action with it.
+  run(bear.ragingTime + 0.1);
+  EXPECT_LE(bear.queueAction.Count(), 1u);
+  run(20.0);
+  EXPECT_LE(bear.queueAction.Count(), 1u);
+}
+
+TEST_F(BossTest, TheBossLevelsBuildTheirArenaAndBosses) {
+  Battle::LevelTemplates::Register();
+  struct Case {
+    const char* path;
+    std::vector<std::string> bosses;
+  } cases[] = {{"Level/Boss1", {"Bear"}}, {"Level/Boss2", {"ArcherDemon", "Bear"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::GameObject* root = engine::Resources::instantiate(c.path);
+    ASSERT_NE(root, nullptr);
+    auto* a = root->getInChildren<BossFightArena>(true);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->bosses.size(), c.bosses.size());
+    for (std::size_t i = 0; i < c.bosses.size(); ++i) {
+      EXPECT_EQ(a->bosses[i]->gameObject().name(), c.bosses[i]);
+      EXPECT_EQ(a->bosses[i]->characterType, Battle::CharacterType::Boss);
+    }
+    a->Initialize();
+    EXPECT_GT(a->totalHealth, 0.0f);
+    scene().destroy(*root);
+    step();
+  }
+}
+
+}  // namespace
