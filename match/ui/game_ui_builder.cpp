@@ -5,6 +5,7 @@
 #include "engine/ui/ui_canvas.hpp"
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "match/equipment/equipment_screen.hpp"
 #include "match/shop/shop_skin.hpp"
 #include "match/ui/coin_display.hpp"
 #include "match/ui/ingame_screen.hpp"
@@ -57,6 +58,7 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
   MenuScreen& menu = buildPart<MenuScreen>(scene, ui.transform(), "MenuScreen");
   // The skin shop is a panel of the menu, over the menu's own widgets.
   menu.shopSkin = &buildPart<ShopSkin>(scene, menu.transform(), "ShopSkin");
+  menu.equipmentScreen = &buildPart<EquipmentScreen>(scene, menu.transform(), "EquipmentScreen");
   manager.screens = {
       &menu,
       &buildPart<IngameScreen>(scene, ui.transform(), "IngameScreen"),

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "match/equipment/equipment_screen.hpp"
 #include "match/shop/shop_skin.hpp"
 #include "match/ui/widget_binder.hpp"
 
@@ -14,6 +15,11 @@ void MenuScreen::Initialize(UIManager* /*uiManager*/) {
     shopSkin->gameObject().setActive(false);
     ShopSkin* shop = shopSkin;
     openShopBtn->clicked.subscribe([shop] { shop->ActiveShop(); });
+  }
+  if (equipmentScreen) {
+    equipmentScreen->Initialize();
+    EquipmentScreen* equipment = equipmentScreen;
+    openEquipmentBtn->clicked.subscribe([equipment] { equipment->ActiveScreen(); });
   }
 }
 

@@ -9,6 +9,7 @@ class UiText;
 
 namespace Battle {
 
+class EquipmentScreen;
 class ShopSkin;
 class WidgetBinder;
 
@@ -31,6 +32,8 @@ class MenuScreen : public ScreenUI {
   engine::UiText* currentLevelText = nullptr;
   // The skin shop's panel, opened by openShopBtn; may be null.
   ShopSkin* shopSkin = nullptr;
+  // The equipment panel, opened by openEquipmentBtn; may be null.
+  EquipmentScreen* equipmentScreen = nullptr;
   // Developer button.
   engine::UiButton* addGold = nullptr;
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "match/equipment/tab.hpp"
+
+namespace engine {
+class UiButton;
+}
+
+namespace Battle {
+
+// The rune page: its skill buttons are shown and hidden with it and do nothing yet.
+class RuneTab : public Tab {
+ public:
+  std::vector<engine::UiButton*> skillButtons;
+};
+
+}  // namespace Battle
