@@ -244,6 +244,7 @@ void SkeletonFigure::appendWorldShapes(std::vector<FigureShape>& out) const {
     const float boneScale = (glm::length(b.linear[0]) + glm::length(b.linear[1])) * 0.5f;
     FigureShape shape;
     shape.color = states[i].color;
+    shape.color.a *= opacity;
     shape.order = static_cast<int>(i);
     const glm::vec2 at(a->x, a->y);
     const float r = glm::radians(a->rotation);

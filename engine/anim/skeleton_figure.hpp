@@ -68,6 +68,8 @@ class SkeletonFigure : public Drawable, public PoseSink {
   float animationTime() const { return ownTime_; }
   // Multiplies the speed of the animation played by itself.
   float timeScale = 1.0f;
+  // Multiplies every part's alpha (a dissolving figure).
+  float opacity = 1.0f;
   // Where the whole figure is drawn among the other drawings (see Paint).
   DrawSpace space = DrawSpace::World;
   // False: the figure still poses every frame but leaves its drawing to another painter (a

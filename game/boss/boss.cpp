@@ -1,9 +1,12 @@
 #include "game/boss/boss.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/skeleton_figure.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -12,6 +15,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/damage_numbers.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/character/ai_action.hpp"
 #include "game/character/animator_handle.hpp"
@@ -20,6 +24,8 @@
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
 #include "game/character/state.hpp"
+#include "game/common/audio_manager.hpp"
+#include "game/level/ground_chest.hpp"
 #include "match/flow/game_manager.hpp"
 
 namespace Battle {
@@ -112,6 +118,35 @@ void Boss::Die(bool deactiveCharacter) {
   queueAction.Clear();
   if (core) core->Deactive();
   Controller::Die(deactiveCharacter);
+}
+
+engine::Routine Boss::IEDie() {
+  if (fadeOutFX) fadeOutFX->play();
+  std::vector<engine::SkeletonFigure*> figures;
+  if (animatorHandle) {
+    figures = animatorHandle->gameObject().getAllInChildren<engine::SkeletonFigure>(true);
+  }
+  dissolve = kDissolveStart;
+  if (AudioManager* audio = AudioManager::TryInstance()) {
+    audio->PlayOneShot("OnBossDefeat", 1.0f, 0.0f, nullptr);
+  }
+  while (dissolve > 0.0f) {
+    for (engine::SkeletonFigure* figure : figures) figure->opacity = std::min(dissolve, 1.0f);
+    dissolve -= kDissolveRate * static_cast<float>(engine::Time::deltaTime());
+    co_await engine::nextFrame();
+  }
+  if (AudioManager* audio = AudioManager::TryInstance()) {
+    audio->PlayOneShot("BossDead", 1.0f, 0.0f, nullptr);
+  }
+  if (groundChest) {
+    groundChest->transform().setPosition(transform().position());
+    groundChest->Initialize(numOfCoin);
+  } else {
+    engine::logInfo("boss " + gameObject().name() + ": no loot chest to open here");
+  }
+  if (fadeOutFX) fadeOutFX->stop();
+  if (explosionFX) explosionFX->play();
+  if (animatorHandle) animatorHandle->DeactiveCharacter();
 }
 
 void Boss::Pause() {

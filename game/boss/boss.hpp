@@ -10,8 +10,11 @@
 #include "game/character/controller.hpp"
 #include "game/character/state_machine.hpp"
 
+#include "engine/core/routine.hpp"
+
 namespace engine {
 class Collider;
+class ParticleEmitter;
 class Transform;
 }  // namespace engine
 
@@ -19,6 +22,7 @@ namespace Battle {
 
 class AIAction;
 class BossFightArena;
+class GroundChest;
 class State;
 
 // The controller of every boss: its own frame and physics-step loop around a current State
@@ -49,6 +53,16 @@ class Boss : public Controller {
   float yawLeft = 270.0f;
   float yawRight = 100.0f;
 
+  // The dissolving death: effects, the loot chest and its coins (set on the template).
+  engine::ParticleEmitter* fadeOutFX = nullptr;
+  engine::ParticleEmitter* explosionFX = nullptr;
+  GroundChest* groundChest = nullptr;
+  int numOfCoin = 0;
+  // The model's opacity during the dissolve: 2 down to 0 at 0.5 a second.
+  float dissolve = 0.0f;
+  static constexpr float kDissolveStart = 2.0f;
+  static constexpr float kDissolveRate = 0.5f;
+
   // Inactive, full health, subscribed to the match pause; the arena gets the hits.
   virtual void Initialize(BossFightArena* owner);
   // The concrete boss's part of the frame step and the physics step.
@@ -61,6 +75,10 @@ class Boss : public Controller {
   void Die(bool deactiveCharacter) override;
   void Pause() override;
   void Resume() override;
+
+  // The death sequence the dying bosses start after Die: the model dissolves over 4 s (on
+  // through a match pause), then the chest opens where the boss fell and the model goes.
+  engine::Routine IEDie();
 
   void SwitchState(State& state) { stateMachine.SwitchState(state); }
   void AddAction(AIAction& action) { queueAction.AddAction(action); }

@@ -11,7 +11,9 @@
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_fight_arena.hpp"
+#include "game/boss/boss_hitbox.hpp"
 #include "game/boss/boss_template.hpp"
+#include "game/boss/timed_animation_action.hpp"
 #include "game/character/ai_action.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
@@ -291,6 +293,50 @@ TEST_F(BossTest, TheBossLevelsBuildTheirArenaAndBosses) {
     scene().destroy(*root);
     step();
   }
+}
+
+TEST_F(BossTest, TheDissolveGoesOnThroughAPauseAndHidesTheModel) {
+  BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}});
+  Battle::Boss& boss = *a.bosses[0];
+  boss.Active();
+  boss.Die(false);
+  boss.startRoutine(boss.IEDie());
+  EXPECT_FLOAT_EQ(boss.dissolve, Battle::Boss::kDissolveStart);
+  run(1.0);
+  game->currentState = Battle::GAMESTATE::PAUSE;
+  Battle::GameManager::onPause.raise();
+  run(2.0);
+  EXPECT_LT(boss.dissolve, 0.6f);
+  EXPECT_TRUE(boss.animatorHandle->gameObject().activeSelf());
+  run(1.2);
+  EXPECT_LE(boss.dissolve, 0.0f);
+  EXPECT_FALSE(boss.animatorHandle->gameObject().activeSelf());
+}
+
+TEST_F(BossTest, AHitboxMirrorsItsOffsetByTheFacing) {
+  BossFightArena& a = arena({{"ArcherDemon", 0.0f, 100.0f}});
+  Battle::Boss& boss = *a.bosses[0];
+  seenPlayer(2.0f);
+  step();
+  const Battle::BossHitbox box{.offset = {2.0f, 1.0f}, .size = {1.0f, 2.0f}};
+  ASSERT_EQ(boss.Facing(), 1);
+  EXPECT_EQ(Battle::FireHitbox(boss, box), 1);
+  boss.Flip();
+  EXPECT_EQ(Battle::FireHitbox(boss, box), 0);
+}
+
+TEST_F(BossTest, ATimedActionEndsWhenItsTimeRunsDown) {
+  BossFightArena& a = arena({{"ArcherDemon", 0.0f, 100.0f}});
+  Battle::Boss& boss = *a.bosses[0];
+  boss.Active();
+  Battle::TimedAnimationAction slash(&boss, "Slash", 0.5f);
+  CountingAction next(&boss);
+  boss.AddAction(slash);
+  boss.AddAction(next);
+  run(0.45);
+  EXPECT_EQ(next.entered, 0);
+  run(0.1);
+  EXPECT_EQ(next.entered, 1);
 }
 
 }  // namespace

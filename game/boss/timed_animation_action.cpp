@@ -1,0 +1,28 @@
+#include "game/boss/timed_animation_action.hpp"
+
+#include <utility>
+
+#include "game/boss/boss.hpp"
+#include "game/character/animator_handle.hpp"
+
+namespace Battle {
+
+TimedAnimationAction::TimedAnimationAction(Boss* boss, std::string animationName, float actionTime,
+                                           float fade)
+    : AIAction(boss),
+      boss(boss),
+      animationName(std::move(animationName)),
+      actionTime(actionTime),
+      fade(fade) {}
+
+void TimedAnimationAction::OnActionEnter() {
+  actionTimer = actionTime;
+  if (boss->animatorHandle) boss->animatorHandle->PlayAnimation(animationName, fade, 1, true);
+}
+
+void TimedAnimationAction::UpdateLogic(float deltaTime) {
+  actionTimer -= deltaTime;
+  if (actionTimer <= 0.0f) ExitAction();
+}
+
+}  // namespace Battle

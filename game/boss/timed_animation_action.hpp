@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "game/character/ai_action.hpp"
+
+namespace Battle {
+
+class Boss;
+
+// A boss action that plays one clip and ends after a fixed time: entered, it plays
+// `animationName` (fade, layer 1, interacting) and ends once `actionTime` has run down.
+// Concrete bosses give the numbers; its physics step and pause hooks do nothing (the frozen
+// boss does not tick it).
+class TimedAnimationAction : public AIAction {
+ public:
+  TimedAnimationAction(Boss* boss, std::string animationName, float actionTime, float fade = 0.1f);
+
+  Boss* boss = nullptr;
+  std::string animationName;
+  float actionTime = 0.0f;
+  float fade = 0.1f;
+  float actionTimer = 0.0f;
+
+  void OnActionEnter() override;
+  void UpdatePhysic(float) override {}
+  void UpdateLogic(float deltaTime) override;
+  void ExitAction() override { FinishInQueue(); }
+  void OnPause() override {}
+  void OnResume() override {}
+};
+
+}  // namespace Battle
