@@ -141,6 +141,7 @@ int runGame(const Options& options) {
   engine::ServiceOptions serviceOptions;
   serviceOptions.headless = options.headless;
   serviceOptions.screenshotPath = options.screenshot;
+  serviceOptions.drawOnlyWhenAsked = true;
   try {
     engine::installServices(engine, serviceOptions);
   } catch (const std::exception& e) {

@@ -16,7 +16,7 @@ namespace bench_support {
 // again with the engine. Only errors are printed, so the figures stay readable.
 class HeadlessEngine {
  public:
-  HeadlessEngine() {
+  explicit HeadlessEngine(const engine::ServiceOptions& services = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "dunvale-bench-XXXXXX");
     if (!mkdtemp(pattern.data())) std::abort();
     dir_ = pattern;
@@ -25,7 +25,7 @@ class HeadlessEngine {
     options.headless = true;
     options.dataPath = dir_;
     engine_ = std::make_unique<engine::Engine>(options);
-    engine::installServices(*engine_, engine::ServiceOptions{});
+    engine::installServices(*engine_, services);
   }
   ~HeadlessEngine() {
     engine_->quit();

@@ -41,7 +41,8 @@ void installServices(Engine& engine, const ServiceOptions& options) {
   // Opens the window when not headless (or throws: no display).
   engine.addService<RenderService>(RenderOptions{.headless = options.headless,
                                                  .windowTitle = options.windowTitle,
-                                                 .screenshotPath = options.screenshotPath});
+                                                 .screenshotPath = options.screenshotPath,
+                                                 .drawOnlyWhenAsked = options.drawOnlyWhenAsked});
   engine.addService<AudioService>(AudioOptions{.headless = options.headless, .soundDirs = {}});
   engine.addService<PoolRegistry>();
 }

@@ -13,6 +13,9 @@ struct ServiceOptions {
   // Where the last frame is written as PNG when the engine quits (empty: none).
   std::filesystem::path screenshotPath;
   std::string windowTitle = "Dunvale";
+  // Headless without a screenshot path: a frame is drawn only when a screenshot asks for it.
+  // Off by default, so that tests can read every frame's drawing.
+  bool drawOnlyWhenAsked = false;
 };
 
 // Adds the standard services to a new engine, in frame order. Throws std::runtime_error

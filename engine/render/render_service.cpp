@@ -11,7 +11,9 @@
 namespace engine {
 
 RenderService::RenderService(const RenderOptions& options)
-    : screenshotPath_(options.screenshotPath) {
+    : screenshotPath_(options.screenshotPath),
+      drawOnlyWhenAsked_(options.drawOnlyWhenAsked && options.headless &&
+                         options.screenshotPath.empty()) {
   if (options.headless) {
     backend_ = std::make_unique<NullBackend>();
   } else {
@@ -29,6 +31,21 @@ RenderService* RenderService::current() {
 }
 
 void RenderService::render() {
+  if (drawOnlyWhenAsked_) {
+    frameBehind_ = true;
+    return;
+  }
+  buildFrame();
+  backend_->present(lastFrame_);
+}
+
+const RenderFrame& RenderService::lastFrame() {
+  if (frameBehind_) buildFrame();
+  return lastFrame_;
+}
+
+void RenderService::buildFrame() {
+  frameBehind_ = false;
   list_.clear();
   // Indexed with the count taken first: a draw() that makes a drawable adds it next frame.
   const auto& drawables = Drawable::all();
@@ -54,7 +71,6 @@ void RenderService::render() {
     }
   }
   lastFrame_ = resolveFrame(list_.take(), Screen::width(), Screen::height(), background, world);
-  backend_->present(lastFrame_);
 }
 
 bool RenderService::screenshot(const std::filesystem::path& path) {
@@ -62,7 +78,7 @@ bool RenderService::screenshot(const std::filesystem::path& path) {
     logError("screenshot: no file name given");
     return false;
   }
-  if (!backend_->savePng(lastFrame_, path)) {
+  if (!backend_->savePng(lastFrame(), path)) {
     logError("screenshot: not written: " + path.string());
     return false;
   }

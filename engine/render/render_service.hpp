@@ -18,6 +18,9 @@ struct RenderOptions {
   std::string windowTitle = "Dunvale";
   // Where the last frame is written as PNG when the engine quits (empty: nowhere).
   std::filesystem::path screenshotPath{};
+  // Headless without a screenshot path: nobody sees a frame, so its drawing is built only
+  // when a screenshot (or lastFrame()) asks for it, from the scene as it then stands.
+  bool drawOnlyWhenAsked = false;
 };
 
 // Gathers every drawable's drawing after the lateUpdates, sorts it and hands it to the
@@ -36,18 +39,24 @@ class RenderService final : public EngineService {
   // True once a screenshot asked for at quit could not be written.
   bool screenshotFailed() const { return screenshotFailed_; }
   // The last frame as handed to the backend (device pixels, drawing order).
-  const RenderFrame& lastFrame() const { return lastFrame_; }
+  const RenderFrame& lastFrame();
 
   void render() override;
   void quit() override;
 
  private:
+  // Gathers, sorts and resolves the drawing of the scene as it stands into lastFrame_.
+  void buildFrame();
+
   std::unique_ptr<RenderBackend> backend_;
   std::filesystem::path screenshotPath_;
   DrawList list_;
   RenderFrame lastFrame_;
   bool screenshotFailed_ = false;
   bool warnedNoCamera_ = false;
+  bool drawOnlyWhenAsked_ = false;
+  // A frame went by without being drawn: lastFrame_ is behind the scene.
+  bool frameBehind_ = false;
 };
 
 }  // namespace engine

@@ -306,6 +306,56 @@ TEST_F(RenderQuitShotTest, QuittingWritesTheLastFrame) {
   EXPECT_TRUE(near(image->pixel(960, 540), kGreen));
 }
 
+// Counts the frames it is asked to draw, drawing a green square on screen each time.
+class CountedSquare : public engine::Drawable {
+ public:
+  int draws = 0;
+  void draw(engine::DrawList& list) override {
+    ++draws;
+    list.fillRect({960.0f, 540.0f}, {200.0f, 200.0f}, 0.0f,
+                  engine::Paint{.color = kGreen, .space = engine::DrawSpace::Screen});
+  }
+};
+
+struct DrawOnDemandCase {
+  const char* name;
+  bool screenshotAtQuit;
+  int drawsOverThreeFrames;  // with a screenshot at quit each frame may be the last one
+  int drawsAfterTheShot;     // the frame asked for is drawn once, then kept
+};
+
+class RenderOnDemandTest : public RenderServiceTest,
+                           public testing::WithParamInterface<DrawOnDemandCase> {
+ protected:
+  void SetUp() override {
+    shots_ = testing_support::makeTempDir("dunvale-shots-");
+    serviceOptions.drawOnlyWhenAsked = true;
+    if (GetParam().screenshotAtQuit) serviceOptions.screenshotPath = shots_ / "last.png";
+    EngineTest::SetUp();
+  }
+};
+
+TEST_P(RenderOnDemandTest, AFrameIsDrawnOnlyForAScreenshot) {
+  auto& square = scene().create("square").add<CountedSquare>();
+  stepFrames(3);
+  EXPECT_EQ(square.draws, GetParam().drawsOverThreeFrames);
+
+  auto image = takeShot("asked.png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(near(image->pixel(960, 540), kGreen));
+  EXPECT_EQ(square.draws, GetParam().drawsAfterTheShot);
+  EXPECT_FALSE(engine::RenderService::current()->lastFrame().commands.empty());
+  EXPECT_EQ(square.draws, GetParam().drawsAfterTheShot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, RenderOnDemandTest,
+                         testing::Values(DrawOnDemandCase{"no screenshot at quit", false, 0, 1},
+                                         DrawOnDemandCase{"a screenshot at quit", true, 3, 3}),
+                         [](const auto& info) {
+                           return info.param.screenshotAtQuit ? "ScreenshotAtQuit"
+                                                              : "NoScreenshotAtQuit";
+                         });
+
 // SDL's dummy video driver opens a window without a display, so the window backend's own
 // drawing and read-back run here too.
 TEST_F(RenderServiceTest, WindowBackendDrawsAndReadsBackItsFrame) {
