@@ -181,10 +181,20 @@ TEST_F(DelayedQueueThreadTest, ProducersAddWhileOneThreadDrains) {
     });
   }
   start.arrive_and_wait();
-  // However slowly the producers go; once they are done, a few passes must finish the rest.
-  for (int passesAfter = 0; finished.load() < kProducers || passesAfter < 10; ++passesAfter) {
-    if (finished.load() < kProducers) passesAfter = 0;
-    drain();
+  // Until every item has run, however the threads are scheduled: each pass moves the clock on,
+  // so the delayed ones fall due. Bounded, so that a lost item fails the test instead of
+  // hanging it.
+  const auto ranSoFar = [&] {
+    std::size_t n = 0;
+    for (const auto& s : seen) n += s.size();
+    return n;
+  };
+  constexpr std::size_t kAll = static_cast<std::size_t>(kProducers) * kPerProducer;
+  constexpr int kMaxPasses = 20'000'000;
+  for (int pass = 0; (ranSoFar() < kAll || finished.load() < kProducers) && pass < kMaxPasses;
+       ++pass) {
+    // An empty pass leaves the core to the producers.
+    if (drain() == 0) std::this_thread::yield();
     clock->advance(1);
   }
   for (auto& t : producers) t.join();
