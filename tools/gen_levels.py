@@ -342,6 +342,40 @@ def as_shapes(entries):
     return out
 
 
+# The mobs each level adds to its bots, from the middle of the campaign on: the gentle kinds
+# first, the creeper, charger and sentry next, the gorilla last.
+MOBS = {
+    8: ["Zombie", "Zombie"],
+    9: ["Zombie", "Spider"],
+    10: ["Creeper", "Zombie"],
+    11: ["Skeleton", "Pigman"],
+    12: ["Piglet", "Zombie", "Spider"],
+    13: ["Enderman", "Creeper"],
+    14: ["Skeleton", "Piglet", "Zombie"],
+    15: ["SkeletonBomber", "Spider", "Creeper"],
+    16: ["Kong", "Pigman"],
+    17: ["Enderman", "Skeleton", "Piglet"],
+    18: ["Kong", "Creeper", "Spider"],
+    19: ["SkeletonBomber", "Kong", "Zombie"],
+    20: ["Kong", "Enderman", "Creeper", "Skeleton"],
+}
+# A mob stands this far from the bot whose spot it shares, towards the middle, when the
+# same surface reaches there.
+MOB_STEP = 1.5
+
+
+def mob_spawners(number, level):
+    out = []
+    spots = sorted(level["enemies"], key=abs)
+    for i, kind in enumerate(MOBS.get(number, [])):
+        x = spots[i % len(spots)]
+        moved = x - MOB_STEP if x > 0 else x + MOB_STEP
+        if stand_height(level, moved) == stand_height(level, x):
+            x = moved
+        out.append({"enemyType": kind, "position": [x, stand_height(level, x)]})
+    return out
+
+
 def build_level(number, level):
     check(number, level)
     theme = THEMES[level["theme"]]
@@ -353,7 +387,7 @@ def build_level(number, level):
         "scenery": as_shapes(scenery(number, level, theme)),
         "solids": solids(level, theme),
         "spawners": [{"enemyType": "Character", "position": [x, stand_height(level, x)]}
-                     for x in level["enemies"]],
+                     for x in level["enemies"]] + mob_spawners(number, level),
         "hazards": level.get("hazards", []),
         "adPoints": level.get("ads", []),
     }

@@ -243,8 +243,8 @@ void SkeletonFigure::appendWorldShapes(std::vector<FigureShape>& out) const {
     const BoneWorld& b = pose_->world()[static_cast<std::size_t>(slots[i].bone)];
     const float boneScale = (glm::length(b.linear[0]) + glm::length(b.linear[1])) * 0.5f;
     FigureShape shape;
-    shape.color = states[i].color;
-    shape.color.a *= opacity;
+    const Color& own = states[i].color;
+    shape.color = Color{own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a * tint.a * opacity};
     shape.order = static_cast<int>(i);
     const glm::vec2 at(a->x, a->y);
     const float r = glm::radians(a->rotation);

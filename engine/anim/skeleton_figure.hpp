@@ -77,6 +77,8 @@ class SkeletonFigure : public Drawable, public PoseSink {
   bool drawsItself = true;
   int layer = 0;
   int sortingOrder = 0;
+  // Multiplies every slot's colour, channel by channel (white leaves the figure as drawn).
+  Color tint;
 
   // A bone's pose in figure space; null for an unknown bone or without a skeleton.
   const BoneWorld* bone(std::string_view name) const;

@@ -14,6 +14,7 @@
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/level/level_pieces.hpp"
+#include "game/mob/mob_template.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
 #include "game/player/player_template.hpp"
@@ -50,6 +51,7 @@ GameManager& buildManagers(engine::Scene& scene, engine::GameObject* camera) {
   GameLayers::Register();
   PlayerTemplate::Register();
   BotTemplate::Register();
+  MobTemplate::Register();
   registerWeaponTemplates();
   LevelPieces::Register();
 

@@ -63,6 +63,9 @@ class TestMob : public Battle::Enemy {
   void Pause() override { ++pauses; }
   void Resume() override { ++resumes; }
   void OnKillObject(int /*scoreReward*/) override {}
+  // Sees nobody.
+  std::span<engine::Collider* const> GetTargetInView() override { return {}; }
+  engine::Collider* GetFirstTargetInView() override { return nullptr; }
 
   void Kill(Battle::LevelController& level) {
     Die(true);

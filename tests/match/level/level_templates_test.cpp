@@ -39,6 +39,7 @@ TEST_F(LevelTemplatesTest, TheCampaignHasTenOrMoreDistinctLevelsThatEachStandOnT
   ASSERT_GE(set.campaignLevels, 10);
   std::set<std::string> layouts;
   std::size_t lastSpawners = 0;
+  constexpr int kFirstMobLevel = 8;
   for (int n = 1; n <= set.campaignLevels; ++n) {
     SCOPED_TRACE(n);
     engine::GameObject* built =
@@ -54,13 +55,21 @@ TEST_F(LevelTemplatesTest, TheCampaignHasTenOrMoreDistinctLevelsThatEachStandOnT
     EXPECT_GE(built->transform().find("Solids")->children().size(), 5u);
     EXPECT_GE(built->transform().find("Scenery")->children().size(), 10u);
     EXPECT_NE(built->transform().find("Hazards"), nullptr);
-    // More enemies as the campaign goes on, never fewer; one skin each besides the player's.
-    ASSERT_FALSE(info->enemySpawners.empty());
-    EXPECT_GE(info->enemySpawners.size(), lastSpawners);
-    EXPECT_LE(info->enemySpawners.size(), 11u);
-    lastSpawners = info->enemySpawners.size();
+    // More bots as the campaign goes on, never fewer; one skin each besides the player's.
+    // Mobs join them from the middle of the campaign on.
+    std::size_t bots = 0;
+    std::size_t mobs = 0;
     for (Battle::EnemySpawner* spawner : info->enemySpawners) {
-      EXPECT_EQ(spawner->enemyType, Battle::EnemyType::Character);
+      (spawner->enemyType == Battle::EnemyType::Character ? bots : mobs) += 1;
+    }
+    EXPECT_GT(bots, 0u);
+    EXPECT_GE(bots, lastSpawners);
+    EXPECT_LE(bots, 11u);
+    lastSpawners = bots;
+    if (n < kFirstMobLevel) {
+      EXPECT_EQ(mobs, 0u);
+    } else {
+      EXPECT_GT(mobs, 0u);
     }
     EXPECT_TRUE(layouts.insert(layoutOf(*built)).second) << "the same layout as another level";
     scene().destroy(*built);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/character/state.hpp"
+
+namespace Battle {
+
+class GroundEnemy;
+
+// "patrol": walks its platform, turns about at ledges and walls, and starts a chase when a
+// fighter of another kind comes into view.
+class BasicPatrolState : public State {
+ public:
+  explicit BasicPatrolState(GroundEnemy* enemy);
+
+  GroundEnemy* enemy = nullptr;
+
+  void EnterState() override {}
+  void UpdateLogic() override;
+  void UpdatePhysic() override;
+  void ExitState() override {}
+};
+
+}  // namespace Battle

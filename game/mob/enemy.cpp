@@ -1,0 +1,103 @@
+#include "game/mob/enemy.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/damage_numbers.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "game/character/character.hpp"
+#include "game/character/collision_senses.hpp"
+#include "game/character/core.hpp"
+#include "game/character/fighter_animation.hpp"
+#include "game/character/movement.hpp"
+#include "game/character/physics_step.hpp"
+#include "game/character/state.hpp"
+#include "game/mob/match_state.hpp"
+
+namespace Battle {
+namespace {
+
+constexpr float kDamageNumberHeight = 2.0f;
+// The flat figure turns by its horizontal scale, this share of the way to the facing each
+// frame, so a turn about reads as a short turn rather than a snap.
+constexpr float kTurnShare = 0.2f;
+
+}  // namespace
+
+void Enemy::Initialize() {
+  if (core) core->Initialize(*this);
+  if (animatorHandle) animatorHandle->Initialize(this);
+  character = dynamic_cast<Character*>(animatorHandle);
+  stats.currentHealth = stats.health;
+  isActive = false;
+}
+
+void Enemy::LogicUpdate() {
+  if (animatorHandle) {
+    const Movement* movement = core ? core->movement : nullptr;
+    animatorHandle->SetFloat("MoveAmount",
+                             movement ? std::fabs(movement->currentVelecity.x) : 0.0f);
+    if (animatorHandle->animator)
+      isInteracting = animatorHandle->animator->getBool("IsInteracting");
+  }
+  const GAMESTATE state = MobMatchState();
+  if (!isActive || state == GAMESTATE::PAUSE) return;
+  if (core) core->UpdateLogicCore();
+  if (state != GAMESTATE::STOP) stateMachine.UpdateLogic();
+  TurnModel();
+}
+
+void Enemy::TurnModel() {
+  if (!animatorHandle) return;
+  glm::vec3& scale = animatorHandle->transform().localScale;
+  scale.x += (static_cast<float>(Facing()) - scale.x) * kTurnShare;
+}
+
+void Enemy::PhysicUpdate() {
+  if (!isActive || MobMatchState() == GAMESTATE::STOP || !currentState()) return;
+  BeginPhysicsStep(*this);
+  stateMachine.UpdatePhysic();
+}
+
+void Enemy::OnTakeDamage(DamageInfo info) {
+  if (auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>()) {
+    numbers->spawn(std::to_string(info.damage),
+                   transform().position() + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
+                   engine::DamageNumbers::kDefaultStyle);
+  }
+  if (animatorHandle) {
+    animatorHandle->PlayAnimation("Stun", FighterAnimation::kActionFade,
+                                  FighterAnimation::kActionLayer, true);
+  }
+  if (hitFX) hitFX->play();
+}
+
+int Enemy::Facing() const {
+  return core && core->movement ? core->movement->facingDirection : 1;
+}
+
+void Enemy::Turn() {
+  if (core && core->movement) core->movement->Flip();
+}
+
+void Enemy::SetVelocityX(float x) {
+  if (core && core->movement) core->movement->SetVelocityX(x);
+}
+
+bool Enemy::IsOnGround() const {
+  return core && core->collisionSenses && core->collisionSenses->IsOnGround();
+}
+
+bool Enemy::IsTouchWall() const {
+  return core && core->collisionSenses && core->collisionSenses->IsTouchWall();
+}
+
+bool Enemy::HasGroundAhead() const {
+  return core && core->collisionSenses && core->collisionSenses->GroundAhead();
+}
+
+}  // namespace Battle

@@ -1,0 +1,117 @@
+#include "game/mob/mob_template.hpp"
+
+#include <string>
+
+#include "engine/assets/content_record.hpp"
+#include "engine/assets/pool_registry.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/particle_emitter.hpp"
+#include "engine/render/shape_renderer.hpp"
+#include "game/character/fighter_content.hpp"
+#include "game/character/fighter_kit.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/common/sprite_bar.hpp"
+#include "game/mob/enemy_animator.hpp"
+#include "game/mob/ground_enemy.hpp"
+#include "game/mob/mob_kinds.hpp"
+
+namespace Battle {
+namespace {
+
+std::string contentPath(std::string_view kind) {
+  return "mobs/" + std::string(kind) + ".json";
+}
+
+engine::Transform& barStrip(engine::Scene& scene, engine::Transform& bar, const char* name,
+                            glm::vec2 size, engine::Color color, int layer, int order,
+                            bool pivotLeft) {
+  engine::GameObject& pivot = scene.create(name, &bar);
+  if (pivotLeft) pivot.transform().localPosition = glm::vec3(-size.x * 0.5f, 0.0f, 0.0f);
+  engine::GameObject& drawn = scene.create("Sprite", &pivot.transform());
+  if (pivotLeft) drawn.transform().localPosition = glm::vec3(size.x * 0.5f, 0.0f, 0.0f);
+  auto& shape = drawn.add<engine::ShapeRenderer>();
+  shape.size = size;
+  shape.color = color;
+  shape.layer = layer;
+  shape.order = order;
+  return pivot.transform();
+}
+
+// One life: a back and a fill that empties towards its left end.
+SpriteBar& buildBar(engine::Scene& scene, engine::GameObject& root,
+                    const engine::ContentRecord& data) {
+  const glm::vec2 size = data.vec2("size", {1.2f, 0.14f});
+  const int layer = data.integer("layer", 12);
+  engine::GameObject& o = scene.create("HealthBar", &root.transform());
+  const glm::vec2 offset = data.vec2("offset", {0.0f, 2.2f});
+  o.transform().localPosition = glm::vec3(offset.x, offset.y, 0.0f);
+  barStrip(scene, o.transform(), "Back", size + glm::vec2(0.08f),
+           data.colour("backColor", engine::Color{0.08f, 0.08f, 0.1f, 0.85f}), layer, 0, false);
+  auto& bar = o.add<SpriteBar>();
+  bar.fillbar =
+      &barStrip(scene, o.transform(), "Fill", size,
+                data.colour("fillColor", engine::Color{0.55f, 0.85f, 0.25f, 1.0f}), layer, 2, true);
+  return bar;
+}
+
+}  // namespace
+
+GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
+                                engine::Transform* parent) {
+  GameLayers::Register();
+  const engine::ContentRecord data = engine::ContentRecord::load(contentPath(kind));
+  // Built inactive and woken at the end, so every part wakes with its numbers in place.
+  engine::GameObject& root = scene.create(std::string(kind), parent, false);
+  GroundEnemy* mob = AddMobController(root, data.text("class", "GroundEnemy"));
+  if (!mob) {
+    engine::logError("mobs: \"" + std::string(kind) + "\" names no mob class; none built");
+    scene.destroy(root);
+    return nullptr;
+  }
+  BuildCore(scene, *mob, ReadCoreSettings(data));
+  const engine::ContentRecord numbers = data.child("controller");
+  mob->speed = numbers.number("speed", mob->speed);
+  mob->attackSpeed = numbers.number("attackSpeed", mob->attackSpeed);
+  mob->offsetView = numbers.vec2("offsetView", mob->offsetView);
+  mob->viewBounds = numbers.vec2("viewBounds", mob->viewBounds);
+  const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
+  mob->layerTarget =
+      numbers.layerMask("layerTarget", bit(GameLayers::kPlayer) | bit(GameLayers::kEnemy));
+
+  const engine::ContentRecord model = data.child("model");
+  if (model.text("defaultWeapon", "").empty()) {
+    engine::logError("content " + contentPath(kind) +
+                     ": the mob has no \"defaultWeapon\"; it fights with the model's bare hands");
+  }
+  BuildModel<EnemyAnimator>(scene, *mob, ReadModelSettings(model));
+  const engine::ContentRecord hit = data.child("hitEffect");
+  mob->hitFX = &BuildEffect(scene, root.transform(), "HitEffect", hit.vec2("offset", {0.0f, 1.0f}),
+                            hit.particles("particles"));
+  mob->healthBar = &buildBar(scene, root, data.child("bar"));
+  root.setActive(true);
+  return mob;
+}
+
+engine::GameObject* MobTemplate::BuildExplosion(engine::Scene& scene, engine::Transform* parent) {
+  const engine::ContentRecord data = engine::ContentRecord::load(kExplosionContent);
+  engine::GameObject& o = scene.create(kExplosion, parent);
+  o.add<engine::ParticleEmitter>().settings = data.particles("particles");
+  return &o;
+}
+
+void MobTemplate::Register() {
+  engine::PoolRegistry::current().pool("FX").addTemplate(kExplosion, &BuildExplosion);
+  engine::ObjectPool& pool = engine::PoolRegistry::current().pool(kPool);
+  for (std::string_view kind : kKinds) {
+    pool.addTemplate(
+        std::string(kind),
+        [kind](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject* {
+          GroundEnemy* mob = Build(scene, kind, parent);
+          return mob ? &mob->gameObject() : nullptr;
+        });
+  }
+}
+
+}  // namespace Battle

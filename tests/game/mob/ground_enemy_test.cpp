@@ -1,0 +1,197 @@
+#include "game/mob/ground_enemy.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.hpp"
+#include "engine/anim/skeleton_figure.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/character/animator_handle.hpp"
+#include "game/character/character.hpp"
+#include "game/character/combat.hpp"
+#include "game/character/core.hpp"
+#include "game/character/fighter_animation.hpp"
+#include "game/character/weapon.hpp"
+#include "game/mob/basic_attack_state.hpp"
+#include "game/mob/creeper.hpp"
+#include "game/mob/creeper_explode_state.hpp"
+#include "game/mob/kong.hpp"
+#include "game/mob/piglet.hpp"
+#include "game/mob/piglet_attack_state.hpp"
+#include "game/mob/skeleton.hpp"
+#include "tests/game/mob/mob_fixture.hpp"
+
+namespace {
+
+using Battle::GroundEnemy;
+using battle_test::MobFixture;
+using battle_test::TestFighter;
+
+class GroundEnemyTest : public MobFixture {};
+
+TEST_F(GroundEnemyTest, EveryKindComesFromThePoolUnderItsName) {
+  float x = 0.0f;
+  for (std::string_view kind : Battle::MobTemplate::kKinds) {
+    SCOPED_TRACE(std::string(kind));
+    GroundEnemy& mob = spawnMob(std::string(kind), {x, 0.0f});
+    x += 30.0f;
+    EXPECT_EQ(mob.gameObject().name(), kind);
+    EXPECT_EQ(mob.characterType, Battle::CharacterType::Mob);
+    ASSERT_NE(mob.character, nullptr);
+    EXPECT_NE(mob.character->currentWeapon, nullptr);
+    ASSERT_NE(mob.currentState(), nullptr);
+  }
+}
+
+TEST_F(GroundEnemyTest, SeesOtherFightersButNeverAnotherMob) {
+  GroundEnemy& zombie = spawnMob("Zombie", {0.0f, 0.0f}, 1);
+  spawnMob("Spider", {2.0f, 0.0f}, -1);
+  step();
+  EXPECT_EQ(zombie.GetFirstTargetInView(), nullptr);
+  stepFrames(30);
+  EXPECT_EQ(zombie.currentState(), zombie.patrol);
+
+  TestFighter& player = target(3.0f);
+  step();
+  engine::Collider* seen = zombie.GetFirstTargetInView();
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(&seen->gameObject(), &player.core->combat->gameObject());
+}
+
+TEST_F(GroundEnemyTest, AsksForAComboStepAttackSpeedTimesASecond) {
+  struct Case {
+    float attackSpeed;
+    float period;
+  };
+  for (const Case c : {Case{1.0f, 1.0f}, Case{2.0f, 0.5f}}) {
+    SCOPED_TRACE(c.attackSpeed);
+    GroundEnemy& mob = spawnMob("Zombie", {c.attackSpeed * 40.0f, 0.0f});
+    mob.attackSpeed = c.attackSpeed;
+    const glm::vec3 spot(c.attackSpeed * 40.0f + 0.8f, 0.0f, 0.0f);
+    TestFighter& player = target(spot.x);
+    mob.SwitchState(*mob.attackState);
+    auto& attack = static_cast<Battle::BasicAttackState&>(*mob.attackState);
+    EXPECT_LE(attack.attackTimer, Battle::BasicAttackState::kFirstSwingWait);
+    int swings = 0;
+    float last = attack.attackTimer;
+    for (int i = 0; i < 120; ++i) {
+      // The swings push the target back: it is held within reach.
+      player.transform().setPosition(spot);
+      step();
+      if (attack.attackTimer > last) ++swings;
+      last = attack.attackTimer;
+    }
+    ASSERT_EQ(mob.currentState(), mob.attackState);
+    EXPECT_NEAR(attack.attackTimer, c.period, c.period);
+    EXPECT_EQ(swings, static_cast<int>(2.0f / c.period));
+  }
+}
+
+TEST_F(GroundEnemyTest, DeathPaysTheKillerOnceTellsTheLevelAndReturnsToThePool2sLater) {
+  struct Case {
+    const char* kind;
+    int reward;
+  };
+  for (const Case c : {Case{"Zombie", 100}, Case{"Kong", 150}}) {
+    SCOPED_TRACE(c.kind);
+    TestFighter& killer = target(-20.0f);
+    GroundEnemy& mob = spawnMob(c.kind, {-30.0f, 0.0f});
+    level->AddEnemy(mob);
+    // Two killing blows in one step (a blade and lava, say): one death, one reward.
+    mob.OnTakeDamage(killingBlow(&killer));
+    mob.OnTakeDamage(killingBlow(&killer));
+    mob.Die(false);
+    ASSERT_EQ(killer.rewards.size(), 1u);
+    EXPECT_EQ(killer.rewards[0], c.reward);
+    EXPECT_FALSE(mob.isActive);
+    EXPECT_TRUE(level->enemies.empty());
+    run(1.9);
+    EXPECT_TRUE(pool().isSpawned(mob.gameObject()));
+    run(0.2);
+    EXPECT_FALSE(pool().isSpawned(mob.gameObject()));
+  }
+}
+
+TEST_F(GroundEnemyTest, AKongPlaysNoStunWhenHit) {
+  auto& kong = spawnMob<Battle::Kong>("Kong", {0.0f, 0.0f});
+  GroundEnemy& zombie = spawnMob("Zombie", {30.0f, 0.0f});
+  Battle::DamageInfo hit = killingBlow();
+  hit.damage = 10;
+  kong.OnTakeDamage(hit);
+  zombie.OnTakeDamage(hit);
+  step();
+  ASSERT_NE(kong.animatorHandle->animator, nullptr);
+  const int action = Battle::FighterAnimation::kActionLayer;
+  EXPECT_FALSE(kong.animatorHandle->animator->currentState(action).isName("Stun"));
+  EXPECT_FALSE(kong.animatorHandle->animator->nextState(action).isName("Stun"));
+  const auto& zombieAnimator = *zombie.animatorHandle->animator;
+  EXPECT_TRUE(zombieAnimator.currentState(action).isName("Stun") ||
+              zombieAnimator.nextState(action).isName("Stun"));
+}
+
+TEST_F(GroundEnemyTest, ASkeletonNeverWalksAndOnlyAttacksInRange) {
+  auto& skeleton = spawnMob<Battle::Skeleton>("Skeleton", {0.0f, 0.0f});
+  target(30.0f);
+  run(0.5);
+  const float x = skeleton.transform().position().x;
+  EXPECT_EQ(skeleton.currentState(), skeleton.attackState);
+  EXPECT_EQ(skeleton.patrol, skeleton.attackState);
+  EXPECT_EQ(skeleton.chaseState, skeleton.attackState);
+  TestFighter& near = target(3.0f);
+  run(2.0);
+  EXPECT_NEAR(skeleton.transform().position().x, x, 0.05f);
+  EXPECT_EQ(skeleton.currentState(), skeleton.attackState);
+  (void)near;
+}
+
+TEST_F(GroundEnemyTest, ACreeperBlowsUpOnceAfterItsFuseEvenWithItsTargetGone) {
+  auto& creeper = spawnMob<Battle::Creeper>("Creeper", {0.0f, 0.0f});
+  level->AddEnemy(creeper);
+  TestFighter& near = target(1.5f);
+  TestFighter& far = target(2.6f);
+  step();
+  creeper.GetTargetInView();
+  creeper.SwitchState(*creeper.attackState);
+  ASSERT_NE(creeper.render, nullptr);
+  run(1.0);
+  EXPECT_TRUE(creeper.isActive);
+  EXPECT_GT(creeper.render->tint.r, creeper.render->tint.g);
+  run(0.6);
+  EXPECT_FALSE(creeper.isActive);
+  EXPECT_EQ(near.reactions.size(), 1u);
+  EXPECT_TRUE(far.reactions.empty());
+  run(2.5);
+  EXPECT_EQ(near.reactions.size(), 1u);
+  EXPECT_FALSE(pool().isSpawned(creeper.gameObject()));
+
+  // From the pool again, in its own colours.
+  auto& again = spawnMob<Battle::Creeper>("Creeper", {0.0f, 0.0f});
+  EXPECT_EQ(&again, &creeper);
+  EXPECT_FLOAT_EQ(again.render->tint.g, 1.0f);
+}
+
+TEST_F(GroundEnemyTest, APigletHitsEachTargetOncePerCharge) {
+  auto& piglet = spawnMob<Battle::Piglet>("Piglet", {0.0f, 0.0f});
+  TestFighter& player = target(1.5f);
+  run(0.1);
+  auto* charge = dynamic_cast<Battle::PigletAttackState*>(piglet.currentState());
+  ASSERT_NE(charge, nullptr);
+  charge->moveSet = 2;
+  // Through one whole charge and its recovery.
+  run(1.4);
+  EXPECT_EQ(player.reactions.size(), 1u);
+}
+
+TEST_F(GroundEnemyTest, AMobFreedWithItsLevelBeforeItsReturnIsNotHandedOutAgain) {
+  engine::GameObject& levelRoot = scene().create("Level");
+  GroundEnemy& mob = spawnMob("Zombie", {0.0f, 0.0f}, 1, true, &levelRoot.transform());
+  engine::GameObject* dead = &mob.gameObject();
+  mob.OnTakeDamage(killingBlow());
+  run(0.5);
+  scene().destroy(levelRoot);
+  run(2.0);
+  EXPECT_FALSE(pool().owns(*dead) && pool().isSpawned(*dead));
+  GroundEnemy& next = spawnMob("Zombie", {0.0f, 0.0f});
+  EXPECT_NE(&next.gameObject(), dead);
+}
+
+}  // namespace
