@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/event.hpp"
-
 #include "game/common/singleton.hpp"
 #include "match/flow/game_mode.hpp"
 
@@ -37,6 +36,8 @@ class GameManager : public Singleton<GameManager> {
   bool finishLevel = false;
   // The number of campaign levels; set by the scene.
   int maxLevel = 0;
+  // Raised when a launch finds a new calendar day (the daily reward listens).
+  static inline engine::Event<> resetDay;
 
   // The settings, read from and written to the store at once: music and sound 1 (on) or -1
   // (off), default 1; vibration 1 or 0, default 1.

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "match/equipment/equipment_screen.hpp"
+#include "match/progress/daily_reward.hpp"
 #include "match/shop/shop_skin.hpp"
 #include "match/ui/coin_display.hpp"
 #include "match/ui/ingame_screen.hpp"
@@ -72,6 +73,9 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
 
   engine::GameObject& popups = canvasObject(scene, "PopupCanvas", kPopupSortOrder);
   manager.popupManager = &popups.add<PopupManager>();
+  DailyReward& daily = buildPart<DailyReward>(scene, popups.transform(), "DailyReward");
+  daily.gameObject().setActive(false);
+  manager.popupManager->FindAll();
   return manager;
 }
 

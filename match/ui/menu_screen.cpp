@@ -4,6 +4,7 @@
 #include "engine/ui/ui_text.hpp"
 #include "match/equipment/equipment_screen.hpp"
 #include "match/shop/shop_skin.hpp"
+#include "match/ui/popup_manager.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
@@ -21,6 +22,9 @@ void MenuScreen::Initialize(UIManager* /*uiManager*/) {
     EquipmentScreen* equipment = equipmentScreen;
     openEquipmentBtn->clicked.subscribe([equipment] { equipment->ActiveScreen(); });
   }
+  openDailyBtn->clicked.subscribe([] {
+    if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::DAILYREWARD);
+  });
 }
 
 void MenuScreen::TakeWidgets(WidgetBinder& from) {
