@@ -19,7 +19,9 @@ class PrefsBase {
   // True from construction; nothing reads it.
   bool checkHas = true;
 
-  std::string getKey(const std::string& key) const { return key; }
+  // The key itself, handed back without a copy: every stored read goes through here, and a
+  // copy of a long key would allocate on each read (sound settings are read per sound).
+  const std::string& getKey(const std::string& key) const { return key; }
 
   int getInt(const std::string& key, int valdef) const;
   void setInt(const std::string& key, int val);
