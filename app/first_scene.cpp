@@ -27,8 +27,8 @@ void buildFirstScene(engine::Scene& scene) {
   ads.add<rodove::sdk::AdsHelper>();
   rodove::sdk::GameHelper::CreateInScene(scene);
   rodove::sdk::SDKManager::CreateInScene(scene);
-  // Until the match flow lands, the game opens on the campaign level the player is at.
-  Battle::ArenaScene::BuildCampaign(scene, &camera);
+  // The game manager's first frame opens the menu.
+  Battle::ArenaScene::BuildGame(scene, &camera);
 }
 
 }  // namespace app

@@ -6,7 +6,8 @@ class Scene;
 
 namespace app {
 
-// The scene the game starts in: the main camera and, for now, the player in the arena.
+// The scene the game starts in: the main camera, the SDK's main-thread objects and the game,
+// which opens on the menu.
 void buildFirstScene(engine::Scene& scene);
 
 }  // namespace app

@@ -47,13 +47,10 @@ void buildCameraRig(engine::Scene& scene, engine::GameObject* camera) {
   rig.setActive(true);
 }
 
+void registerTemplates();
+
 GameManager& buildManagers(engine::Scene& scene, engine::GameObject* camera) {
-  GameLayers::Register();
-  PlayerTemplate::Register();
-  BotTemplate::Register();
-  MobTemplate::Register();
-  registerWeaponTemplates();
-  LevelPieces::Register();
+  registerTemplates();
 
   DataManager::CreateInScene(scene).LoadData();
   GameManager& game = scene.create("GameManager").add<GameManager>();
@@ -64,7 +61,40 @@ GameManager& buildManagers(engine::Scene& scene, engine::GameObject* camera) {
   return game;
 }
 
+void registerTemplates() {
+  GameLayers::Register();
+  PlayerTemplate::Register();
+  BotTemplate::Register();
+  MobTemplate::Register();
+  registerWeaponTemplates();
+  LevelPieces::Register();
+}
+
 }  // namespace
+
+ArenaScene::Built ArenaScene::BuildGame(engine::Scene& scene, engine::GameObject* camera) {
+  registerTemplates();
+  const LevelTemplates::Set levels = LevelTemplates::Register();
+  GameManager& game = scene.create("GameManager").add<GameManager>();
+  game.maxLevel = levels.campaignLevels;
+  game.runsMatchFlow = true;
+  game.dataManager = &DataManager::CreateInScene(scene);
+  UIManager& ui = GameUiBuilder::Build(scene);
+  Built built;
+  built.player = &PlayerTemplate::Build(scene);
+  // Before any object's first frame, in this order.
+  game.dataManager->LoadData();
+  ui.Initialize();
+  built.player->Initialize();
+
+  AudioManager::CreateInScene(scene);
+  scene.create("DamageNumbers").add<engine::DamageNumbers>();
+  buildCameraRig(scene, camera);
+  game.levelController = &scene.create("LevelController").add<LevelController>();
+  game.lobbyManager = &scene.create("LobbyManager").add<LobbyManager>();
+  game.lobbyManager->themes = levels.lobbyThemes;
+  return built;
+}
 
 ArenaScene::Built ArenaScene::Build(engine::Scene& scene, engine::GameObject* camera,
                                     std::string_view levelPath, bool withBots) {
@@ -109,9 +139,8 @@ ArenaScene::Built ArenaScene::BuildCampaign(engine::Scene& scene, engine::GameOb
   built.player->Initialize();
   UIManager::Instance()->ActiveScreen(ScreenName::INGAME, true, false);
   // Past the last level the campaign goes on with the ones before it.
-  int level = DataManager::levelSelect();
-  if (level > game.maxLevel) level = engine::Random::range(1, std::max(game.maxLevel, 2));
-  game.levelController->LoadLevel(level);
+  game.levelController->LoadLevel(
+      GameManager::CampaignLevelFor(DataManager::levelSelect(), game.maxLevel));
   // The board: the player's record first, then every bot's in the level's order.
   auto* ingame = dynamic_cast<IngameScreen*>(UIManager::Instance()->GetScreen(ScreenName::INGAME));
   if (ingame && ingame->scoreBoard) {

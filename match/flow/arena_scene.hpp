@@ -15,7 +15,7 @@ namespace Battle {
 class AICharacter;
 class PlayerManager;
 
-// The scenes the game can open in until the match flow lands: the managers the fighters call
+// The scenes of the game and of its tests: the managers the fighters call
 // (data, game, audio, camera, UI), the floating damage numbers and the player, put into play
 // either on a development arena from a level file, with its bots from the pool "Character"
 // and the match RUNNING, or in a campaign level; the in-game screen is up. Main thread.
@@ -37,6 +37,10 @@ class ArenaScene {
   // game manager, the campaign level the player is at loaded, counting down to the fight, and
   // the player's and the bots' rows on the score board. The returned arena is empty.
   static Built BuildCampaign(engine::Scene& scene, engine::GameObject* camera = nullptr);
+  // The game: the same managers, the level runtime and the player, with the game manager
+  // created first and the data, the UI and the player initialised after it in that order; its
+  // first frame opens the menu in the lobby. The returned arena is empty.
+  static Built BuildGame(engine::Scene& scene, engine::GameObject* camera = nullptr);
 };
 
 }  // namespace Battle

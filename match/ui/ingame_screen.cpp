@@ -36,6 +36,12 @@ void IngameScreen::Initialize(UIManager* /*uiManager*/) {
   screenName = ScreenName::INGAME;
 }
 
+void IngameScreen::UpdateTime(float time) {
+  const int whole = static_cast<int>(time);
+  if (timerText) timerText->text = std::to_string(whole);
+  if (fillImg) fillImg->fillAmount = time - static_cast<float>(whole);
+}
+
 void IngameScreen::TakeWidgets(WidgetBinder& from) {
   staticThumb = &from.Widget<StaticThumb>("Controls/StaticThumb");
   staticThumb->BindZones(from.Widget<engine::UiPointerEvents>("Controls/StaticThumb/Left"),

@@ -59,6 +59,8 @@ class IngameScreen : public ScreenUI {
   void OnDefeatBoss();
   // Names the screen INGAME.
   void Initialize(UIManager* uiManager) override;
+  // The timer shows the whole seconds of `time`, the fill the part of a second.
+  void UpdateTime(float time);
   // Takes the widgets of the screen's layout, adding the game's widgets to them.
   void TakeWidgets(WidgetBinder& from);
 };

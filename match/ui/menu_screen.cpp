@@ -3,6 +3,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "match/equipment/equipment_screen.hpp"
+#include "match/flow/game_manager.hpp"
 #include "match/shop/shop_skin.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/widget_binder.hpp"
@@ -25,6 +26,14 @@ void MenuScreen::Initialize(UIManager* /*uiManager*/) {
   openDailyBtn->clicked.subscribe([] {
     if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::DAILYREWARD);
   });
+  if (playButton) {
+    playButton->clicked.subscribe([] {
+      if (GameManager* game = GameManager::Instance()) {
+        game->gameMode = GAMEMODE::CAMPAIGN;
+        game->OnClickPlay();
+      }
+    });
+  }
 }
 
 void MenuScreen::TakeWidgets(WidgetBinder& from) {

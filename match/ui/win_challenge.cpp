@@ -3,12 +3,22 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "match/flow/game_manager.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
 
 void WinChallenge::Initialize(UIManager* /*uiManager*/) {
   screenName = ScreenName::WINBOSS;
+  for (engine::UiButton* button : homeBtn) {
+    button->clicked.subscribe([] {
+      if (GameManager* game = GameManager::Instance()) game->BackToMenu();
+    });
+  }
+}
+
+void WinChallenge::SetStatusChallenge(bool /*isWin*/) {
+  if (coinEarnTxt) coinEarnTxt->gameObject().setActive(false);
 }
 
 void WinChallenge::TakeWidgets(WidgetBinder& from) {

@@ -13,8 +13,8 @@ namespace Battle {
 
 class WidgetBinder;
 
-// The result screen of a boss match. Laid out by the layout data below; what its buttons do
-// is wired with the match flow they lead to. Main thread.
+// The result screen of a boss match. Laid out by the layout data below; its home buttons go
+// back to the menu. Main thread.
 class WinChallenge : public ScreenUI {
  public:
   static constexpr const char* kLayout = "ui/win_challenge.json";
@@ -22,8 +22,11 @@ class WinChallenge : public ScreenUI {
   engine::UiText* coinEarnTxt = nullptr;
   std::vector<engine::UiButton*> homeBtn;
 
-  // Names the screen WINBOSS.
+  // Names the screen WINBOSS and wires its home buttons.
   void Initialize(UIManager* uiManager) override;
+  // The boss match that just ended. The reward and the boss progress come with the result
+  // screen's own work; for now the coin text stays hidden.
+  void SetStatusChallenge(bool isWin);
   // Every child of "HomeButtons" is a home button.
   void TakeWidgets(WidgetBinder& from);
 };

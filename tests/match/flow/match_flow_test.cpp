@@ -1,0 +1,275 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/storage/key_value_store.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "game/bot/ai_character.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/player_manager.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/arena_scene.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+#include "match/level/level_info.hpp"
+#include "match/score/score_board.hpp"
+#include "match/ui/ingame_screen.hpp"
+#include "match/ui/menu_screen.hpp"
+#include "match/ui/ui_manager.hpp"
+#include "match/ui/win_screen.hpp"
+#include "sdk/core/prefs_util.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using Battle::DataManager;
+using Battle::GameManager;
+using Battle::GAMESTATE;
+using Battle::ScreenName;
+
+// The game as it starts: its scene, one frame in, on the menu.
+class MatchFlowTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    openGame();
+  }
+
+  void openGame() {
+    built = Battle::ArenaScene::BuildGame(scene());
+    step();
+    game = GameManager::Instance();
+    ui = Battle::UIManager::Instance();
+    ingame = dynamic_cast<Battle::IngameScreen*>(ui->GetScreen(ScreenName::INGAME));
+  }
+
+  bool shown(ScreenName name) { return ui->GetScreen(name)->gameObject().activeSelf(); }
+
+  void clickPlay() {
+    dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+    step();
+  }
+
+  // Play, then through the countdown into the fight.
+  void playToFight() {
+    clickPlay();
+    run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 0.1);
+    ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  }
+
+  std::vector<Battle::AICharacter*> bots() const {
+    std::vector<Battle::AICharacter*> out;
+    for (const auto& h : game->levelController->enemies) {
+      if (auto* bot = dynamic_cast<Battle::AICharacter*>(h.get())) out.push_back(bot);
+    }
+    return out;
+  }
+
+  static void killForGood(Battle::Controller& fighter) {
+    fighter.lifeCount = 1;
+    fighter.Die(false);
+  }
+
+  Battle::WinScreen* winScreen() {
+    return dynamic_cast<Battle::WinScreen*>(ui->GetScreen(ScreenName::WIN));
+  }
+
+  Battle::ArenaScene::Built built;
+  GameManager* game = nullptr;
+  Battle::UIManager* ui = nullptr;
+  Battle::IngameScreen* ingame = nullptr;
+};
+
+TEST_F(MatchFlowTest, TheGameOpensOnTheMenuInTheLobby) {
+  EXPECT_TRUE(shown(ScreenName::MENU));
+  EXPECT_FALSE(shown(ScreenName::INGAME));
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  EXPECT_EQ(game->levelController->currentLevel, nullptr);
+  EXPECT_GE(game->maxLevel, 10);
+}
+
+TEST_F(MatchFlowTest, AWholeMatchWonByTheLastDeathThenLostAtTimeUpStoresProgress) {
+  ASSERT_EQ(DataManager::levelSelect(), 1);
+  clickPlay();
+  EXPECT_TRUE(shown(ScreenName::INGAME));
+  EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 1");
+  EXPECT_EQ(ingame->timerText->text, "60");
+  // The countdown: nothing runs, the timer stands.
+  run(1.0);
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  EXPECT_FLOAT_EQ(game->levelTimer, GameManager::kCampaignSeconds);
+  run(2.0);
+  ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  // The fight runs a while under the player's input.
+  engine::Input::injectKeyDown(engine::Key::D);
+  run(3.0);
+  engine::Input::injectKeyUp(engine::Key::D);
+  EXPECT_LT(game->levelTimer, 58.0f);
+  EXPECT_EQ(ingame->timerText->text, std::to_string(static_cast<int>(game->levelTimer)));
+
+  for (Battle::AICharacter* bot : bots()) killForGood(*bot);
+  EXPECT_TRUE(game->finishLevel);
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  EXPECT_TRUE(ingame->victoryAnnouncement->activeSelf());
+  run(1.9);
+  EXPECT_FALSE(shown(ScreenName::WIN));
+  run(0.2);
+  ASSERT_TRUE(shown(ScreenName::WIN));
+  EXPECT_FALSE(ingame->victoryAnnouncement->activeSelf());
+  EXPECT_EQ(game->levelController->currentLevel, nullptr);
+  EXPECT_EQ(DataManager::levelSelect(), 2);
+  EXPECT_EQ(DataManager::currentLevel(), 2);
+  EXPECT_TRUE(winScreen()->nextLevelBtn->gameObject().activeSelf());
+
+  // Next: level 2, lost at time up behind a bot with a score.
+  winScreen()->nextLevelBtn->click();
+  step();
+  EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 2");
+  run(2.6);
+  ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  Battle::CharacterMatchInfo leader = bots().at(0)->infoCharacter;
+  leader.score = 5;
+  game->UpdateScoreBoard(leader);
+  run(GameManager::kCampaignSeconds + 0.1);
+  EXPECT_TRUE(game->finishLevel);
+  EXPECT_TRUE(ingame->timeUpAnnouncement->activeSelf());
+  run(4.2);
+  ASSERT_TRUE(shown(ScreenName::WIN));
+  EXPECT_TRUE(winScreen()->replayBtn->gameObject().activeSelf());
+  EXPECT_FALSE(winScreen()->nextLevelBtn->gameObject().activeSelf());
+  EXPECT_EQ(DataManager::levelSelect(), 2);
+
+  winScreen()->homeBtn->click();
+  step();
+  EXPECT_TRUE(shown(ScreenName::MENU));
+
+  restartEngine();
+  openGame();
+  EXPECT_EQ(DataManager::levelSelect(), 2);
+  EXPECT_EQ(DataManager::currentLevel(), 2);
+}
+
+TEST_F(MatchFlowTest, TheMatchEndsOnceWhenTheTimerAndADeathCoincide) {
+  playToFight();
+  game->levelTimer = 0.001f;
+  killForGood(*built.player->playerController);
+  step();
+  EXPECT_TRUE(game->finishLevel);
+  // The loss came first; the time-up of the same frame is not a second end.
+  EXPECT_FALSE(ingame->timeUpAnnouncement->activeSelf());
+  run(2.2);
+  ASSERT_TRUE(shown(ScreenName::WIN));
+  EXPECT_EQ(DataManager::levelSelect(), 1);
+  EXPECT_TRUE(winScreen()->replayBtn->gameObject().activeSelf());
+}
+
+TEST_F(MatchFlowTest, TimeUpWithNoScoreYetIsAWin) {
+  playToFight();
+  run(GameManager::kCampaignSeconds + 4.3);
+  ASSERT_TRUE(shown(ScreenName::WIN));
+  EXPECT_EQ(DataManager::levelSelect(), 2);
+}
+
+TEST_F(MatchFlowTest, ReplayingALowerLevelAdvancesLevelSelectAndKeepsCurrentLevel) {
+  DataManager::currentLevel(5);
+  DataManager::levelSelect(2);
+  playToFight();
+  for (Battle::AICharacter* bot : bots()) killForGood(*bot);
+  EXPECT_EQ(DataManager::levelSelect(), 3);
+  EXPECT_EQ(DataManager::currentLevel(), 5);
+}
+
+TEST_F(MatchFlowTest, PastTheLastLevelAnEarlierLevelIsLoadedAndLevelSelectCounts) {
+  const int past = game->maxLevel + 1;
+  DataManager::levelSelect(past);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    const int level = GameManager::CampaignLevelFor(past, game->maxLevel);
+    EXPECT_GE(level, 1);
+    EXPECT_LT(level, game->maxLevel);
+  }
+  // One level only: nothing before it to draw from.
+  EXPECT_EQ(GameManager::CampaignLevelFor(1, 1), 1);
+  EXPECT_EQ(GameManager::CampaignLevelFor(3, 1), 1);
+  playToFight();
+  EXPECT_NE(game->levelController->currentLevel->gameObject().name(),
+            "Lv " + std::to_string(game->maxLevel));
+  for (Battle::AICharacter* bot : bots()) killForGood(*bot);
+  EXPECT_EQ(DataManager::levelSelect(), past + 1);
+}
+
+TEST_F(MatchFlowTest, NoAdBeforeTheLevelStartsTheMatchAtOnce) {
+  rodove::sdk::PrefsUtil::showAdBeforeLevel(1);
+  clickPlay();
+  EXPECT_TRUE(shown(ScreenName::INGAME));
+  EXPECT_NE(game->levelController->currentLevel, nullptr);
+}
+
+TEST_F(MatchFlowTest, ARestartFromInsideAMatchCountsDownStopped) {
+  playToFight();
+  game->PauseGame();
+  EXPECT_EQ(game->currentState, GAMESTATE::PAUSE);
+  // The settings popup resumes before it restarts.
+  game->ResumeGame();
+  game->OnClickPlay();
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  run(1.0);
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  EXPECT_FLOAT_EQ(game->levelTimer, GameManager::kCampaignSeconds);
+}
+
+TEST_F(MatchFlowTest, HomeDuringTheResultSequenceStaysOnTheMenu) {
+  playToFight();
+  for (Battle::AICharacter* bot : bots()) killForGood(*bot);
+  run(0.5);
+  game->BackToMenu();
+  run(5.0);
+  EXPECT_TRUE(shown(ScreenName::MENU));
+  EXPECT_FALSE(shown(ScreenName::WIN));
+  EXPECT_FALSE(ingame->victoryAnnouncement->activeSelf());
+}
+
+class DailyResetTest : public testing_support::EngineTest {
+ protected:
+  int raised() {
+    int count = 0;
+    const engine::EventToken token = GameManager::resetDay.subscribe([&count] { ++count; });
+    GameManager::CheckNewDay();
+    GameManager::resetDay.unsubscribe(token);
+    return count;
+  }
+};
+
+TEST_F(DailyResetTest, OnceOnAFreshInstallNothingTheSameDayOnceTheNextDay) {
+  EXPECT_EQ(raised(), 1);
+  EXPECT_EQ(rodove::sdk::PrefsUtil::Yesterday(), "2026-01-01");
+  EXPECT_EQ(raised(), 0);
+  clock().advance(24LL * 3600 * 1000);
+  EXPECT_EQ(raised(), 1);
+  EXPECT_EQ(rodove::sdk::PrefsUtil::Yesterday(), "2026-01-02");
+  EXPECT_EQ(raised(), 0);
+}
+
+TEST_F(DailyResetTest, ADamagedOrForeignStoredDayCountsAsEmpty) {
+  for (const char* stored : {"12/31/2025 00:00:00", "garbage", "2026-13-40", "2026-01-01x"}) {
+    SCOPED_TRACE(stored);
+    rodove::sdk::PrefsUtil::Yesterday(stored);
+    EXPECT_EQ(raised(), 1);
+    EXPECT_EQ(rodove::sdk::PrefsUtil::Yesterday(), "2026-01-01");
+  }
+}
+
+TEST_F(DailyResetTest, TheGameRaisesItOncePerLaunch) {
+  int count = 0;
+  const engine::EventToken token = GameManager::resetDay.subscribe([&count] { ++count; });
+  Battle::ArenaScene::BuildGame(scene());
+  run(1.0);
+  EXPECT_EQ(count, 1);
+  GameManager::resetDay.unsubscribe(token);
+}
+
+}  // namespace
