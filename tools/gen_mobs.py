@@ -162,16 +162,16 @@ def bone_group(name):
     return name
 
 
-def figure(base, spec):
+def figure(base, look):
     d = copy.deepcopy(base)
-    scale = spec["scale"]
+    scale = look["scale"]
     for bone in d["bones"]:
         group = bone_group(bone["name"])
         k = scale.get(group, 1.0)
         if "length" in bone:
             bone["length"] = round(bone["length"] * k, 4)
         if bone["name"] == "hips":
-            bone["y"] = spec["hipsY"]
+            bone["y"] = look["hipsY"]
         parent = next((b for b in d["bones"] if b["name"] == bone.get("parent")), None)
         if parent is not None and parent["name"] != "hips" and "x" in bone:
             # A child sits at its parent's end.
@@ -180,8 +180,8 @@ def figure(base, spec):
     slots = []
     for slot in d["slots"]:
         name = slot["name"]
-        if name in spec["slots"]:
-            att = spec["slots"][name]
+        if name in look["slots"]:
+            att = look["slots"][name]
             slot = {"name": name, "bone": slot["bone"]}
             if att is not None:
                 slot["attachment"] = att
@@ -270,8 +270,8 @@ def main():
     with open(HUMANOID) as f:
         base = json.load(f)
     write(os.path.join(ROOT, "assets", "anim", "mob.controller.json"), controller())
-    for name, spec in FIGURES.items():
-        write(os.path.join(ROOT, "assets", "skeletons", f"mob_{name}.json"), figure(base, spec))
+    for name, look in FIGURES.items():
+        write(os.path.join(ROOT, "assets", "skeletons", f"mob_{name}.json"), figure(base, look))
     for kind, row in KINDS.items():
         write(os.path.join(ROOT, "assets", "mobs", f"{kind}.json"), template(kind, *row))
 
