@@ -7,9 +7,9 @@
 #include "engine/ui/ui_text.hpp"
 #include "game/character/character_stats.hpp"
 #include "match/data/data_manager.hpp"
+#include "match/equipment/purchase_feedback.hpp"
 #include "match/equipment/upgrade_button.hpp"
 #include "match/equipment/upgrade_price.hpp"
-#include "match/ui/popup_manager.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
@@ -67,16 +67,8 @@ void StatsTab::ReloadTab() {
 void StatsTab::OnUpgrade(StatType statType) {
   DataManager* data = DataManager::Instance();
   if (!data) return;
-  if (DataManager::coin() < price) {
-    if (PopupManager* popups = PopupManager::Instance())
-      popups->ShowPopup(PopupName::NOTENOUGHCOIN);
-    return;
-  }
-  if (upgradeFX) {
-    upgradeFX->setActive(true);
-    engine::GameObject* fx = upgradeFX;
-    invoke("HideUpgradeFX", kUpgradeFxSeconds, [fx] { fx->setActive(false); });
-  }
+  if (!CoinsReachOrAsk(price)) return;
+  ShowForAMoment(*this, upgradeFX, "HideUpgradeFX", kUpgradeFxSeconds);
   DataManager::AddCoin(-price, 0.1f, kUpgradeWhere);
   data->OnUpgrade(statType == StatType::HEALTH ? Stats(1, 1, 0) : Stats(1, 0, 1));
   ReloadTab();

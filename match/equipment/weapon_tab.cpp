@@ -11,10 +11,10 @@
 #include "engine/ui/ui_text.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/equipment/preview_character.hpp"
+#include "match/equipment/purchase_feedback.hpp"
 #include "match/equipment/swatch.hpp"
 #include "match/equipment/weapon_icon.hpp"
 #include "match/equipment/weapon_item_ui.hpp"
-#include "match/ui/popup_manager.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
@@ -137,16 +137,8 @@ void WeaponTab::BuyWeapon() {
     data->EquipWeapon(w);
     ShowEquipped(w);
   } else {
-    if (DataManager::coin() < w.goldPrice) {
-      if (PopupManager* popups = PopupManager::Instance())
-        popups->ShowPopup(PopupName::NOTENOUGHCOIN);
-      return;
-    }
-    if (confettiFX) {
-      confettiFX->setActive(true);
-      engine::GameObject* fx = confettiFX;
-      invoke("HideConfetti", kConfettiSeconds, [fx] { fx->setActive(false); });
-    }
+    if (!CoinsReachOrAsk(w.goldPrice)) return;
+    ShowForAMoment(*this, confettiFX, "HideConfetti", kConfettiSeconds);
     data->UnlockWeapon(w);
     ShowEquipped(w);
     DataManager::AddCoin(-w.goldPrice, 0.0f, kBuyWhere);
