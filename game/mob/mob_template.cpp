@@ -13,6 +13,7 @@
 #include "game/character/fighter_kit.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/common/sprite_bar.hpp"
+#include "game/common/world_bar.hpp"
 #include "game/mob/enemy_animator.hpp"
 #include "game/mob/ground_enemy.hpp"
 #include "game/mob/mob_kinds.hpp"
@@ -22,38 +23,6 @@ namespace {
 
 std::string contentPath(std::string_view kind) {
   return "mobs/" + std::string(kind) + ".json";
-}
-
-engine::Transform& barStrip(engine::Scene& scene, engine::Transform& bar, const char* name,
-                            glm::vec2 size, engine::Color color, int layer, int order,
-                            bool pivotLeft) {
-  engine::GameObject& pivot = scene.create(name, &bar);
-  if (pivotLeft) pivot.transform().localPosition = glm::vec3(-size.x * 0.5f, 0.0f, 0.0f);
-  engine::GameObject& drawn = scene.create("Sprite", &pivot.transform());
-  if (pivotLeft) drawn.transform().localPosition = glm::vec3(size.x * 0.5f, 0.0f, 0.0f);
-  auto& shape = drawn.add<engine::ShapeRenderer>();
-  shape.size = size;
-  shape.color = color;
-  shape.layer = layer;
-  shape.order = order;
-  return pivot.transform();
-}
-
-// One life: a back and a fill that empties towards its left end.
-SpriteBar& buildBar(engine::Scene& scene, engine::GameObject& root,
-                    const engine::ContentRecord& data) {
-  const glm::vec2 size = data.vec2("size", {1.2f, 0.14f});
-  const int layer = data.integer("layer", 12);
-  engine::GameObject& o = scene.create("HealthBar", &root.transform());
-  const glm::vec2 offset = data.vec2("offset", {0.0f, 2.2f});
-  o.transform().localPosition = glm::vec3(offset.x, offset.y, 0.0f);
-  barStrip(scene, o.transform(), "Back", size + glm::vec2(0.08f),
-           data.colour("backColor", engine::Color{0.08f, 0.08f, 0.1f, 0.85f}), layer, 0, false);
-  auto& bar = o.add<SpriteBar>();
-  bar.fillbar =
-      &barStrip(scene, o.transform(), "Fill", size,
-                data.colour("fillColor", engine::Color{0.55f, 0.85f, 0.25f, 1.0f}), layer, 2, true);
-  return bar;
 }
 
 }  // namespace
@@ -89,7 +58,12 @@ GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
   const engine::ContentRecord hit = data.child("hitEffect");
   mob->hitFX = &BuildEffect(scene, root.transform(), "HitEffect", hit.vec2("offset", {0.0f, 1.0f}),
                             hit.particles("particles"));
-  mob->healthBar = &buildBar(scene, root, data.child("bar"));
+  // One life: a back and a fill, no follower and no pips.
+  mob->healthBar = &BuildWorldBar(scene, root, data.child("bar"),
+                                  {.size = {1.2f, 0.14f},
+                                   .offset = {0.0f, 2.2f},
+                                   .fillColor = engine::Color{0.55f, 0.85f, 0.25f, 1.0f},
+                                   .follower = false});
   root.setActive(true);
   return mob;
 }
