@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animator.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
@@ -95,6 +96,11 @@ void Bear::Initialize(BossFightArena* owner) {
     attack_ = std::make_unique<BearAttackState>(this);
   }
   Active();
+}
+
+void Bear::ReadNumbers(const engine::ContentRecord& numbers) {
+  speed = numbers.number("speed", speed);
+  ragingTime = numbers.number("ragingTime", ragingTime);
 }
 
 void Bear::Active() {

@@ -109,6 +109,8 @@ class Bear : public Boss {
   BearRagingAction raging{this};
 
   void Initialize(BossFightArena* owner) override;
+  // "speed", "ragingTime".
+  void ReadNumbers(const engine::ContentRecord& numbers) override;
   void Active() override;
   void OnKillObject(int) override {}
   void UpdateLogic() override;

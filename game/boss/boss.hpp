@@ -14,6 +14,7 @@
 
 namespace engine {
 class Collider;
+class ContentRecord;
 class ParticleEmitter;
 class Transform;
 }  // namespace engine
@@ -65,6 +66,8 @@ class Boss : public Controller {
 
   // Inactive, full health, subscribed to the match pause; the arena gets the hits.
   virtual void Initialize(BossFightArena* owner);
+  // The concrete boss's own numbers from its template's "controller" record.
+  virtual void ReadNumbers(const engine::ContentRecord& /*numbers*/) {}
   // The concrete boss's part of the frame step and the physics step.
   virtual void UpdateLogic() = 0;
   virtual void UpdatePhysic() = 0;

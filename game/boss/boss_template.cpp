@@ -6,12 +6,15 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/character/fighter_content.hpp"
 #include "game/character/fighter_kit.hpp"
 #include "game/common/game_layers.hpp"
+#include "game/level/ground_chest.hpp"
+#include "game/level/level_pieces.hpp"
 
 namespace Battle {
 namespace {
@@ -20,22 +23,32 @@ glm::vec3 at(glm::vec2 p) {
   return {p.x, p.y, 0.0f};
 }
 
-// The parts every boss shares, read from its template file.
+// An effect of the death, still: the sequence plays it.
+engine::ParticleEmitter* addEffect(engine::Scene& scene, Boss& boss,
+                                   const engine::ContentRecord& effects, const char* key,
+                                   const char* name) {
+  if (!effects.has(key)) return nullptr;
+  engine::GameObject& o = scene.create(name, &boss.transform());
+  auto& particles = o.add<engine::ParticleEmitter>();
+  particles.settings = effects.particles(key);
+  return &particles;
+}
+
+// The loot chest waits hidden beside the boss (not under it: the model goes, the chest stays).
+GroundChest* addChest(engine::Scene& scene, Boss& boss, const engine::ContentRecord& chest) {
+  LevelPieces::Register();
+  const engine::ContentRecord placement({{"kind", "GroundChest"}}, chest.source());
+  engine::GameObject* piece = LevelPieces::Build(scene, boss.transform().parent(), placement);
+  return piece ? piece->get<GroundChest>() : nullptr;
+}
+
 template <class B, class Handle>
 B& buildBoss(engine::Scene& scene, engine::Transform& parent, const engine::ContentRecord& entry) {
   const engine::ContentRecord data = engine::ContentRecord::load(entry.text("content", ""));
   engine::GameObject& root = scene.create(data.text("name", "Boss"), &parent, false);
   root.transform().localPosition = at(entry.vec2("position", {0.0f, 0.0f}));
   B& boss = root.add<B>();
-  BuildCore(scene, boss, ReadCoreSettings(data));
-  const engine::ContentRecord numbers = data.child("controller");
-  const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
-  boss.layerTarget = numbers.layerMask("layerTarget", bit(GameLayers::kPlayer));
-  boss.centerView = numbers.vec2("centerView", boss.centerView);
-  boss.viewSize = numbers.vec2("viewSize", boss.viewSize);
-  boss.stats.health = numbers.number("health", 1000.0f);
-  boss.stats.damage = numbers.integer("damage", 10);
-  BuildModel<Handle>(scene, boss, ReadModelSettings(data.child("model")));
+  BossTemplate::Assemble<Handle>(scene, boss, data);
   root.setActive(true);
   return boss;
 }
@@ -43,12 +56,7 @@ B& buildBoss(engine::Scene& scene, engine::Transform& parent, const engine::Cont
 Boss* buildOne(engine::Scene& scene, engine::Transform& parent,
                const engine::ContentRecord& entry) {
   const std::string kind = entry.text("kind", "");
-  if (kind == "Bear") {
-    Bear& bear = buildBoss<Bear, BearAnimator>(scene, parent, entry);
-    const engine::ContentRecord data = engine::ContentRecord::load(entry.text("content", ""));
-    bear.ragingTime = data.child("controller").number("ragingTime", bear.ragingTime);
-    return &bear;
-  }
+  if (kind == "Bear") return &buildBoss<Bear, BearAnimator>(scene, parent, entry);
   if (kind == "ArcherDemon")
     return &buildBoss<ArcherDemon, ArcherDemonAnimator>(scene, parent, entry);
   engine::logError("content " + entry.source() + ": \"" + kind +
@@ -57,6 +65,33 @@ Boss* buildOne(engine::Scene& scene, engine::Transform& parent,
 }
 
 }  // namespace
+
+template <class Handle>
+void BossTemplate::Assemble(engine::Scene& scene, Boss& boss, const engine::ContentRecord& data) {
+  BuildCore(scene, boss, ReadCoreSettings(data));
+  const engine::ContentRecord numbers = data.child("controller");
+  const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
+  boss.layerTarget = numbers.layerMask("layerTarget", bit(GameLayers::kPlayer));
+  boss.centerView = numbers.vec2("centerView", boss.centerView);
+  boss.viewSize = numbers.vec2("viewSize", boss.viewSize);
+  boss.stats.health = numbers.number("health", 1000.0f);
+  boss.stats.damage = numbers.integer("damage", 10);
+  boss.ReadNumbers(numbers);
+  BuildModel<Handle>(scene, boss, ReadModelSettings(data.child("model")));
+  const engine::ContentRecord effects = data.child("effects");
+  boss.fadeOutFX = addEffect(scene, boss, effects, "fadeOut", "FadeOutFX");
+  boss.explosionFX = addEffect(scene, boss, effects, "explosion", "ExplosionFX");
+  if (data.has("chest")) {
+    const engine::ContentRecord chest = data.child("chest");
+    boss.numOfCoin = chest.integer("numOfCoin", 0);
+    boss.groundChest = addChest(scene, boss, chest);
+  }
+}
+
+template void BossTemplate::Assemble<BearAnimator>(engine::Scene&, Boss&,
+                                                   const engine::ContentRecord&);
+template void BossTemplate::Assemble<ArcherDemonAnimator>(engine::Scene&, Boss&,
+                                                          const engine::ContentRecord&);
 
 BossFightArena& BossTemplate::BuildArena(engine::Scene& scene, engine::GameObject& level,
                                          const engine::ContentRecord& data) {

@@ -8,6 +8,7 @@
 #include "engine/assets/content_record.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_fight_arena.hpp"
@@ -17,6 +18,7 @@
 #include "game/character/ai_action.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
+#include "game/level/ground_chest.hpp"
 #include "game/player/player_manager.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/flow/game_manager.hpp"
@@ -308,9 +310,17 @@ TEST_F(BossTest, TheDissolveGoesOnThroughAPauseAndHidesTheModel) {
   run(2.0);
   EXPECT_LT(boss.dissolve, 0.6f);
   EXPECT_TRUE(boss.animatorHandle->gameObject().activeSelf());
+  // The template's chest waits hidden until the dissolve is over.
+  Battle::GroundChest* chest = boss.groundChest;
+  ASSERT_NE(chest, nullptr);
+  EXPECT_FALSE(chest->gameObject().activeSelf());
   run(1.2);
   EXPECT_LE(boss.dissolve, 0.0f);
   EXPECT_FALSE(boss.animatorHandle->gameObject().activeSelf());
+  EXPECT_TRUE(chest->gameObject().activeSelf());
+  EXPECT_EQ(chest->numOfCoin, 25);
+  EXPECT_NEAR(chest->transform().position().x, boss.transform().position().x, 0.5f);
+  EXPECT_TRUE(boss.explosionFX->isEmitting());
 }
 
 TEST_F(BossTest, AHitboxMirrorsItsOffsetByTheFacing) {
