@@ -1,5 +1,7 @@
 #include "match/ui/coin_display.hpp"
 
+#include <cmath>
+
 #include "engine/anim/tweens.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/particle_emitter.hpp"
@@ -33,8 +35,11 @@ void CoinDisplay::TakeWidgets(WidgetBinder& from) {
 }
 
 void CoinDisplay::SetCoinText(int startValue, int endValue, float /*delayTime*/) {
-  engine::tween::intTo(*this, startValue, endValue, kCountTime, [this](int value) {
-    ShowAmount(value);
+  // The change is raised before the store applies it, and the store may clamp it (at 0), so
+  // the count heads for the balance as stored once it runs, not for start plus change.
+  engine::tween::floatTo(*this, 0.0f, 1.0f, kCountTime, [this, startValue](float share) {
+    const std::int64_t stored = DataManager::coin();
+    ShowAmount(startValue + std::llround(static_cast<double>(stored - startValue) * share));
   }).setDelay(kCountWait);
   if (startValue >= endValue) return;
   if (CoinFx* burst = CoinFx::TryInstance()) {

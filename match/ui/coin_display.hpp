@@ -33,7 +33,8 @@ class CoinDisplay : public engine::Component {
   // Once, by UIManager::Initialize: follows DataManager::OnAddCoin and shows the balance.
   void Initialize();
   void TakeWidgets(WidgetBinder& from);
-  // Counts the text from startValue to endValue; gains also burst coins (CoinFx) at it.
+  // Counts the text from startValue to the stored balance; gains (endValue above
+  // startValue) also burst coins (CoinFx) at it.
   void SetCoinText(int startValue, int endValue, float delayTime);
   // 99999 as "99999", 100000 as "100K", 2500000 as "2M", above 999999999 in "B"; negative
   // amounts plain.

@@ -10,8 +10,10 @@
 #include "match/shop/shop_skin.hpp"
 #include "match/ui/coin_display.hpp"
 #include "match/ui/ingame_screen.hpp"
+#include "match/ui/lose_screen.hpp"
 #include "match/ui/menu_screen.hpp"
 #include "match/ui/popup_manager.hpp"
+#include "match/ui/revive_screen.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "match/ui/widget_binder.hpp"
 #include "match/ui/win_challenge.hpp"
@@ -65,6 +67,9 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
       &buildPart<IngameScreen>(scene, ui.transform(), "IngameScreen"),
       &buildPart<WinScreen>(scene, ui.transform(), "WinScreen"),
       &buildPart<WinChallenge>(scene, ui.transform(), "WinChallenge"),
+      // Never shown, but they stand in the scene as the game's other screens do.
+      &buildPart<LoseScreen>(scene, ui.transform(), "LoseScreen"),
+      &buildPart<ReviveScreen>(scene, ui.transform(), "ReviveScreen"),
   };
   for (ScreenUI* screen : manager.screens) screen->gameObject().setActive(false);
   // After the screens, so it is drawn over them.

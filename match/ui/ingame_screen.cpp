@@ -14,8 +14,11 @@
 #include "game/player/attack_button.hpp"
 #include "game/player/static_thumb.hpp"
 #include "game/player/touch_button.hpp"
+#include "match/flow/game_manager.hpp"
 #include "match/score/score_board.hpp"
+#include "match/ui/popup_manager.hpp"
 #include "match/ui/widget_binder.hpp"
+#include "sdk/ads/placement/ad_audio_helper.hpp"
 
 namespace Battle {
 namespace {
@@ -34,6 +37,33 @@ FillBar* takeBar(WidgetBinder& from, const std::string& path) {
 
 void IngameScreen::Initialize(UIManager* /*uiManager*/) {
   screenName = ScreenName::INGAME;
+  openSetting->clicked.subscribe([this] { OpenSetting(); });
+}
+
+void IngameScreen::ActiveScreen() {
+  ScreenUI::ActiveScreen();
+  bossHealthBar->Deactive();
+  victoryAnnouncement->setActive(false);
+  loseAnnouncement->setActive(false);
+  bossDefeat->setActive(false);
+  const GameManager* game = GameManager::Instance();
+  scoreBoard->gameObject().setActive(!game || game->gameMode != GAMEMODE::BOSS);
+  AdAudioHelper::show(cvAdau, posAdau);
+}
+
+void IngameScreen::OpenSetting() {
+  const GameManager* game = GameManager::Instance();
+  if (!game || game->currentState != GAMESTATE::RUNNING) return;
+  // The popup pauses the match; a scene without it logs that and the match goes on.
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::SETTING);
+}
+
+void IngameScreen::StatusBlocker(bool status) {
+  blocker->setActive(status);
+}
+
+void IngameScreen::onDisable() {
+  AdAudioHelper::hide();
 }
 
 void IngameScreen::UpdateTime(float time) {

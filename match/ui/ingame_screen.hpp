@@ -57,12 +57,23 @@ class IngameScreen : public ScreenUI {
 
   // A boss fight won: the sound "Execution" and the boss-defeated banner.
   void OnDefeatBoss();
-  // Names the screen INGAME.
+  // Names the screen INGAME; the settings button opens the settings.
   void Initialize(UIManager* uiManager) override;
+  // Shows the screen for a new match: no boss bar, no end banner, the score board unless
+  // the match is a boss fight, and an audio ad may play.
+  void ActiveScreen() override;
+  // The settings popup (which pauses the match), only while the match runs.
+  void OpenSetting();
+  // Shows or hides the blocker over the controls.
+  void StatusBlocker(bool status);
   // The timer shows the whole seconds of `time`, the fill the part of a second.
   void UpdateTime(float time);
   // Takes the widgets of the screen's layout, adding the game's widgets to them.
   void TakeWidgets(WidgetBinder& from);
+
+ protected:
+  // The audio ad goes with the screen.
+  void onDisable() override;
 };
 
 }  // namespace Battle

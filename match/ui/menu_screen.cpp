@@ -1,7 +1,13 @@
 #include "match/ui/menu_screen.hpp"
 
+#include <string>
+
+#include "engine/core/development.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_input_field.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "match/data/data_manager.hpp"
 #include "match/equipment/equipment_screen.hpp"
 #include "match/flow/game_manager.hpp"
 #include "match/shop/shop_skin.hpp"
@@ -9,6 +15,17 @@
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
+namespace {
+
+// A player name longer than this would run out of its box.
+constexpr std::size_t kNameLetters = 14;
+
+void showPopup(PopupName name) {
+  // A popup the scene lacks is logged by the manager, and nothing opens.
+  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(name);
+}
+
+}  // namespace
 
 void MenuScreen::Initialize(UIManager* /*uiManager*/) {
   screenName = ScreenName::MENU;
@@ -23,17 +40,43 @@ void MenuScreen::Initialize(UIManager* /*uiManager*/) {
     EquipmentScreen* equipment = equipmentScreen;
     openEquipmentBtn->clicked.subscribe([equipment] { equipment->ActiveScreen(); });
   }
-  openDailyBtn->clicked.subscribe([] {
-    if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::DAILYREWARD);
-  });
-  if (playButton) {
-    playButton->clicked.subscribe([] {
-      if (GameManager* game = GameManager::Instance()) {
-        game->gameMode = GAMEMODE::CAMPAIGN;
-        game->OnClickPlay();
-      }
-    });
+  openDailyBtn->clicked.subscribe([] { showPopup(PopupName::DAILYREWARD); });
+  openMisteryCardBtn->clicked.subscribe([] { showPopup(PopupName::MISTERYCARD); });
+  settingBtn->clicked.subscribe([] { showPopup(PopupName::SETTING); });
+  playButton->clicked.subscribe([this] { OnClickPlay(); });
+
+  // Coins for nothing: a developer shortcut only.
+  const bool developer = engine::Development::enabled();
+  addGold->gameObject().setActive(developer);
+  if (developer) {
+    addGold->clicked.subscribe([] { DataManager::AddCoin(kDeveloperCoins, 0.0f, "SA"); });
   }
+
+  inputField->characterLimit = kNameLetters;
+  inputField->setText(DataManager::userName());
+  inputField->endEdit.subscribe([this](const std::string& text) { ChangeName(text); });
+}
+
+void MenuScreen::ActiveScreen() {
+  ScreenUI::ActiveScreen();
+  currentLevelText->text = "LEVEL " + std::to_string(DataManager::currentLevel());
+  if (equipmentScreen && equipmentScreen->gameObject().activeSelf()) equipmentScreen->Deactive();
+}
+
+void MenuScreen::ChangeName(const std::string& newName) {
+  if (newName.empty()) {
+    inputField->setText(DataManager::userName());
+    return;
+  }
+  DataManager::userName(newName);
+}
+
+void MenuScreen::OnClickPlay() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  game->gameMode = GAMEMODE::CAMPAIGN;
+  DataManager::levelSelect(DataManager::currentLevel());
+  game->OnClickPlay();
 }
 
 void MenuScreen::TakeWidgets(WidgetBinder& from) {
@@ -47,6 +90,8 @@ void MenuScreen::TakeWidgets(WidgetBinder& from) {
   settingBtn = &from.Widget<engine::UiButton>("SettingButton");
   currentLevelText = &from.Widget<engine::UiText>("CurrentLevelText");
   addGold = &from.Widget<engine::UiButton>("AddGoldButton");
+  inputField = &from.Widget<engine::UiInputField>("NameField");
+  inputField->textComponent = &from.Widget<engine::UiText>("NameField/Label");
 }
 
 }  // namespace Battle

@@ -1,34 +1,140 @@
 #include "match/ui/win_screen.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_layout.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/common/audio_manager.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/flow/game_manager.hpp"
+#include "match/ui/rank_info.hpp"
 #include "match/ui/widget_binder.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/core/du_viviriv.hpp"
+#include "sdk/core/game_res.hpp"
+#include "sdk/core/prefs_util.hpp"
 
 namespace Battle {
+namespace {
+
+constexpr int kWinCoinsPerLevel = 300;
+constexpr int kWinBonusLowPerLevel = 10;
+constexpr int kWinBonusHighPerLevel = 50;
+constexpr int kLoseCoinsPerLevel = 100;
+constexpr float kCoinCounterDelay = 1.0f;
+// Canvas units from one ranking entry's centre to the next.
+constexpr float kChartSpacing = 340.0f;
+// Confetti over the arena behind the screen: shot up from either side of the view's bottom,
+// as shares of the view's half width and half height.
+constexpr float kConfettiSide = 0.6f;
+constexpr float kConfettiLow = 0.9f;
+
+void logLevelEvent(const char* format, int level) {
+  rodove::sdk::DUViviriv::logEvent(fmt::format(fmt::runtime(format), level));
+}
+
+engine::ParticleSettings confetti(engine::Color colour) {
+  engine::ParticleSettings s;
+  s.burstCount = 60;
+  s.duration = 0.6f;
+  s.rate = 40.0f;
+  s.lifetimeMin = 1.4f;
+  s.lifetimeMax = 2.4f;
+  s.speedMin = 8.0f;
+  s.speedMax = 13.0f;
+  s.direction = 90.0f;
+  s.spread = 40.0f;
+  s.gravity = {0.0f, -6.0f};
+  s.drag = 0.6f;
+  s.sizeStart = 0.28f;
+  s.sizeEnd = 0.14f;
+  s.colorStart = colour;
+  s.colorEnd = engine::Color{colour.r, colour.g, colour.b, 0.0f};
+  s.layer = 50;
+  return s;
+}
+
+}  // namespace
 
 void WinScreen::Initialize(UIManager* /*uiManager*/) {
   screenName = ScreenName::WIN;
-  auto play = [] {
+  nextLevelBtn->clicked.subscribe([] {
     if (GameManager* game = GameManager::Instance()) game->OnClickPlay();
-  };
-  if (nextLevelBtn) nextLevelBtn->clicked.subscribe(play);
-  if (replayBtn) replayBtn->clicked.subscribe(play);
-  if (homeBtn) {
-    homeBtn->clicked.subscribe([] {
-      if (GameManager* game = GameManager::Instance()) game->BackToMenu();
-    });
-  }
+  });
+  replayBtn->clicked.subscribe([this] { Replay(); });
+  homeBtn->clicked.subscribe([] {
+    if (GameManager* game = GameManager::Instance()) game->BackToMenu();
+  });
 }
 
-void WinScreen::InitializeCharts(const std::vector<CharacterMatchInfo>& /*players*/, bool isWin) {
-  if (levelText) levelText->text = "LEVEL " + std::to_string(DataManager::levelSelect());
-  if (nextLevelBtn) nextLevelBtn->gameObject().setActive(isWin);
-  if (replayBtn) replayBtn->gameObject().setActive(!isWin);
+void WinScreen::InitializeCharts(const std::vector<CharacterMatchInfo>& players, bool isWin) {
+  levelText->text = "LEVEL " + std::to_string(DataManager::levelSelect());
+  if (rodove::sdk::PrefsUtil::showAdAfterLevel() == 0) {
+    if (rodove::sdk::AdsHelper* ads = rodove::sdk::AdsHelper::Instance()) {
+      ads->showFull(false, rodove::sdk::GameRes::GetLevel(rodove::sdk::Level_type::Normal), false,
+                    false, kAdPlacement, false, true, nullptr, true);
+    }
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  for (std::size_t i = 0; i < winFXs.size(); ++i) {
+    engine::ParticleEmitter* fx = winFXs[i];
+    if (camera) {
+      // The effects live in the world behind the screen: over the view, whatever it shows.
+      const glm::vec3 at = camera->transform().position();
+      const float side = (i % 2 == 0 ? -1.0f : 1.0f) * camera->size * engine::Camera::aspect();
+      fx->transform().setPosition(
+          {at.x + side * kConfettiSide, at.y - camera->size * kConfettiLow, 0.0f});
+    }
+    fx->play();
+  }
+  const std::size_t shown = std::min(charts.size(), players.size());
+  for (std::size_t i = 0; i < charts.size(); ++i) {
+    engine::GameObject& slot = charts[i]->transform().parent()->gameObject();
+    slot.setActive(i < shown);
+    if (i >= shown) continue;
+    // The entries shown stand centred in a row, however many fighters the level had.
+    if (auto* rect = slot.get<engine::UiRect>()) {
+      const float middle = (static_cast<float>(shown) - 1.0f) * 0.5f;
+      rect->setOffset({(static_cast<float>(i) - middle) * kChartSpacing, rect->offset().y});
+    }
+    charts[i]->Initialize(players[i]);
+  }
+
+  if (isWin) {
+    if (AudioManager* audio = AudioManager::TryInstance()) {
+      audio->StopMusic();
+      audio->PlayOneShot("WinCrowdCheer", 1.0f, 0.0f, nullptr);
+    }
+    const int won = DataManager::levelSelect() - 1;
+    logLevelEvent("level_{:03}_win", won);
+    lastReward = won * kWinCoinsPerLevel +
+                 engine::Random::range(won * kWinBonusLowPerLevel, won * kWinBonusHighPerLevel);
+    DataManager::AddCoin(lastReward, kCoinCounterDelay, "win_battle");
+  } else {
+    const int lost = DataManager::levelSelect();
+    logLevelEvent("level_{:03}_lose", lost);
+    lastReward = lost * kLoseCoinsPerLevel;
+    DataManager::AddCoin(lastReward, kCoinCounterDelay, "lose_battle");
+  }
+  rewardText->text = "+" + std::to_string(lastReward);
+  replayBtn->gameObject().setActive(!isWin);
+  nextLevelBtn->gameObject().setActive(isWin);
+}
+
+void WinScreen::Replay() {
+  logLevelEvent("level_{:03}_replay", DataManager::levelSelect());
+  if (GameManager* game = GameManager::Instance()) game->OnClickPlay();
 }
 
 void WinScreen::TakeWidgets(WidgetBinder& from) {
@@ -36,6 +142,29 @@ void WinScreen::TakeWidgets(WidgetBinder& from) {
   homeBtn = &from.Widget<engine::UiButton>("HomeButton");
   replayBtn = &from.Widget<engine::UiButton>("ReplayButton");
   levelText = &from.Widget<engine::UiText>("LevelText");
+  rewardText = &from.Widget<engine::UiText>("Reward/Text");
+
+  engine::Scene& scene = gameObject().scene();
+  const std::vector<std::string> poses = RankInfo::ReadAnims(RankInfo::kLayout);
+  charts.clear();
+  for (engine::Transform* slot : from.Object("Charts").transform().children()) {
+    engine::GameObject* entry = engine::UiLayout::buildFromAsset(scene, slot, RankInfo::kLayout);
+    if (!entry) continue;  // logged by the loader
+    auto& rank = entry->add<RankInfo>();
+    WidgetBinder entryWidgets(*entry, RankInfo::kLayout);
+    rank.TakeWidgets(entryWidgets);
+    rank.listAnims = poses;
+    charts.push_back(&rank);
+  }
+  if (charts.empty()) engine::logError("ui: the result screen has no ranking entry");
+
+  winFXs.clear();
+  const engine::Color colours[] = {engine::Color::hex(0xF2C14E), engine::Color::hex(0x4ED1F2)};
+  for (const engine::Color colour : colours) {
+    engine::GameObject& fx = scene.create("WinFX");
+    fx.add<engine::ParticleEmitter>().settings = confetti(colour);
+    winFXs.push_back(fx.get<engine::ParticleEmitter>());
+  }
 }
 
 }  // namespace Battle

@@ -54,9 +54,16 @@ class MatchFlowTest : public testing_support::EngineTest {
     step();
   }
 
-  // Play, then through the countdown into the fight.
-  void playToFight() {
-    clickPlay();
+  // Play, then through the countdown into the fight. The menu's Play plays the highest
+  // level reached; `fromLevelPanel` starts levelSelect as a level panel's button does.
+  void playToFight(bool fromLevelPanel = false) {
+    if (fromLevelPanel) {
+      game->gameMode = Battle::GAMEMODE::CAMPAIGN;
+      game->OnClickPlay();
+      step();
+    } else {
+      clickPlay();
+    }
     run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 0.1);
     ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
   }
@@ -177,7 +184,7 @@ TEST_F(MatchFlowTest, TimeUpWithNoScoreYetIsAWin) {
 TEST_F(MatchFlowTest, ReplayingALowerLevelAdvancesLevelSelectAndKeepsCurrentLevel) {
   DataManager::currentLevel(5);
   DataManager::levelSelect(2);
-  playToFight();
+  playToFight(/*fromLevelPanel=*/true);
   for (Battle::AICharacter* bot : bots()) killForGood(*bot);
   EXPECT_EQ(DataManager::levelSelect(), 3);
   EXPECT_EQ(DataManager::currentLevel(), 5);
@@ -185,6 +192,7 @@ TEST_F(MatchFlowTest, ReplayingALowerLevelAdvancesLevelSelectAndKeepsCurrentLeve
 
 TEST_F(MatchFlowTest, PastTheLastLevelAnEarlierLevelIsLoadedAndLevelSelectCounts) {
   const int past = game->maxLevel + 1;
+  DataManager::currentLevel(past);
   DataManager::levelSelect(past);
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);

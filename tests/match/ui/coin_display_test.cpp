@@ -79,3 +79,13 @@ TEST(CoinDisplayMoneyTest, LargeAmountsAreShortened) {
 }
 
 }  // namespace
+
+TEST_F(CoinDisplayTest, TheCountEndsOnTheStoredBalanceWhenTheStoreClamped) {
+  DataManager::AddCoin(100, 0.0f, "test");
+  display->Initialize();
+  // The change asks for 100 - 500; the store keeps 0.
+  DataManager::AddCoin(-500, 0.0f, "test");
+  ASSERT_EQ(DataManager::coin(), 0);
+  run(2.2);
+  EXPECT_EQ(shown(), "0");
+}

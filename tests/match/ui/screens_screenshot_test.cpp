@@ -1,0 +1,141 @@
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/image.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/text_measure.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "game/bot/ai_character.hpp"
+#include "match/flow/arena_scene.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+#include "match/ui/menu_screen.hpp"
+#include "match/ui/popup.hpp"
+#include "match/ui/popup_manager.hpp"
+#include "match/ui/ui_manager.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using Battle::GameManager;
+using Battle::ScreenName;
+
+struct Box {
+  std::string text;
+  float x0, y0, x1, y1;
+};
+
+// The boxes of the screen-space texts of the last frame, in device pixels.
+std::vector<Box> textBoxes(const engine::RenderFrame& frame) {
+  std::vector<Box> boxes;
+  for (const engine::DrawCommand& c : frame.commands) {
+    if (c.kind != engine::DrawCommand::Kind::Text || c.paint.space != engine::DrawSpace::Screen)
+      continue;
+    if (c.text.find_first_not_of(' ') == std::string::npos || c.paint.color.a <= 0.0f) continue;
+    const glm::vec2 size = engine::measureText(c.text, c.textHeight);
+    const glm::vec2 at = c.points.at(0);
+    // Device y grows downwards; the pivot counts from the box's bottom.
+    const float left = at.x - c.pivot.x * size.x;
+    const float top = at.y - (1.0f - c.pivot.y) * size.y;
+    boxes.push_back({c.text, left, top, left + size.x, top + size.y});
+  }
+  return boxes;
+}
+
+// The game as a player sees it, at a phone's two common sizes, headless.
+class ScreensScreenshotTest : public testing_support::EngineTest,
+                              public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::setSize(GetParam().x, GetParam().y);
+    built = Battle::ArenaScene::BuildGame(scene());
+    step();
+    game = GameManager::Instance();
+    ui = Battle::UIManager::Instance();
+    // The daily reward opens over the menu on a first start.
+    for (Battle::Popup* popup : Battle::PopupManager::Instance()->popups) {
+      if (popup->gameObject().activeSelf()) popup->Hide();
+    }
+    step();
+  }
+
+  // The frame as drawn is not blank and no two of its texts overlap.
+  void expectReadable(const std::string& name) {
+    SCOPED_TRACE(name);
+    engine::RenderService* render = engine::RenderService::current();
+    ASSERT_NE(render, nullptr);
+    const std::filesystem::path file = dataPath() / (name + ".png");
+    ASSERT_TRUE(render->screenshot(file));
+    if (const char* keep = std::getenv("DUNVALE_UI_SHOTS")) {
+      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    const auto image = engine::Image::loadFile(file);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), GetParam().x);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < image->height(); y += 8) {
+      for (int x = 0; x < image->width(); x += 8) {
+        const engine::Color c = image->pixel(x, y);
+        colours.insert(static_cast<std::uint32_t>(c.r * 255) << 16 |
+                       static_cast<std::uint32_t>(c.g * 255) << 8 |
+                       static_cast<std::uint32_t>(c.b * 255));
+      }
+    }
+    EXPECT_GT(colours.size(), 12u) << "the frame is nearly one colour";
+
+    const std::vector<Box> boxes = textBoxes(render->lastFrame());
+    EXPECT_GE(boxes.size(), 3u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box& a = boxes[i];
+      EXPECT_GE(a.x0, 0.0f) << a.text;
+      EXPECT_LE(a.x1, static_cast<float>(image->width())) << a.text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& b = boxes[j];
+        const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+        EXPECT_FALSE(overlap) << "\"" << a.text << "\" overlaps \"" << b.text << "\"";
+      }
+    }
+  }
+
+  Battle::ArenaScene::Built built;
+  GameManager* game = nullptr;
+  Battle::UIManager* ui = nullptr;
+};
+
+TEST_P(ScreensScreenshotTest, MenuInGameAndResultAreDrawnWithoutOverlappingTexts) {
+  ASSERT_TRUE(ui->GetScreen(ScreenName::MENU)->gameObject().activeSelf());
+  expectReadable("menu");
+
+  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+  run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 1.0);
+  ASSERT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
+  expectReadable("ingame");
+
+  for (const auto& enemy : game->levelController->enemies) {
+    if (auto* bot = dynamic_cast<Battle::AICharacter*>(enemy.get())) {
+      bot->lifeCount = 1;
+      bot->Die(false);
+    }
+  }
+  run(4.5);
+  ASSERT_TRUE(ui->GetScreen(ScreenName::WIN)->gameObject().activeSelf());
+  expectReadable("win");
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreensScreenshotTest,
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080)),
+                         [](const testing::TestParamInfo<glm::ivec2>& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
