@@ -228,7 +228,9 @@ TEST_F(ScreensTest, TheBossResultPaysAndUnlocksByTheLevelBeaten) {
     EXPECT_EQ(DataManager::currentBossLevel(), c.unlockedAfter);
     EXPECT_EQ(engine::Log::count(c.event), 1u);
     EXPECT_EQ(boss()->coinEarnTxt->gameObject().activeSelf(), c.isWin);
-    if (c.isWin) EXPECT_EQ(boss()->coinEarnTxt->text, "+" + std::to_string(c.reward));
+    if (c.isWin) {
+      EXPECT_EQ(boss()->coinEarnTxt->text, "+" + std::to_string(c.reward));
+    }
     engine::SkeletonFigure* figure = boss()->skeletonAnimation->figure();
     EXPECT_EQ(figure->skinName(), "Knight");
     const std::string pose(figure->animationName());
