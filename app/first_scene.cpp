@@ -5,6 +5,7 @@
 #include "match/flow/arena_scene.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
@@ -25,6 +26,7 @@ void buildFirstScene(engine::Scene& scene) {
   engine::GameObject& ads = scene.create("AdsHelper");
   scene.keepAcrossLoads(ads);
   ads.add<rodove::sdk::AdsHelper>();
+  GameAdsHelperBridge::CreateInScene(scene);
   rodove::sdk::GameHelper::CreateInScene(scene);
   rodove::sdk::SDKManager::CreateInScene(scene);
   // The game manager's first frame opens the menu.

@@ -82,17 +82,17 @@ ArenaScene::Built ArenaScene::BuildGame(engine::Scene& scene, engine::GameObject
   UIManager& ui = GameUiBuilder::Build(scene);
   Built built;
   built.player = &PlayerTemplate::Build(scene);
-  // Before any object's first frame, in this order.
-  game.dataManager->LoadData();
-  ui.Initialize();
-  built.player->Initialize();
-
   AudioManager::CreateInScene(scene);
   scene.create("DamageNumbers").add<engine::DamageNumbers>();
   buildCameraRig(scene, camera);
   game.levelController = &scene.create("LevelController").add<LevelController>();
   game.lobbyManager = &scene.create("LobbyManager").add<LobbyManager>();
   game.lobbyManager->themes = levels.lobbyThemes;
+  // Once every object of the scene stands (the player's activation frames it with the
+  // camera), before any object's first frame, in this order.
+  game.dataManager->LoadData();
+  ui.Initialize();
+  built.player->Initialize();
   return built;
 }
 

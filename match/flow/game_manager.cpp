@@ -195,14 +195,9 @@ void GameManager::BackToMenu() {
     audio->PlayMusic(kMenuMusic, kMenuMusicVolume, true);
   }
   if (levelController) levelController->FreeAll();
-  PlayerManager* player = PlayerManager::TryInstance();
-  if (player) player->ResetCharacter(true);
+  if (PlayerManager* player = PlayerManager::TryInstance()) player->ResetCharacter(true);
   if (lobbyManager) lobbyManager->OnEnterLobby();
-  if (player) {
-    if (CameraController* camera = CameraController::TryInstance()) {
-      camera->CamOnStart(player->transform().position());
-    }
-  }
+  CameraOnPlayer();
   if (UIManager* ui = UIManager::TryInstance()) ui->ActiveScreen(ScreenName::MENU, true, true);
 }
 
@@ -264,12 +259,7 @@ void GameManager::PlayCampaign() {
   // A level that did not load went back to the menu.
   if (!levelController || !levelController->currentLevel) return;
   if (UIManager* ui = UIManager::TryInstance()) ui->ActiveScreen(ScreenName::INGAME, true, false);
-  PlayerManager* player = PlayerManager::TryInstance();
-  if (player) {
-    if (CameraController* camera = CameraController::TryInstance()) {
-      camera->CamOnStart(player->transform().position());
-    }
-  }
+  CameraOnPlayer();
   InitializeScoreBoard();
 }
 
@@ -282,17 +272,18 @@ void GameManager::PlayBossLevel() {
   if (lobbyManager) lobbyManager->OnPlayLevel();
   if (AudioManager* audio = AudioManager::TryInstance()) audio->StopAll();
   if (UIManager* ui = UIManager::TryInstance()) ui->ActiveScreen(ScreenName::INGAME, true, false);
-  PlayerManager* player = PlayerManager::TryInstance();
-  if (player) {
-    if (CameraController* camera = CameraController::TryInstance()) {
-      camera->CamOnStart(player->transform().position());
-    }
-  }
+  CameraOnPlayer();
   if (levelController) {
     levelController->FreeAll();
     levelController->LoadLevel(level);
   }
   InitializeScoreBoard();
+}
+
+void GameManager::CameraOnPlayer() {
+  PlayerManager* player = PlayerManager::TryInstance();
+  CameraController* camera = CameraController::TryInstance();
+  if (player && camera) camera->CamOnStart(player->transform().position());
 }
 
 void GameManager::InitializeScoreBoard() {
@@ -405,19 +396,30 @@ void GameManager::OnPlayerDead() {
 }
 
 void GameManager::PauseGame() {
-  currentState = GAMESTATE::PAUSE;
-  onPause.raise();
-  PlayerManager* player = PlayerManager::TryInstance();
-  if (player && player->playerController) player->playerController->Pause();
-  if (levelController) levelController->OnPause();
+  SetMatchPaused(true);
 }
 
 void GameManager::ResumeGame() {
-  currentState = GAMESTATE::RUNNING;
-  OnResume.raise();
+  SetMatchPaused(false);
+}
+
+void GameManager::SetMatchPaused(bool paused) {
+  currentState = paused ? GAMESTATE::PAUSE : GAMESTATE::RUNNING;
+  (paused ? onPause : OnResume).raise();
   PlayerManager* player = PlayerManager::TryInstance();
-  if (player && player->playerController) player->playerController->Resume();
-  if (levelController) levelController->OnResume();
+  if (player && player->playerController) {
+    if (paused) {
+      player->playerController->Pause();
+    } else {
+      player->playerController->Resume();
+    }
+  }
+  if (!levelController) return;
+  if (paused) {
+    levelController->OnPause();
+  } else {
+    levelController->OnResume();
+  }
 }
 
 void GameManager::UpdateScoreBoard(const CharacterMatchInfo& info) {

@@ -112,6 +112,9 @@ class GameManager : public Singleton<GameManager> {
   engine::Routine IEFinishBossChallenge(bool isWin);
   void StartMatch();
   void StopResultSequence();
+  void SetMatchPaused(bool paused);
+  // The camera framed on the player where the player stands now.
+  void CameraOnPlayer();
   // The player's record first, then every bot's, in the level's order.
   void InitializeScoreBoard();
 

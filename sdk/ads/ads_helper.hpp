@@ -149,8 +149,13 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   // The end of the current show was reported, or the watchdog fired.
   bool isFullCallMissCB = false;
   bool isGiftCallMissCB = false;
-  int statuschekAdsFullErr = 0;
-  int statuschekAdsGiftErr = 0;
+  // The background watchdog of the show in progress, per kind: idle; a show started; the
+  // application went to the background during it (GameAdsHelperBridge moves it there).
+  static constexpr int kWatchIdle = 0;
+  static constexpr int kWatchShowing = 1;
+  static constexpr int kWatchInBackground = 2;
+  int statuschekAdsFullErr = kWatchIdle;
+  int statuschekAdsGiftErr = kWatchIdle;
 
   // Networks.
   void wrapperInitAds();
@@ -245,6 +250,7 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   bool showFull2Circle(bool isSplash, const std::string& where, const std::vector<int>& listExcluse,
                        bool isShowLoad);
   void setTimeShowFull();
+  // The 3 s watchdog: AD_SHOW_MISS_CB once when no end of the interstitial was reported.
   void waitCheckCbFullErr();
 
   // Rewarded ads.
@@ -264,6 +270,13 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2);
   static void logCountTotal();
   void checkLogVipAds();
+  // The background watchdog: for each kind whose state is a show that never left the
+  // foreground (ShowErr) or one that went to the background and came back (CloseErr), the
+  // state goes idle and the caller hears AD_SHOW_MISS_CB, once per show like the 3 s
+  // watchdog. GameAdsHelperBridge calls the second 2 s after the return; nothing calls the
+  // first on its own.
+  void waitStatusAdsShowErr();
+  void waitStatusAdsCloseErr();
 
  protected:
   // The first facade: registry, configuration from the store, counters. A later one does
@@ -310,6 +323,8 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   // The 3 s watchdogs, on the callback queue (real time, which a frozen game clock does not
   // stop).
   void scheduleWatchdog(bool full);
+  // Each kind whose background watchdog is at `watchState` goes idle and reports a missed end.
+  void reportMissedEndAt(int watchState);
   void logEvent(const std::string& name);
   // The device is known to be offline.
   static bool isOffline();

@@ -339,7 +339,10 @@ bool AdsHelper::startFull(AdsBase* adapter, const FullShowArgs& args, bool high)
   FullShowArgs relayArgs = args;
   // The high-priority ad chains into a second one without the wait popup.
   if (high) relayArgs.isShowLoad = false;
+  // Armed before the call: a network may report the end before showFull returns.
+  statuschekAdsFullErr = kWatchShowing;
   if (!adapter->showFull(fullRelay(relayArgs))) {
+    statuschekAdsFullErr = kWatchIdle;
     engine::logDebug(fmt::format("mysdk: ads helper showFull refused by {}", adapter->adsType));
     return false;
   }
@@ -366,7 +369,7 @@ AdCallBack AdsHelper::fullRelay(FullShowArgs args) {
     if (!alive) return;
     if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
       setIsAdsShowing(false);
-      statuschekAdsFullErr = 0;
+      statuschekAdsFullErr = kWatchIdle;
       isFullCallMissCB = true;
       if (SDKManager* startUp = SDKManager::Instance()) startUp->closeWaitShowFull();
       onclickCloseFullGift(false, true, false);
@@ -437,7 +440,9 @@ bool AdsHelper::showFull2Circle(bool /*isSplash*/, const std::string& where,
 }
 
 bool AdsHelper::startFull2(AdsBase* adapter, const FullShowArgs& args) {
+  statuschekAdsFullErr = kWatchShowing;
   if (!adapter->showFull(full2Relay())) {
+    statuschekAdsFullErr = kWatchIdle;
     engine::logDebug(fmt::format("mysdk: ads helper showFull2 refused by {}", adapter->adsType));
     return false;
   }
@@ -464,7 +469,7 @@ AdCallBack AdsHelper::full2Relay() {
     if (!alive) return;
     if (state != AD_State::AD_SHOW_FAIL && state != AD_State::AD_CLOSE) return;
     setIsAdsShowing(false);
-    statuschekAdsFullErr = 0;
+    statuschekAdsFullErr = kWatchIdle;
     isFullCallMissCB = true;
     if (SDKManager* startUp = SDKManager::Instance()) startUp->closeWaitShowFull();
     onclickCloseFullGift(false, true, true);

@@ -183,7 +183,10 @@ bool AdsHelper::showGiftCircle() {
 }
 
 bool AdsHelper::startGift(AdsBase* adapter, bool high) {
+  // Armed before the call: a network may report the end before showGift returns.
+  statuschekAdsGiftErr = kWatchShowing;
   if (!adapter->showGift(giftRelay())) {
+    statuschekAdsGiftErr = kWatchIdle;
     engine::logDebug(fmt::format("mysdk: ads helper showGift refused by {}", adapter->adsType));
     return false;
   }
@@ -206,7 +209,7 @@ AdCallBack AdsHelper::giftRelay() {
     if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE) {
       setIsAdsShowing(false);
       isGiftCallMissCB = true;
-      statuschekAdsGiftErr = 0;
+      statuschekAdsGiftErr = kWatchIdle;
       onclickCloseFullGift(false, false, false);
     } else if (state == AD_State::AD_SHOW) {
       if (bgFullGift) bgFullGift->setActive(false);

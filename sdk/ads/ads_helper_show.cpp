@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/net/reachability.hpp"
 #include "platform/appsflyer/attribution_service.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
@@ -43,8 +44,7 @@ void AdsHelper::logEvent(const std::string& name) {
 }
 
 bool AdsHelper::isOffline() {
-  // The engine has no reachability probe yet, so the device counts as online.
-  return false;
+  return !engine::Reachability::isReachable();
 }
 
 void AdsHelper::countFullStarted(const std::string& showWhere) {
@@ -68,6 +68,25 @@ void AdsHelper::scheduleWatchdog(bool full) {
       self->waitCheckCbGiftErr();
     }
   }(this, full));
+}
+
+void AdsHelper::waitStatusAdsShowErr() {
+  reportMissedEndAt(kWatchShowing);
+}
+
+void AdsHelper::waitStatusAdsCloseErr() {
+  reportMissedEndAt(kWatchInBackground);
+}
+
+void AdsHelper::reportMissedEndAt(int watchState) {
+  if (statuschekAdsFullErr == watchState) {
+    statuschekAdsFullErr = kWatchIdle;
+    waitCheckCbFullErr();
+  }
+  if (statuschekAdsGiftErr == watchState) {
+    statuschekAdsGiftErr = kWatchIdle;
+    waitCheckCbGiftErr();
+  }
 }
 
 void AdsHelper::showTransFullGift() {
@@ -98,10 +117,10 @@ void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2) {
   setIsAdsShowing(false);
   if (typeFullGift != 0) {
     isGiftCallMissCB = true;
-    statuschekAdsGiftErr = 0;
+    statuschekAdsGiftErr = kWatchIdle;
     if (AdCallBack cb = _cbGiftShow) cb(AD_State::AD_SHOW_FAIL);
   } else {
-    statuschekAdsFullErr = 0;
+    statuschekAdsFullErr = kWatchIdle;
     isFullCallMissCB = true;
     if (SDKManager* startUp = SDKManager::Instance()) startUp->closeWaitShowFull();
     if (AdCallBack cb = _cbFullShow) cb(AD_State::AD_SHOW_FAIL);

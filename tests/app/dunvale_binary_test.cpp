@@ -154,6 +154,12 @@ TEST_F(DunvaleBinaryTest, HeadlessSecondsAreGameTime) {
   EXPECT_EQ(child.finish(), 0) << child.output();
 }
 
+TEST_F(DunvaleBinaryTest, AFirstLaunchOpensTheMenuAndQuitsWithoutAnErrorLine) {
+  Child child({"--headless", "--seconds", "5", "--data-dir", path("data")});
+  ASSERT_EQ(child.finish(), 0) << child.output();
+  EXPECT_EQ(child.output().find("[error]"), std::string::npos) << child.output();
+}
+
 TEST_F(DunvaleBinaryTest, TerminationQuitsCleanly) {
   Child child({"--headless", "--data-dir", path("data"), "--screenshot", path("shot.png")});
   ASSERT_TRUE(child.waitFor("dunvale: running")) << child.output();

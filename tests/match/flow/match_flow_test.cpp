@@ -1,10 +1,13 @@
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
 #include "engine/input/input.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
@@ -21,7 +24,11 @@
 #include "match/ui/menu_screen.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "match/ui/win_screen.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/core/prefs_util.hpp"
+#include "sdk/core/sdk_manager.hpp"
+#include "tests/sdk/ads/fakes/ads_helper_rig.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -36,8 +43,12 @@ class MatchFlowTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    buildSdk();
     openGame();
   }
+
+  // The SDK's objects the game finds in its scene; none by default.
+  virtual void buildSdk() {}
 
   void openGame() {
     built = Battle::ArenaScene::BuildGame(scene());
@@ -239,6 +250,97 @@ TEST_F(MatchFlowTest, HomeDuringTheResultSequenceStaysOnTheMenu) {
   EXPECT_TRUE(shown(ScreenName::MENU));
   EXPECT_FALSE(shown(ScreenName::WIN));
   EXPECT_FALSE(ingame->victoryAnnouncement->activeSelf());
+}
+
+// The game with the ad facade over one scripted network: the interstitial before a level
+// really shows, and the match waits for its end.
+class MatchFlowAdTest : public MatchFlowTest {
+ protected:
+  void buildSdk() override {
+    engine::Reachability::setOverride(true);
+    scene().create("AdsProcessCB").add<AdsProcessCB>();
+    // The launch count the interstitial's start gate reads.
+    scene().create("SDKManager").add<rodove::sdk::SDKManager>().counSessionGame = 1;
+    ads_fakes::FakeAdsScript script;
+    script.fullShow = ads_fakes::ShowAnswer::StaysOpen;
+    network = &scene().create("adapter").add<ads_fakes::FakeAdsAdapter>(
+        rodove::sdk::AdsHelper::kAdmob, script);
+    ads_fakes::wakeFacadeOver(scene(), {network});
+  }
+
+  void TearDown() override {
+    MatchFlowTest::TearDown();
+    engine::Reachability::setOverride(std::nullopt);
+  }
+
+  // The menu's first seconds: the game's own preload loads the interstitial.
+  void waitForThePreload() {
+    run(GameManager::kLoadAdsDelay + 0.5);
+    ASSERT_GT(network->getFullLoaded(), 0);
+  }
+
+  bool matchStarted() { return game->levelController->currentLevel != nullptr; }
+
+  ads_fakes::FakeAdsAdapter* network = nullptr;
+};
+
+TEST_F(MatchFlowAdTest, TheMatchStartsWhenTheInterstitialClosesOrFailsToShow) {
+  waitForThePreload();
+  for (rodove::sdk::AD_State end :
+       {rodove::sdk::AD_State::AD_CLOSE, rodove::sdk::AD_State::AD_SHOW_FAIL}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    game->BackToMenu();
+    // Past the interval between interstitials, and loaded again.
+    clock().advance(60'000);
+    game->LoadAds();
+    step();
+    ASSERT_GT(network->getFullLoaded(), 0);
+    const int shows = network->fullShowCalls;
+    clickPlay();
+    EXPECT_EQ(network->fullShowCalls, shows + 1);
+    run(0.5);
+    EXPECT_TRUE(shown(ScreenName::MENU));
+    EXPECT_FALSE(matchStarted());
+    network->endFull(end);
+    step();
+    EXPECT_TRUE(shown(ScreenName::INGAME));
+    EXPECT_TRUE(matchStarted());
+  }
+}
+
+TEST_F(MatchFlowAdTest, AMissingEndOfTheInterstitialIsNoStartButALateCloseIs) {
+  waitForThePreload();
+  clickPlay();
+  ASSERT_EQ(network->fullShowCalls, 1);
+  // The watchdog reports the missing end after 3 s; the menu stays.
+  run(4.0);
+  EXPECT_TRUE(shown(ScreenName::MENU));
+  EXPECT_FALSE(matchStarted());
+  network->endFull(rodove::sdk::AD_State::AD_CLOSE);
+  step();
+  EXPECT_TRUE(matchStarted());
+}
+
+// The network's end comes on its plugin thread, which only queues it, as a bridge does; the
+// main thread goes on with its frames and starts the match once the queue hands it over.
+class MatchFlowAdThreadTest : public MatchFlowAdTest {};
+
+TEST_F(MatchFlowAdThreadTest, ACloseFromThePluginThreadStartsTheMatchOnTheMainThread) {
+  waitForThePreload();
+  clickPlay();
+  ASSERT_TRUE(network->cbFullShow);
+  std::latch queued(1);
+  std::thread plugin([cb = network->cbFullShow, &queued] {
+    AdsProcessCB::Enqueue([cb] { cb(rodove::sdk::AD_State::AD_CLOSE); });
+    queued.count_down();
+  });
+  for (int frame = 0; frame < 600 && !matchStarted(); ++frame) {
+    EXPECT_TRUE(matchStarted() || shown(ScreenName::MENU));
+    step();
+  }
+  queued.wait();
+  plugin.join();
+  EXPECT_TRUE(matchStarted());
 }
 
 class DailyResetTest : public testing_support::EngineTest {

@@ -54,6 +54,22 @@ inline std::vector<int> typesOf(const std::vector<rodove::sdk::AdsBase*>& list) 
   return types;
 }
 
+// The facade on an object of its own over `networks`, each in its scene field, woken as a
+// scene file wakes it: `setup` sets further scene values before.
+inline rodove::sdk::AdsHelper& wakeFacadeOver(
+    engine::Scene& scene, const std::vector<FakeAdsAdapter*>& networks,
+    const std::function<void(rodove::sdk::AdsHelper&)>& setup = {}) {
+  engine::GameObject& object = scene.create("AdsHelper", nullptr, false);
+  auto& facade = object.add<rodove::sdk::AdsHelper>();
+  for (FakeAdsAdapter* network : networks) {
+    if (auto field = sceneFieldOf(network->adsType)) facade.*field = network;
+    network->advhelper = &facade;
+  }
+  if (setup) setup(facade);
+  object.setActive(true);
+  return facade;
+}
+
 // A scene with the callback queue, an optional start-up object, fake networks and the ad
 // facade, built as a scene file would: every scene value set before the facade wakes.
 class AdsHelperRig : public testing_support::EngineTest {
@@ -81,14 +97,7 @@ class AdsHelperRig : public testing_support::EngineTest {
   // before it wakes; `step` runs its first frame.
   rodove::sdk::AdsHelper& makeFacade(const std::function<void(rodove::sdk::AdsHelper&)>& setup = {},
                                      bool runFirstFrame = true) {
-    engine::GameObject& object = scene().create("AdsHelper", nullptr, false);
-    auto& facade = object.add<rodove::sdk::AdsHelper>();
-    for (FakeAdsAdapter* adapter : adapters) {
-      if (auto field = sceneFieldOf(adapter->adsType)) facade.*field = adapter;
-      adapter->advhelper = &facade;
-    }
-    if (setup) setup(facade);
-    object.setActive(true);
+    auto& facade = wakeFacadeOver(scene(), adapters, setup);
     if (runFirstFrame) step();
     return facade;
   }

@@ -1,0 +1,84 @@
+// One frame of a running campaign match in the game's own scene (managers, UI, level
+// runtime, the player and the real bot and mob templates), on the campaign level with the
+// most fighters: every fighter senses, chases and swings, the campaign timer counts, the
+// score board and the health bars follow. The goal: at most 2 ms per frame on the
+// development machine, so the game keeps its 60 fps with room for drawing.
+//
+// The match is kept running: the timer is topped up (one store of a float per frame), and a
+// match that ended anyway (the player beaten, every enemy out) is started again outside the
+// timing.
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/headless_engine.hpp"
+#include "engine/core/scene.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/arena_scene.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct RunningMatch {
+  bench_support::HeadlessEngine headless;
+  Battle::GameManager* game = nullptr;
+  int largest = 1;
+  std::size_t fighters = 0;
+
+  RunningMatch() {
+    Battle::ArenaScene::BuildGame(headless.scene());
+    frame();
+    game = Battle::GameManager::Instance();
+    Battle::LevelController& level = *game->levelController;
+    for (int n = 1; n <= game->maxLevel; ++n) {
+      level.LoadLevel(n);
+      if (level.enemies.size() > fighters) {
+        fighters = level.enemies.size();
+        largest = n;
+      }
+      level.FreeAll();
+      frame();
+    }
+    Battle::DataManager::levelSelect(largest);
+    start();
+  }
+
+  void frame() { headless.engine().step(kFrame); }
+
+  // Play, then through the countdown until the fight runs.
+  void start() {
+    game->OnClickPlay();
+    const double countdown =
+        Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 0.1;
+    for (double t = 0.0; t < countdown; t += kFrame) frame();
+  }
+};
+
+void BM_RunningMatchFrame(benchmark::State& state) {
+  RunningMatch m;
+  int restarts = 0;
+  for (auto _ : state) {
+    m.game->levelTimer = Battle::GameManager::kCampaignSeconds;
+    m.frame();
+    if (m.game->currentState != Battle::GAMESTATE::RUNNING) {
+      state.PauseTiming();
+      ++restarts;
+      m.game->BackToMenu();
+      m.frame();
+      m.start();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["fighters"] = static_cast<double>(m.fighters + 1);
+  state.counters["restarts"] = restarts;
+  state.SetLabel("Lv " + std::to_string(m.largest));
+}
+BENCHMARK(BM_RunningMatchFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
