@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/component_type.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
 
@@ -40,6 +41,10 @@ class Component {
 
   template <class T>
   T* get() const;
+
+  // The number of this component's own type (kNoComponentType for one not added through
+  // GameObject::add).
+  ComponentTypeId typeId() const { return typeId_; }
 
   // Deferred steps: the routine runs at once up to its first wait, then resumes in later
   // frames. It ends when this object is deactivated or destroyed, or when stopped. Starting
@@ -83,6 +88,7 @@ class Component {
   void raiseDisable();
 
   GameObject* owner_ = nullptr;
+  ComponentTypeId typeId_ = kNoComponentType;
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
   bool enabled_ = true;
   bool awoken_ = false;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_type.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/transform.hpp"
 
@@ -50,6 +51,7 @@ class GameObject {
   template <class T, class... Args>
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->typeId_ = componentTypeId<T>();
     T& ref = *owned;
     attach(std::move(owned));
     return ref;
@@ -58,7 +60,7 @@ class GameObject {
   template <class T>
   T* get() const {
     for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) return t;
+      if (T* t = componentCast<T>(c.get()); t && !isGone(*c)) return t;
     }
     return nullptr;
   }
@@ -79,7 +81,7 @@ class GameObject {
     std::vector<T*> all;
     visit(includeInactive, [&](const GameObject& o) {
       for (const auto& c : o.components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !isGone(*c)) all.push_back(t);
+        if (T* t = componentCast<T>(c.get()); t && !isGone(*c)) all.push_back(t);
       }
       return false;
     });

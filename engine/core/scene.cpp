@@ -44,6 +44,7 @@ void Scene::destroy(GameObject& object) {
 void Scene::destroy(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  noteStructureChange();
   component.raiseDisable();
   if (Engine::exists()) {
     Engine::current().scheduler().stopAll(component);
@@ -92,6 +93,7 @@ void Scene::release(GameObject& o) {
 
 void Scene::removeDestroyed() {
   // onDestroy may destroy more; keep going until nothing is left.
+  if (!destroyedObjects_.empty() || !destroyedComponents_.empty()) noteStructureChange();
   while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
     std::vector<Component*> comps;
     comps.swap(destroyedComponents_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -52,11 +53,15 @@ class Scene {
     for (const auto& o : objects_) {
       if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
       for (const auto& c : o->components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->isDestroyed()) all.push_back(t);
+        if (T* t = componentCast<T>(c.get()); t && !c->isDestroyed()) all.push_back(t);
       }
     }
     return all;
   }
+
+  // Moves on whenever something a lookup up the tree depends on changes: an object reparented,
+  // a component added or destroyed, objects freed. A lookup may be kept while it stands still.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
   std::size_t objectCount() const { return objects_.size(); }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -89,6 +94,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
 
   // A hook that throws is logged and the frame goes on, so one faulty component cannot end
   // the game.
@@ -102,7 +108,11 @@ class Scene {
   }
   static void reportHookException(const Component& c, const std::exception& e);
 
-  void registerComponent(Component& c) { components_.push_back(&c); }
+  void registerComponent(Component& c) {
+    components_.push_back(&c);
+    noteStructureChange();
+  }
+  void noteStructureChange() { ++structureVersion_; }
   void scheduleStart(Component& c) { pendingStart_.push_back(&c); }
   void markDestroyed(GameObject& o);
   void release(GameObject& o);
@@ -113,6 +123,7 @@ class Scene {
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
   int lastInstanceId_ = 0;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ void Transform::detachFromParent() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  owner_.scene().noteStructureChange();
 }
 
 void Transform::setParent(Transform* parent, bool keepWorldPosition) {
@@ -69,6 +71,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPosition) {
   detachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  owner_.scene().noteStructureChange();
   if (keepWorldPosition) {
     setPosition(worldPos);
     setRotation(worldRot);

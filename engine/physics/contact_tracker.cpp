@@ -161,7 +161,7 @@ void ContactTracker::tellObject(GameObject& object, Kind kind, Collider& other) 
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     Component* c = object.components()[i].get();
     if (!c->isActiveAndEnabled()) continue;
-    auto* listener = dynamic_cast<ContactListener*>(c);
+    auto* listener = componentCast<ContactListener>(c);
     if (!listener) continue;
     switch (kind) {
       case Kind::TriggerEnter:

@@ -78,19 +78,11 @@ glm::vec2 UiCanvas::size() const {
 }
 
 void UiCanvas::paintTree(UiPainter& painter) {
-  UiTree::visitInDrawOrder(*this, [&](GameObject& object) {
-    const UiRect* rect = object.get<UiRect>();
-    if (!rect || !rect->enabled()) return;
-    bool placed = false;
-    ScreenRect screen;
+  UiTree::visitPlaced(*this, [&](GameObject& object, const UiRect&, const ScreenRect& screen) {
     for (const auto& c : object.components()) {
-      const auto* graphic = dynamic_cast<const UiGraphic*>(c.get());
+      const auto* graphic = componentCast<const UiGraphic>(c.get());
       if (!graphic || graphic->isDestroyed() || !graphic->enabled()) continue;
       if (graphic->color().a <= 0.0f) continue;
-      if (!placed) {
-        screen = rect->screenRect();
-        placed = true;
-      }
       graphic->paint(painter, screen);
     }
   });

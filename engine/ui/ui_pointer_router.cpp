@@ -17,14 +17,14 @@ void send(GameObject* object, bool needActive, const std::function<void(UiPointe
   if (needActive && !object->activeInHierarchy()) return;
   std::vector<Handle<Component>> handlers;
   for (const auto& c : object->components()) {
-    if (!c->isDestroyed() && c->enabled() && dynamic_cast<UiPointerHandler*>(c.get())) {
+    if (!c->isDestroyed() && c->enabled() && componentCast<UiPointerHandler>(c.get())) {
       handlers.push_back(c->handle());
     }
   }
   // Through handles: one handler may destroy another.
   for (const auto& h : handlers) {
     Component* c = h.get();
-    if (c && !c->isDestroyed()) call(*dynamic_cast<UiPointerHandler*>(c));
+    if (c && !c->isDestroyed()) call(*componentCast<UiPointerHandler>(c));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_rect.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/ui_canvas.hpp"
 
@@ -24,7 +25,19 @@ void UiRect::fillParent() {
 }
 
 UiCanvas* UiRect::canvas() const {
-  return gameObject().getInParent<UiCanvas>();
+  const std::uint64_t version = gameObject().scene().structureVersion();
+  if (canvasVersion_ != version) keepCanvas(gameObject().getInParent<UiCanvas>(), version);
+  return canvas_;
+}
+
+void UiRect::keepCanvas(UiCanvas* canvas, std::uint64_t structureVersion) const {
+  canvas_ = canvas;
+  canvasVersion_ = structureVersion;
+}
+
+UiRect::Placed UiRect::canvasPlacement(const UiCanvas* canvas) {
+  const glm::vec2 canvasSize = canvas ? canvas->size() : glm::vec2(0.0f);
+  return Placed{ScreenRect{0.0f, 0.0f, canvasSize.x, canvasSize.y}, glm::vec2(1.0f)};
 }
 
 UiRect::Placed UiRect::parentPlacement() const {
@@ -33,14 +46,15 @@ UiRect::Placed UiRect::parentPlacement() const {
   if (gameObject().get<UiCanvas>() == nullptr && parent != nullptr) {
     if (const UiRect* parentRect = parent->gameObject().get<UiRect>()) return parentRect->place();
   }
-  const UiCanvas* c = canvas();
-  const glm::vec2 canvasSize = c ? c->size() : glm::vec2(0.0f);
-  return Placed{ScreenRect{0.0f, 0.0f, canvasSize.x, canvasSize.y}, glm::vec2(1.0f)};
+  return canvasPlacement(canvas());
 }
 
 UiRect::Placed UiRect::place() const {
   if (gameObject().get<UiCanvas>() != nullptr) return parentPlacement();
-  const Placed parent = parentPlacement();
+  return placeInside(parentPlacement());
+}
+
+UiRect::Placed UiRect::placeInside(const Placed& parent) const {
   const glm::vec2 parentMin(parent.rect.x, parent.rect.y);
   const glm::vec2 parentSize(parent.rect.width, parent.rect.height);
   const glm::vec3& local = transform().localScale;
@@ -59,15 +73,20 @@ ScreenRect UiRect::canvasRect() const {
   return place().rect;
 }
 
-ScreenRect UiRect::screenRect() const {
-  const UiCanvas* c = canvas();
-  const float scale = c ? c->scaleFactor() : 1.0f;
-  ScreenRect r = canvasRect();
+ScreenRect UiRect::toScreen(const ScreenRect& r, float scale) {
   return ScreenRect{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
 }
 
+ScreenRect UiRect::screenRect() const {
+  const UiCanvas* c = canvas();
+  return toScreen(canvasRect(), c ? c->scaleFactor() : 1.0f);
+}
+
 bool UiRect::containsScreenPoint(glm::vec2 p) const {
-  ScreenRect r = screenRect();
+  return holds(screenRect(), p);
+}
+
+bool UiRect::holds(ScreenRect r, glm::vec2 p) {
   // A negative scale (a mirrored widget) flips the rectangle; test its normalised form.
   if (r.width < 0.0f) {
     r.x += r.width;

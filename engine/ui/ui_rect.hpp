@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.hpp"
@@ -32,7 +35,8 @@ class UiRect : public Component {
   // Anchors on the parent's corners, no extra size, no offset: fills the parent.
   void fillParent();
 
-  // The canvas this rectangle belongs to (on this object or above it), or null.
+  // The canvas this rectangle belongs to (on this object or above it), or null. Kept once
+  // found, and found again after the scene's tree changes (see Scene::structureVersion).
   UiCanvas* canvas() const;
 
   // In canvas units, origin at the canvas's bottom-left corner.
@@ -46,12 +50,26 @@ class UiRect : public Component {
   glm::vec2 offsetForCanvasPoint(glm::vec2 canvasPoint) const;
 
  private:
+  // UiTree places a whole tree top-down, each rectangle inside its parent's placement.
+  friend class UiTree;
+
   struct Placed {
     ScreenRect rect;
     glm::vec2 scale;  // of this object and every parent, to pass on to children
   };
+  // The whole canvas (nothing when there is none): the rectangle of a canvas's own object and
+  // of every object whose parent has no rectangle.
+  static Placed canvasPlacement(const UiCanvas* canvas);
+  static ScreenRect toScreen(const ScreenRect& canvasRect, float scaleFactor);
+  static bool holds(ScreenRect screenRect, glm::vec2 screenPoint);
   Placed place() const;
   Placed parentPlacement() const;
+  // Inside the parent's placement, for a rectangle not on a canvas's own object.
+  Placed placeInside(const Placed& parent) const;
+  void keepCanvas(UiCanvas* canvas, std::uint64_t structureVersion) const;
+
+  mutable UiCanvas* canvas_ = nullptr;
+  mutable std::uint64_t canvasVersion_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace engine

@@ -112,6 +112,27 @@ TEST_F(UiRectTest, OffsetIsTheLocalPositionAndCanTargetACanvasPoint) {
   EXPECT_FLOAT_EQ(placed.y + placed.height * 0.5f, 250.0f);
 }
 
+TEST_F(UiRectTest, ItsCanvasIsFoundAgainWhenTheTreeAboveItChanges) {
+  engine::UiRect& r = child();
+  auto& otherObject = scene().create("other canvas");
+  auto& other = otherObject.add<engine::UiCanvas>();
+  engine::UiCanvas* first = r.canvas();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first, &other);
+
+  panel->transform().setParent(&otherObject.transform(), false);
+  EXPECT_EQ(r.canvas(), &other);
+
+  // A canvas added on the way up, then taken away again.
+  auto& inner = panel->gameObject().add<engine::UiCanvas>();
+  EXPECT_EQ(r.canvas(), &inner);
+  scene().destroy(inner);
+  EXPECT_EQ(r.canvas(), &other);
+
+  r.transform().setParent(nullptr, false);
+  EXPECT_EQ(r.canvas(), nullptr);
+}
+
 TEST_F(UiRectTest, ARectOutsideACanvasHasNoArea) {
   auto& loose = scene().create("loose").add<engine::UiRect>();
   loose.fillParent();
