@@ -5,6 +5,7 @@
 #include "engine/ui/ui_canvas.hpp"
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "game/common/coin_fx.hpp"
 #include "match/equipment/equipment_screen.hpp"
 #include "match/progress/daily_reward.hpp"
 #include "match/shop/shop_skin.hpp"
@@ -21,6 +22,8 @@
 
 namespace Battle {
 namespace {
+
+constexpr const char* kCoinFxLayout = "ui/coin_fx.json";
 
 engine::GameObject& canvasObject(engine::Scene& scene, const char* name, int sortOrder) {
   engine::GameObject& object = scene.create(name);
@@ -75,6 +78,12 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
   // After the screens, so it is drawn over them.
   manager.coinDisplay = &buildPart<CoinDisplay>(scene, ui.transform(), "CoinDisplay");
   manager.coinDisplay->gameObject().setActive(false);
+  // The coin burst flies from the middle of the screen to the counter's coin, over the
+  // screens and the counter.
+  engine::GameObject& burst = layoutRoot(scene, ui.transform(), kCoinFxLayout, "CoinFx");
+  auto& coins = burst.add<CoinFx>();
+  WidgetBinder counter(manager.coinDisplay->gameObject(), CoinDisplay::kLayout);
+  coins.endPos = &counter.Object("CoinTarget").transform();
 
   engine::GameObject& popups = canvasObject(scene, "PopupCanvas", kPopupSortOrder);
   manager.popupManager = &popups.add<PopupManager>();

@@ -39,26 +39,28 @@ constexpr float kChartSpacing = 340.0f;
 // as shares of the view's half width and half height.
 constexpr float kConfettiSide = 0.6f;
 constexpr float kConfettiLow = 0.9f;
+constexpr float kConfettiViewSize = 5.0f;
 
 void logLevelEvent(const char* format, int level) {
   rodove::sdk::DUViviriv::logEvent(fmt::format(fmt::runtime(format), level));
 }
 
-engine::ParticleSettings confetti(engine::Color colour) {
+// `scale`: the view's half height against the one the numbers below are made for.
+engine::ParticleSettings confetti(engine::Color colour, float scale = 1.0f) {
   engine::ParticleSettings s;
   s.burstCount = 60;
   s.duration = 0.6f;
   s.rate = 40.0f;
   s.lifetimeMin = 1.4f;
   s.lifetimeMax = 2.4f;
-  s.speedMin = 8.0f;
-  s.speedMax = 13.0f;
+  s.speedMin = 8.0f * scale;
+  s.speedMax = 13.0f * scale;
   s.direction = 90.0f;
   s.spread = 40.0f;
-  s.gravity = {0.0f, -6.0f};
+  s.gravity = {0.0f, -6.0f * scale};
   s.drag = 0.6f;
-  s.sizeStart = 0.28f;
-  s.sizeEnd = 0.14f;
+  s.sizeStart = 0.16f * scale;
+  s.sizeEnd = 0.08f * scale;
   s.colorStart = colour;
   s.colorEnd = engine::Color{colour.r, colour.g, colour.b, 0.0f};
   s.layer = 50;
@@ -95,6 +97,8 @@ void WinScreen::InitializeCharts(const std::vector<CharacterMatchInfo>& players,
       const float side = (i % 2 == 0 ? -1.0f : 1.0f) * camera->size * engine::Camera::aspect();
       fx->transform().setPosition(
           {at.x + side * kConfettiSide, at.y - camera->size * kConfettiLow, 0.0f});
+      // The same burst on screen however far the camera has zoomed in on the winner.
+      fx->settings = confetti(fx->settings.colorStart, camera->size / kConfettiViewSize);
     }
     fx->play();
   }

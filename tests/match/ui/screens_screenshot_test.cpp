@@ -127,8 +127,13 @@ TEST_P(ScreensScreenshotTest, MenuInGameAndResultAreDrawnWithoutOverlappingTexts
       bot->Die(false);
     }
   }
-  run(4.5);
+  // Just after the result opens: its effects and the counting coins are on screen.
+  for (int frame = 0; frame < 360 && !ui->GetScreen(ScreenName::WIN)->gameObject().activeSelf();
+       ++frame) {
+    step();
+  }
   ASSERT_TRUE(ui->GetScreen(ScreenName::WIN)->gameObject().activeSelf());
+  run(1.1);
   expectReadable("win");
 }
 
