@@ -8,6 +8,15 @@
 #include "engine/core/scene.hpp"
 
 namespace engine {
+namespace {
+
+// Most objects are not rotated; turning a point by no rotation gives the point back, so that
+// work is skipped (a drawn frame maps thousands of points through every parent).
+bool unrotated(const glm::quat& q) {
+  return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
+}
+
+}  // namespace
 
 glm::vec3 Transform::position() const {
   return parent_ ? parent_->transformPoint(localPosition) : localPosition;
@@ -45,13 +54,16 @@ glm::vec3 Transform::up() const {
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
-  glm::vec3 p = localRotation * (localScale * local) + localPosition;
+  glm::vec3 p = localScale * local;
+  if (!unrotated(localRotation)) p = localRotation * p;
+  p += localPosition;
   return parent_ ? parent_->transformPoint(p) : p;
 }
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
   glm::vec3 p = parent_ ? parent_->inverseTransformPoint(world) : world;
-  p = glm::inverse(localRotation) * (p - localPosition);
+  p -= localPosition;
+  if (!unrotated(localRotation)) p = glm::inverse(localRotation) * p;
   auto safeDiv = [](float v, float s) { return s == 0.0f ? 0.0f : v / s; };
   return {safeDiv(p.x, localScale.x), safeDiv(p.y, localScale.y), safeDiv(p.z, localScale.z)};
 }

@@ -36,16 +36,22 @@ void appendQuad(std::vector<glm::vec2>& out, glm::vec2 a, glm::vec2 b, glm::vec2
   appendTriangle(out, a, c, d);
 }
 
+// At least three corners.
 bool isConvex(std::span<const glm::vec2> p) {
   bool positive = false;
   bool negative = false;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const glm::vec2 a = p[i];
-    const glm::vec2 b = p[(i + 1) % p.size()];
-    const glm::vec2 c = p[(i + 2) % p.size()];
+  // The corners come round as a window of three, without a division per corner: this runs
+  // for every circle drawn.
+  const std::size_t n = p.size();
+  glm::vec2 a = p[0];
+  glm::vec2 b = p[1];
+  for (std::size_t i = 0; i < n && !(positive && negative); ++i) {
+    const glm::vec2 c = p[i + 2 < n ? i + 2 : i + 2 - n];
     const float turn = cross(b - a, c - b);
     positive = positive || turn > 0.0f;
     negative = negative || turn < 0.0f;
+    a = b;
+    b = c;
   }
   return !(positive && negative);
 }
