@@ -7,14 +7,21 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/common/coin_fx.hpp"
 #include "match/equipment/equipment_screen.hpp"
+#include "match/progress/boss_level_panel.hpp"
 #include "match/progress/daily_reward.hpp"
+#include "match/progress/level_panel.hpp"
+#include "match/progress/mistery_card.hpp"
 #include "match/shop/shop_skin.hpp"
 #include "match/ui/coin_display.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/lose_screen.hpp"
 #include "match/ui/menu_screen.hpp"
+#include "match/ui/not_enough_coin.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/revive_screen.hpp"
+#include "match/ui/reward_popup.hpp"
+#include "match/ui/setting_popup.hpp"
+#include "match/ui/tutorial_popup.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "match/ui/widget_binder.hpp"
 #include "match/ui/win_challenge.hpp"
@@ -65,6 +72,10 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
   // The skin shop is a panel of the menu, over the menu's own widgets.
   menu.shopSkin = &buildPart<ShopSkin>(scene, menu.transform(), "ShopSkin");
   menu.equipmentScreen = &buildPart<EquipmentScreen>(scene, menu.transform(), "EquipmentScreen");
+  menu.levelPanel = &buildPart<LevelPanel>(scene, menu.transform(), "LevelPanel");
+  menu.bossLevelPanel = &buildPart<BossLevelPanel>(scene, menu.transform(), "BossLevelPanel");
+  menu.levelPanel->gameObject().setActive(false);
+  menu.bossLevelPanel->gameObject().setActive(false);
   manager.screens = {
       &menu,
       &buildPart<IngameScreen>(scene, ui.transform(), "IngameScreen"),
@@ -87,8 +98,18 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
 
   engine::GameObject& popups = canvasObject(scene, "PopupCanvas", kPopupSortOrder);
   manager.popupManager = &popups.add<PopupManager>();
-  DailyReward& daily = buildPart<DailyReward>(scene, popups.transform(), "DailyReward");
-  daily.gameObject().setActive(false);
+  // Popups start hidden; they are shown by name.
+  buildPart<DailyReward>(scene, popups.transform(), "DailyReward").gameObject().setActive(false);
+  buildPart<MisteryCard>(scene, popups.transform(), "MisteryCard").gameObject().setActive(false);
+  buildPart<NotEnoughCoin>(scene, popups.transform(), "NotEnoughCoin")
+      .gameObject()
+      .setActive(false);
+  buildPart<RewardPopup>(scene, popups.transform(), "RewardPopup").gameObject().setActive(false);
+  // Over the others: the settings open over any popup, the tutorial over a match.
+  buildPart<TutorialPopup>(scene, popups.transform(), "TutorialPopup")
+      .gameObject()
+      .setActive(false);
+  buildPart<SettingPopup>(scene, popups.transform(), "SettingPopup").gameObject().setActive(false);
   manager.popupManager->FindAll();
   return manager;
 }

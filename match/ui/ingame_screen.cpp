@@ -17,6 +17,7 @@
 #include "match/flow/game_manager.hpp"
 #include "match/score/score_board.hpp"
 #include "match/ui/popup_manager.hpp"
+#include "match/ui/setting_popup.hpp"
 #include "match/ui/widget_binder.hpp"
 #include "sdk/ads/placement/ad_audio_helper.hpp"
 
@@ -55,7 +56,11 @@ void IngameScreen::OpenSetting() {
   const GameManager* game = GameManager::Instance();
   if (!game || game->currentState != GAMESTATE::RUNNING) return;
   // The popup pauses the match; a scene without it logs that and the match goes on.
-  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupName::SETTING);
+  PopupManager* popups = PopupManager::Instance();
+  if (auto* setting =
+          popups ? dynamic_cast<SettingPopup*>(popups->ShowPopup(PopupName::SETTING)) : nullptr) {
+    setting->ShowWhere(ScreenName::INGAME);
+  }
 }
 
 void IngameScreen::StatusBlocker(bool status) {

@@ -10,8 +10,11 @@
 #include "match/data/data_manager.hpp"
 #include "match/equipment/equipment_screen.hpp"
 #include "match/flow/game_manager.hpp"
+#include "match/progress/boss_level_panel.hpp"
+#include "match/progress/level_panel.hpp"
 #include "match/shop/shop_skin.hpp"
 #include "match/ui/popup_manager.hpp"
+#include "match/ui/setting_popup.hpp"
 #include "match/ui/widget_binder.hpp"
 
 namespace Battle {
@@ -20,9 +23,10 @@ namespace {
 // A player name longer than this would run out of its box.
 constexpr std::size_t kNameLetters = 14;
 
-void showPopup(PopupName name) {
+Popup* showPopup(PopupName name) {
   // A popup the scene lacks is logged by the manager, and nothing opens.
-  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(name);
+  PopupManager* popups = PopupManager::Instance();
+  return popups ? popups->ShowPopup(name) : nullptr;
 }
 
 }  // namespace
@@ -40,9 +44,22 @@ void MenuScreen::Initialize(UIManager* /*uiManager*/) {
     EquipmentScreen* equipment = equipmentScreen;
     openEquipmentBtn->clicked.subscribe([equipment] { equipment->ActiveScreen(); });
   }
+  if (levelPanel) {
+    levelPanel->Initialize();
+    LevelPanel* panel = levelPanel;
+    openLevelPanelBtn->clicked.subscribe([panel] { panel->Open(); });
+  }
+  if (bossLevelPanel) {
+    bossLevelPanel->Initialize();
+    hellModeBtn->clicked.subscribe([this] { OnClickHellMode(); });
+  }
   openDailyBtn->clicked.subscribe([] { showPopup(PopupName::DAILYREWARD); });
   openMisteryCardBtn->clicked.subscribe([] { showPopup(PopupName::MISTERYCARD); });
-  settingBtn->clicked.subscribe([] { showPopup(PopupName::SETTING); });
+  settingBtn->clicked.subscribe([] {
+    if (auto* setting = dynamic_cast<SettingPopup*>(showPopup(PopupName::SETTING))) {
+      setting->ShowWhere(ScreenName::MENU);
+    }
+  });
   playButton->clicked.subscribe([this] { OnClickPlay(); });
 
   // Coins for nothing: a developer shortcut only.
@@ -77,6 +94,11 @@ void MenuScreen::OnClickPlay() {
   game->gameMode = GAMEMODE::CAMPAIGN;
   DataManager::levelSelect(DataManager::currentLevel());
   game->OnClickPlay();
+}
+
+void MenuScreen::OnClickHellMode() {
+  if (GameManager* game = GameManager::TryInstance()) game->gameMode = GAMEMODE::BOSS;
+  if (bossLevelPanel) bossLevelPanel->Open();
 }
 
 void MenuScreen::TakeWidgets(WidgetBinder& from) {

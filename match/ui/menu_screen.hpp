@@ -12,7 +12,9 @@ class UiText;
 
 namespace Battle {
 
+class BossLevelPanel;
 class EquipmentScreen;
+class LevelPanel;
 class ShopSkin;
 class WidgetBinder;
 
@@ -42,6 +44,9 @@ class MenuScreen : public ScreenUI {
   ShopSkin* shopSkin = nullptr;
   // The equipment panel, opened by openEquipmentBtn; may be null.
   EquipmentScreen* equipmentScreen = nullptr;
+  // The level select panels, opened by openLevelPanelBtn and hellModeBtn; may be null.
+  LevelPanel* levelPanel = nullptr;
+  BossLevelPanel* bossLevelPanel = nullptr;
   // Developer button: shown and wired only while the development switch is on.
   engine::UiButton* addGold = nullptr;
 
@@ -54,6 +59,8 @@ class MenuScreen : public ScreenUI {
   // A campaign match of the highest level reached.
   void OnClickPlay();
   void TakeWidgets(WidgetBinder& from);
+  // Boss mode: the boss level panel, whose buttons start the boss match.
+  void OnClickHellMode();
 };
 
 }  // namespace Battle

@@ -17,10 +17,8 @@ void PopupManager::Initialize() {
   for (PopupName name : kNamesTheGameShows) {
     const bool present = std::any_of(popups.begin(), popups.end(),
                                      [name](const Popup* p) { return p && p->popupName == name; });
-    // Popups come with the screens that use them; until a scene has them this is expected,
-    // so a debug line, not an error.
     if (!present) {
-      engine::logDebug("ui: the game shows the popup " + std::string(ToString(name)) +
+      engine::logError("ui: the game shows the popup " + std::string(ToString(name)) +
                        " but the scene has none; showing it will do nothing");
     }
   }

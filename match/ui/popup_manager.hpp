@@ -23,8 +23,8 @@ class PopupManager : public Singleton<PopupManager> {
   std::deque<Popup*> popupQueue;
 
   // A new empty queue; Initialize(this) on every popup. Then every name the game shows that
-  // no popup has is logged, once and at debug level, so a missing popup is found at start-up
-  // without alarming a player of a build whose popups are still to come.
+  // no popup has is logged as an error, once, so a missing popup is found at start-up rather
+  // than when the game first asks for it.
   void Initialize();
   // Appends the first popup of that name to the queue, shows it and returns it; none: the
   // error "Not Found that popup shit :" + the name, and null.

@@ -19,6 +19,7 @@
 #include "match/level/level_info.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/ui_manager.hpp"
+#include "sdk/core/prefs_util.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -38,6 +39,9 @@ class BossMatchTest : public testing_support::EngineTest {
     game = GameManager::Instance();
     ui = Battle::UIManager::Instance();
     ingame = dynamic_cast<Battle::IngameScreen*>(ui->GetScreen(ScreenName::INGAME));
+    // A player past the first two boss fights: no tutorial pauses these (its own tests show
+    // it).
+    rodove::sdk::PrefsUtil::countShowTutorial(2);
     Battle::DataManager::currentBossLevelSelect(2);
     game->OnSelectMode(Battle::GAMEMODE::BOSS);
     game->OnClickPlay();

@@ -31,6 +31,7 @@
 #include "match/equipment/weapon_tab.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "match/ui/menu_screen.hpp"
+#include "match/ui/not_enough_coin.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "sdk/core/resource_reports.hpp"
 #include "tests/support/engine_test.hpp"
@@ -168,8 +169,9 @@ TEST_F(EquipmentScreenTest, TooFewCoinsForAnUpgradeAsksForThePopupAndChangesNoth
   EXPECT_EQ(DataManager::coin(), 215);
   EXPECT_EQ(DataManager::userDataPref(), before);
   EXPECT_TRUE(reports.empty());
-  // The not-enough-coins popup is not built yet: asking for it is logged.
-  EXPECT_TRUE(engine::Log::contains("NOTENOUGHCOIN"));
+  auto* popup = scene().findFirst<Battle::NotEnoughCoin>(true);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject().activeSelf());
   EXPECT_EQ(stats().upgradeButtons[0]->bgImage->color(), stats().upgradeButtons[0]->deactiveSpr);
 }
 

@@ -134,7 +134,7 @@ TEST_F(PopupManagerTest, APopupTheGameShowsButTheSceneLacksIsReportedAtStartUp) 
   EXPECT_FALSE(engine::Log::contains("the game shows the popup REWARD"));
   for (const engine::LogEntry& e : engine::Log::entries()) {
     if (e.text.find("but the scene has none") == std::string::npos) continue;
-    EXPECT_EQ(e.level, engine::LogLevel::Debug) << e.text;
+    EXPECT_EQ(e.level, engine::LogLevel::Error) << e.text;
   }
 }
 

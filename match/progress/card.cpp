@@ -1,0 +1,198 @@
+#include "match/progress/card.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/skeleton_figure.hpp"
+#include "engine/anim/tweens.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "game/common/audio_manager.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/progress/mistery_card.hpp"
+#include "match/ui/ui_figure.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/core/prefs_key.hpp"
+
+namespace Battle {
+namespace {
+
+using rodove::sdk::AD_State;
+using rodove::sdk::PrefsKeyFamily;
+
+const PrefsKeyFamily<int> kCardFlip{"card_flip_", 0};
+const PrefsKeyFamily<int> kCardProcess{"card_process_", 0};
+
+constexpr const char* kAdPlacement = "mistery_card";
+constexpr int kBack = 0;
+constexpr int kFace = 1;
+
+void setShown(engine::GameObject* object, bool on) {
+  if (object) object->setActive(on);
+}
+
+void playSound(const char* clip) {
+  if (AudioManager* audio = AudioManager::TryInstance()) {
+    audio->PlayOneShot(clip, 1.0f, 0.0f, nullptr);
+  }
+}
+
+// The UI draws rectangles flat, so a turn about the vertical axis shows as the width it
+// leaves: full face on, none edge on.
+void showTurn(engine::Transform& turned) {
+  const glm::vec3 across = turned.localRotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  turned.localScale.x = std::abs(across.x);
+}
+
+}  // namespace
+
+int Card::currentProcess() const {
+  return kCardProcess.at(std::to_string(id)).get();
+}
+void Card::currentProcess(int value) const {
+  kCardProcess.at(std::to_string(id)).set(value);
+}
+int Card::isFlip() const {
+  return kCardFlip.at(std::to_string(id)).get();
+}
+void Card::isFlip(int value) const {
+  kCardFlip.at(std::to_string(id)).set(value);
+}
+
+void Card::Initialize(MisteryCard* owner) {
+  misteryCard = owner;
+  if (watchAdsBtn) watchAdsBtn->clicked.subscribe([this] { WatchAds(); });
+  if (cardBtn) cardBtn->clicked.subscribe([this] { OnFlipCard(); });
+  if (isFlip() == 1) {
+    FlipCard();
+  } else {
+    Default();
+  }
+}
+
+void Card::ShowBackground(int side) {
+  if (bgImg) bgImg->setColor(SprFlip[static_cast<std::size_t>(side)]);
+  setShown(backArt, side == kBack);
+}
+
+void Card::Default() {
+  ShowBackground(kBack);
+  setShown(processBar, false);
+  if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), false);
+  setShown(unlocked, false);
+  setShown(selected, false);
+  if (skeletonAnimation) setShown(&skeletonAnimation->gameObject(), false);
+}
+
+void Card::FlipCard() {
+  ShowBackground(kFace);
+  if (bgImg) {
+    engine::Transform& turned = bgImg->transform();
+    turned.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    showTurn(turned);
+  }
+  setShown(processBar, true);
+  if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), true);
+  setShown(unlocked, false);
+  setShown(selected, false);
+  if (skeletonAnimation) setShown(&skeletonAnimation->gameObject(), true);
+}
+
+void Card::OnFlipCard() {
+  if (isFlip() != 1) {
+    isFlip(1);
+    playSound("Special_Powerup");
+    if (!bgImg) return;
+    engine::Transform& turned = bgImg->transform();
+    engine::tween::rotateBy(turned, glm::vec3(0.0f, 180.0f, 0.0f), kFlipSeconds)
+        .setEase(engine::Ease::Linear)
+        .onStep([&turned] { showTurn(turned); })
+        .onDone([this] {
+          FlipCard();
+          inited = true;
+          LoadSkinLater();
+          playSound("FlipCard");
+        });
+    return;
+  }
+  if (currentProcess() >= adsRequire) Select();
+}
+
+void Card::WatchAds() {
+  auto* ads = rodove::sdk::AdsHelper::Instance();
+  if (!ads) return;
+  const engine::Handle<Card> self = handleAs<Card>();
+  // The answer comes later on the main thread, from the ads' queue; the card may be gone.
+  ads->showGift(DataManager::currentLevel(), kAdPlacement, [self](AD_State state) {
+    if (state != AD_State::AD_REWARD_OK) return;
+    if (Card* card = self.get()) card->OnRewarded();
+  });
+}
+
+void Card::OnRewarded() {
+  const int watched = currentProcess() + 1;
+  currentProcess(watched);
+  if (watched == adsRequire) {
+    DataManager* data = DataManager::TryInstance();
+    const auto skin = data ? data->GetSkin(skinName) : std::nullopt;
+    if (skin) {
+      data->OnUnlockSkin(*skin);
+      Select();
+    } else {
+      engine::logError("cards: the skin \"" + skinName + "\" of card " + std::to_string(id) +
+                       " is not in the catalogue; no skin is given");
+    }
+  }
+  UpdateDisplay();
+}
+
+void Card::UpdateDisplay() {
+  const int watched = currentProcess();
+  if (processText) processText->text = std::to_string(watched) + "/" + std::to_string(adsRequire);
+  if (fillProcess) {
+    fillProcess->fillAmount =
+        std::clamp(static_cast<float>(watched) / static_cast<float>(adsRequire), 0.0f, 1.0f);
+  }
+  if (watched >= adsRequire) {
+    setShown(processBar, false);
+    if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), false);
+    const bool inUse = DataManager::currentSkin() == skinName;
+    setShown(selected, inUse);
+    setShown(unlocked, !inUse);
+  }
+  if (isFlip() == 1 && !inited) {
+    inited = true;
+    LoadSkinLater();
+  }
+}
+
+void Card::LoadSkinLater() {
+  invoke("LoadSkin", kLoadSkinDelay, [this] { LoadSkin(); });
+}
+
+void Card::LoadSkin() {
+  engine::SkeletonFigure* figure = skeletonAnimation ? skeletonAnimation->figure() : nullptr;
+  if (!figure) return;
+  figure->setSkin(skinName);
+  figure->setToSetupPose();
+}
+
+void Card::Select() {
+  // A skin the catalogue lacks would become the player's current skin by name alone.
+  DataManager* data = DataManager::TryInstance();
+  if (!data || !data->GetSkin(skinName)) {
+    engine::logError("cards: the skin \"" + skinName + "\" of card " + std::to_string(id) +
+                     " is not in the catalogue; it cannot be selected");
+    return;
+  }
+  if (misteryCard) misteryCard->OnSelect(skinName);
+}
+
+}  // namespace Battle

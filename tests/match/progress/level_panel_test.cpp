@@ -1,0 +1,247 @@
+#include "match/progress/level_panel.hpp"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/arena_scene.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+#include "match/level/level_info.hpp"
+#include "match/progress/boss_level_button.hpp"
+#include "match/progress/boss_level_panel.hpp"
+#include "match/progress/level_select_button.hpp"
+#include "match/ui/menu_screen.hpp"
+#include "match/ui/ui_manager.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using Battle::BossLevelPanel;
+using Battle::DataManager;
+using Battle::GameManager;
+using Battle::LevelButton;
+using Battle::LevelPanel;
+
+TEST(LevelPagesTest, TheCampaignsLastPageIsTheHighestLevelOverTheButtonsOfAPage) {
+  struct Case {
+    int currentLevel;
+    int lastPage;
+  } cases[] = {{1, 0}, {9, 0}, {10, 1}, {11, 1}, {19, 1}, {20, 2}, {23, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "campaign level " << c.currentLevel);
+    EXPECT_EQ(LevelPanel::LastPageFor(c.currentLevel, 10), c.lastPage);
+  }
+  EXPECT_EQ(LevelPanel::LevelOnPage(0, 0, 10), 1);
+  EXPECT_EQ(LevelPanel::LevelOnPage(3, 2, 10), 24);
+  EXPECT_EQ(LevelPanel::LevelOnPage(4, 1, 5), 10);
+}
+
+TEST(LevelPagesTest, TheBossPagesGrowWithTheCampaignFromLevelTenOn) {
+  struct Case {
+    int currentLevel;
+    int lastPage;
+  } cases[] = {{1, 0}, {9, 0}, {10, 0}, {23, 0}, {24, 0}, {25, 1}, {30, 1}, {49, 1}, {50, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "campaign level " << c.currentLevel);
+    EXPECT_EQ(BossLevelPanel::LastPageFor(c.currentLevel, 5), c.lastPage);
+  }
+}
+
+// The game as it starts, on the menu, with both panels.
+class LevelPanelTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Battle::ArenaScene::BuildGame(scene());
+    step();
+    game = GameManager::Instance();
+    menu = dynamic_cast<Battle::MenuScreen*>(
+        Battle::UIManager::Instance()->GetScreen(Battle::ScreenName::MENU));
+    ASSERT_NE(menu, nullptr);
+    campaign = menu->levelPanel;
+    boss = menu->bossLevelPanel;
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(campaign->levelButtons.size(), 10u);
+    ASSERT_EQ(boss->levelButtons.size(), 5u);
+  }
+
+  static bool shown(const engine::UiButton* button) { return button->gameObject().activeSelf(); }
+  static bool shown(const LevelButton* button) { return button->gameObject().activeSelf(); }
+  template <class Button>
+  static std::vector<int> levels(const std::vector<Button*>& buttons) {
+    std::vector<int> out;
+    for (const Button* b : buttons) {
+      if (shown(b)) out.push_back(b->level);
+    }
+    return out;
+  }
+  static engine::Color look(const LevelButton* button) { return button->bgButton->color(); }
+  std::string loadedLevel() const {
+    auto* level = game->levelController->currentLevel;
+    return level ? level->gameObject().name() : "";
+  }
+  // Boss levels 3..count as levels of nothing, so the pages above the shipped two exist.
+  static void moreBossLevels(int count) {
+    for (int n = 3; n <= count; ++n) {
+      engine::Resources::registerTemplate(
+          Battle::LevelController::LevelPath(Battle::GAMEMODE::BOSS, n),
+          [](engine::Scene&, engine::Transform*) -> engine::GameObject* { return nullptr; });
+    }
+  }
+
+  GameManager* game = nullptr;
+  Battle::MenuScreen* menu = nullptr;
+  LevelPanel* campaign = nullptr;
+  BossLevelPanel* boss = nullptr;
+};
+
+TEST_F(LevelPanelTest, TheMenusButtonsOpenThePanels) {
+  EXPECT_FALSE(campaign->gameObject().activeSelf());
+  EXPECT_FALSE(boss->gameObject().activeSelf());
+  menu->openLevelPanelBtn->click();
+  step();
+  EXPECT_TRUE(campaign->gameObject().activeSelf());
+  campaign->closePanelBtn->click();
+  step();
+  EXPECT_FALSE(campaign->gameObject().activeSelf());
+
+  menu->hellModeBtn->click();
+  step();
+  EXPECT_TRUE(boss->gameObject().activeSelf());
+  EXPECT_EQ(game->gameMode, Battle::GAMEMODE::BOSS);
+}
+
+TEST_F(LevelPanelTest, CampaignPagesWalkUpToThePageOfTheHighestLevel) {
+  DataManager::currentLevel(11);
+  DataManager::levelSelect(11);
+  menu->openLevelPanelBtn->click();
+  step();
+  EXPECT_EQ(levels(campaign->levelButtons), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_FALSE(shown(campaign->previousPageBtn));
+  ASSERT_TRUE(shown(campaign->nextPageBtn));
+  EXPECT_EQ(campaign->levelButtons[4]->levelText->text, "5");
+  EXPECT_EQ(look(campaign->levelButtons[4]), campaign->levelButtons[4]->unlockBg);
+
+  campaign->nextPageBtn->click();
+  step();
+  EXPECT_EQ(campaign->currentPage, 1);
+  EXPECT_EQ(levels(campaign->levelButtons),
+            (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+  EXPECT_TRUE(shown(campaign->previousPageBtn));
+  EXPECT_FALSE(shown(campaign->nextPageBtn));
+  const LevelButton* eleven = campaign->levelButtons[0];
+  const LevelButton* twelve = campaign->levelButtons[1];
+  EXPECT_EQ(look(eleven), eleven->selectBg);
+  EXPECT_EQ(look(twelve), twelve->lockBg);
+  EXPECT_NE(twelve->lockBg, twelve->unlockBg);
+
+  campaign->previousPageBtn->click();
+  step();
+  EXPECT_EQ(campaign->currentPage, 0);
+  EXPECT_FALSE(shown(campaign->previousPageBtn));
+}
+
+TEST_F(LevelPanelTest, AtAMultipleOfThePageTheLastPageHoldsOnlyLockedLevels) {
+  DataManager::currentLevel(10);
+  campaign->Open();
+  campaign->OnClickNext();
+  EXPECT_FALSE(shown(campaign->nextPageBtn));
+  for (const auto* button : campaign->levelButtons) {
+    SCOPED_TRACE(button->level);
+    EXPECT_EQ(look(button), button->lockBg);
+  }
+}
+
+TEST_F(LevelPanelTest, OnlyAnUnlockedLevelsButtonPlaysIt) {
+  DataManager::currentLevel(2);
+  menu->openLevelPanelBtn->click();
+  step();
+  // Locked: drawn selected, nothing else.
+  Battle::LevelSelectButton* three = campaign->levelButtons[2];
+  three->button->click();
+  step();
+  EXPECT_EQ(look(three), three->selectBg);
+  EXPECT_EQ(DataManager::levelSelect(), 1);
+  EXPECT_EQ(loadedLevel(), "");
+  EXPECT_TRUE(menu->gameObject().activeSelf());
+
+  game->gameMode = Battle::GAMEMODE::BOSS;
+  campaign->levelButtons[1]->button->click();
+  step();
+  EXPECT_EQ(DataManager::levelSelect(), 2);
+  EXPECT_EQ(game->gameMode, Battle::GAMEMODE::CAMPAIGN);
+  EXPECT_EQ(loadedLevel(), "Lv 2");
+  EXPECT_FALSE(menu->gameObject().activeSelf());
+}
+
+TEST_F(LevelPanelTest, BossButtonsOfferOnlyTheBossLevelsThatExist) {
+  ASSERT_EQ(BossLevelPanel::BossLevelsThatExist(), 2);
+  // Unlocked past the last boss level: still only the two there are.
+  DataManager::currentBossLevel(4);
+  DataManager::currentLevel(60);
+  menu->hellModeBtn->click();
+  step();
+  EXPECT_EQ(levels(boss->levelButtons), (std::vector<int>{1, 2}));
+  EXPECT_FALSE(shown(boss->nextPageBtn));
+  EXPECT_EQ(BossLevelPanel::HighestUnlocked(), 2);
+}
+
+TEST_F(LevelPanelTest, BossPagesStopAtTheLastBossLevel) {
+  moreBossLevels(12);
+  ASSERT_EQ(BossLevelPanel::BossLevelsThatExist(), 12);
+  struct Case {
+    int currentLevel;
+    int lastPage;
+  } cases[] = {{9, 0}, {30, 1}, {99, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "campaign level " << c.currentLevel);
+    DataManager::currentLevel(c.currentLevel);
+    boss->currentPage = 0;
+    boss->Open();
+    int pages = 0;
+    while (shown(boss->nextPageBtn) && pages < 10) {
+      boss->nextPageBtn->click();
+      step();
+      ++pages;
+    }
+    EXPECT_EQ(pages, c.lastPage);
+  }
+  // Page 2 holds levels 11 and 12 only.
+  EXPECT_EQ(levels(boss->levelButtons), (std::vector<int>{11, 12}));
+}
+
+TEST_F(LevelPanelTest, ALockedBossLevelDoesNothingAndAnUnlockedOnePlays) {
+  DataManager::currentBossLevel(1);
+  menu->hellModeBtn->click();
+  step();
+  Battle::BossLevelButton* two = boss->levelButtons[1];
+  ASSERT_EQ(look(two), two->lockBg);
+  EXPECT_EQ(look(boss->levelButtons[0]), boss->levelButtons[0]->selectBg);
+  two->button->click();
+  step();
+  EXPECT_EQ(look(two), two->lockBg);
+  EXPECT_EQ(DataManager::currentBossLevelSelect(), 1);
+  EXPECT_EQ(loadedLevel(), "");
+
+  DataManager::currentBossLevel(2);
+  boss->UpdatePage();
+  EXPECT_EQ(look(two), two->unlockBg);
+  two->button->click();
+  step();
+  EXPECT_EQ(DataManager::currentBossLevelSelect(), 2);
+  EXPECT_EQ(game->gameMode, Battle::GAMEMODE::BOSS);
+  EXPECT_EQ(loadedLevel(), "Boss 2");
+  EXPECT_FALSE(menu->gameObject().activeSelf());
+}
+
+}  // namespace

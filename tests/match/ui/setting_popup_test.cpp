@@ -1,0 +1,279 @@
+#include "match/ui/setting_popup.hpp"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/pool_registry.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "game/common/audio_manager.hpp"
+#include "match/flow/arena_scene.hpp"
+#include "match/flow/game_manager.hpp"
+#include "match/level/level_controller.hpp"
+#include "match/level/level_info.hpp"
+#include "match/ui/ingame_screen.hpp"
+#include "match/ui/menu_screen.hpp"
+#include "match/ui/popup_manager.hpp"
+#include "match/ui/ui_manager.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/sdk_manager.hpp"
+#include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using Battle::GameManager;
+using Battle::GAMESTATE;
+using Battle::ScreenName;
+using Battle::SettingPopup;
+
+class SettingPopupTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    openGame();
+  }
+  void openGame() {
+    Battle::ArenaScene::BuildGame(scene());
+    step();
+    game = GameManager::Instance();
+    ui = Battle::UIManager::Instance();
+    ingame = dynamic_cast<Battle::IngameScreen*>(ui->GetScreen(ScreenName::INGAME));
+    setting = scene().findFirst<SettingPopup>(true);
+    ASSERT_NE(setting, nullptr);
+  }
+  bool shown(const engine::GameObject* o) const { return o->activeSelf(); }
+  bool shown(const engine::UiButton* b) const { return b->gameObject().activeSelf(); }
+  bool open() const { return setting->gameObject().activeSelf(); }
+  void openFromMenu() {
+    Battle::PopupManager::Instance()->ShowPopup(Battle::PopupName::SETTING);
+    setting->ShowWhere(ScreenName::MENU);
+    step();
+  }
+  static int stored(const char* key) {
+    return rodove::sdk::PrefsBase::Instance().getInt(key, 12345);
+  }
+  void playToFight() {
+    dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+    run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 0.1);
+    ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  }
+
+  GameManager* game = nullptr;
+  Battle::UIManager* ui = nullptr;
+  Battle::IngameScreen* ingame = nullptr;
+  SettingPopup* setting = nullptr;
+};
+
+TEST_F(SettingPopupTest, TheTogglesApplyAtOnceAndAreStored) {
+  Battle::AudioManager* audio = Battle::AudioManager::Instance();
+  ASSERT_TRUE(audio->musicPlayer->isPlaying());
+  openFromMenu();
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(shown(setting->checkMusic));
+  EXPECT_TRUE(shown(setting->checkSoundFx));
+  EXPECT_TRUE(shown(setting->checkVibration));
+
+  setting->buttonMusic->click();
+  step();
+  EXPECT_EQ(stored("bt_music_setting"), -1);
+  EXPECT_FALSE(shown(setting->checkMusic));
+  EXPECT_FALSE(audio->musicPlayer->isPlaying());
+  setting->buttonMusic->click();
+  step();
+  EXPECT_EQ(stored("bt_music_setting"), 1);
+  EXPECT_TRUE(shown(setting->checkMusic));
+  EXPECT_TRUE(audio->musicPlayer->isPlaying());
+
+  setting->buttonSoundFx->click();
+  step();
+  EXPECT_EQ(stored("bt_sound_setting"), -1);
+  EXPECT_FALSE(shown(setting->checkSoundFx));
+  // Effects are silent from the next one on.
+  audio->PlayOneShot("Victory", 1.0f, 0.0f, nullptr);
+  EXPECT_FALSE(audio->soundPlayer->isPlaying());
+
+  setting->buttonVibration->click();
+  step();
+  EXPECT_EQ(stored("key_config_vibrate"), 0);
+  EXPECT_FALSE(shown(setting->checkVibration));
+  setting->buttonVibration->click();
+  setting->buttonVibration->click();
+  step();
+  EXPECT_EQ(stored("key_config_vibrate"), 0);
+
+  // The next run reads them back, and the marks show them.
+  restartEngine();
+  openGame();
+  EXPECT_EQ(GameManager::MusicSetting(), 1);
+  EXPECT_EQ(GameManager::SoundSetting(), -1);
+  EXPECT_EQ(GameManager::VibrateSetting(), 0);
+  openFromMenu();
+  EXPECT_TRUE(shown(setting->checkMusic));
+  EXPECT_FALSE(shown(setting->checkSoundFx));
+  EXPECT_FALSE(shown(setting->checkVibration));
+}
+
+TEST_F(SettingPopupTest, FromTheMenuItOffersRateAndPausesNothing) {
+  openFromMenu();
+  EXPECT_FALSE(setting->isIngame);
+  EXPECT_TRUE(shown(setting->buttonRating));
+  EXPECT_FALSE(shown(setting->buttonHome));
+  EXPECT_FALSE(shown(setting->buttonRestart));
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  setting->buttonClose->click();
+  step();
+  EXPECT_FALSE(open());
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+}
+
+TEST_F(SettingPopupTest, ThePauseButtonPausesTheMatchUntilThePopupCloses) {
+  // During the countdown the button does nothing.
+  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+  step();
+  ingame->openSetting->click();
+  step();
+  EXPECT_FALSE(open());
+  run(3.0);
+  ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+
+  ingame->openSetting->click();
+  step();
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(setting->isIngame);
+  EXPECT_EQ(game->currentState, GAMESTATE::PAUSE);
+  EXPECT_TRUE(shown(setting->buttonHome));
+  EXPECT_TRUE(shown(setting->buttonRestart));
+  EXPECT_FALSE(shown(setting->buttonRating));
+  const float timer = game->levelTimer;
+  run(2.0);
+  EXPECT_FLOAT_EQ(game->levelTimer, timer);
+
+  setting->buttonClose->click();
+  step();
+  EXPECT_FALSE(open());
+  EXPECT_EQ(game->currentState, GAMESTATE::RUNNING);
+  run(1.0);
+  EXPECT_LT(game->levelTimer, timer - 0.5f);
+}
+
+TEST_F(SettingPopupTest, TheMenusButtonOpensTheMenusKindAfterAMatchOpenedTheOther) {
+  playToFight();
+  ingame->openSetting->click();
+  step();
+  ASSERT_TRUE(setting->isIngame);
+  setting->buttonHome->click();
+  step();
+  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->settingBtn->click();
+  step();
+  ASSERT_TRUE(open());
+  EXPECT_FALSE(setting->isIngame);
+  EXPECT_TRUE(shown(setting->buttonRating));
+  EXPECT_FALSE(shown(setting->buttonHome));
+  setting->buttonClose->click();
+  step();
+  // Closing it resumes no match on the menu.
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+}
+
+TEST_F(SettingPopupTest, HomeLeavesTheMatchForTheMenu) {
+  playToFight();
+  ingame->openSetting->click();
+  step();
+  setting->buttonHome->click();
+  step();
+  EXPECT_FALSE(open());
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  EXPECT_TRUE(ui->GetScreen(ScreenName::MENU)->gameObject().activeSelf());
+  EXPECT_EQ(game->levelController->currentLevel, nullptr);
+}
+
+// Every object out of the match's pools.
+int spawned() {
+  engine::PoolRegistry& pools = engine::PoolRegistry::current();
+  int count = 0;
+  for (const char* name : {"Character", "Item", "Projectile", "FX"}) {
+    if (engine::ObjectPool* pool = pools.find(name)) count += pool->spawnedCount();
+  }
+  return count;
+}
+
+TEST_F(SettingPopupTest, RestartingFiftyTimesLeavesNoPooledObjectBehind) {
+  playToFight();
+  const int oneLevel = spawned();
+  ASSERT_GT(oneLevel, 0);
+  for (int i = 0; i < 50; ++i) {
+    SCOPED_TRACE(i);
+    // Weapon drops lying about when the restart comes.
+    for (int d = 0; d < 4; ++d) game->levelController->SpawnItem({0.0f, 1.0f, 0.0f});
+    ingame->openSetting->click();
+    step();
+    ASSERT_TRUE(open());
+    setting->buttonRestart->click();
+    step();
+    EXPECT_FALSE(open());
+    ASSERT_NE(game->levelController->currentLevel, nullptr);
+    EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 1");
+    EXPECT_EQ(spawned(), oneLevel);
+    run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 0.1);
+    ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  }
+}
+
+// An interstitial network that keeps its ad open until the test closes it.
+class SettingPopupAdTest : public SettingPopupTest {
+ protected:
+  void SetUp() override {
+    SettingPopupTest::SetUp();
+    scene().create("AdsProcessCB").add<AdsProcessCB>();
+    auto& startUp = scene().create("SDKManager").add<rodove::sdk::SDKManager>();
+    startUp.counSessionGame = 1;
+    startUp.flagNewDay = false;
+    rodove::sdk::PrefsBase& prefs = rodove::sdk::PrefsBase::Instance();
+    prefs.setInt("cf_fullDeltatime", 0);
+    prefs.setString("cf_step_full", "cir:0");
+    ads_fakes::FakeAdsScript script;
+    script.fullShow = ads_fakes::ShowAnswer::StaysOpen;
+    network = &scene().create("adapter").add<ads_fakes::FakeAdsAdapter>(
+        rodove::sdk::AdsHelper::kAdmob, script);
+    engine::GameObject& object = scene().create("AdsHelper", nullptr, false);
+    auto& facade = object.add<rodove::sdk::AdsHelper>();
+    facade.adsAdmobMy = network;
+    network->advhelper = &facade;
+    object.setActive(true);
+    step();
+    network->setFullLoaded(true);
+  }
+  ads_fakes::FakeAdsAdapter* network = nullptr;
+};
+
+TEST_F(SettingPopupAdTest, RestartLetsTheLevelGoBeforeTheInterstitialShows) {
+  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+  step();
+  ASSERT_EQ(network->fullShowCalls, 1);
+  network->endFull();
+  run(3.0);
+  ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  ASSERT_GT(spawned(), 0);
+
+  network->setFullLoaded(true);
+  ingame->openSetting->click();
+  step();
+  setting->buttonRestart->click();
+  step();
+  ASSERT_EQ(network->fullShowCalls, 2);
+  // While the ad is up, nothing of the old level stands.
+  EXPECT_EQ(game->levelController->currentLevel, nullptr);
+  EXPECT_EQ(spawned(), 0);
+  network->endFull();
+  run(0.5);
+  ASSERT_NE(game->levelController->currentLevel, nullptr);
+  EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 1");
+  EXPECT_GT(spawned(), 0);
+}
+
+}  // namespace
