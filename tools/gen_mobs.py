@@ -219,7 +219,7 @@ def template(kind, cls, fig, weapon, speed, attack_speed, offset_view, view_boun
         "body": {"layer": "Fighter", "gravityScale": 3.0, "mass": 1.0,
                  "capsule": {"size": [min(size[0], 0.8), size[1]], "offset": offset,
                              "friction": 0.0}},
-        "hitCollider": {"layer": "Enemy", "size": size, "offset": offset},
+        "hitCollider": {"layer": "Mob", "size": size, "offset": offset},
         "senses": {"footOffset": 0.2, "groundRayDistance": 0.2, "groundLayer": ["Ground"],
                    "groundAheadRayOffset": [size[0] * 0.6, 0.1],
                    "wallRayOffset": [0.0, offset[1]]},

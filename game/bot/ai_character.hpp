@@ -111,6 +111,8 @@ class AICharacter : public Controller, public IEquipable, public engine::Poolabl
   void OnTakeDamage(DamageInfo info) override;
   void Die(bool deactiveCharacter) override;
   void OnKillObject(int scoreReward) override;
+  // Its swings hit what it sees.
+  engine::LayerMask TargetLayers() const override { return layerTarget; }
   void Pause() override;
   void Resume() override;
   // IEquipable: weapon drops hand theirs over here.

@@ -40,8 +40,8 @@ void BotTemplate::Assemble(engine::Scene& scene, AICharacter& bot, std::string_v
   bot.offsetView = numbers.vec2("offsetView", bot.offsetView);
   bot.viewBounds = numbers.vec2("viewBounds", bot.viewBounds);
   const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
-  bot.layerTarget =
-      numbers.layerMask("layerTarget", bit(GameLayers::kPlayer) | bit(GameLayers::kEnemy));
+  bot.layerTarget = numbers.layerMask(
+      "layerTarget", bit(GameLayers::kPlayer) | bit(GameLayers::kEnemy) | bit(GameLayers::kMob));
   bot.groundLayer = numbers.layerMask("groundLayer", bit(GameLayers::kGround));
 
   auto& character = BuildModel<Character>(scene, bot, ReadModelSettings(data.child("model")));

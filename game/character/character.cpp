@@ -17,6 +17,11 @@ namespace Battle {
 void Character::Initialize(Controller* owner) {
   AnimatorHandle::Initialize(owner);
   spine = gameObject().get<engine::SkeletonFigure>();
+  BindClipEvents();
+  ResetAnimator();
+}
+
+void Character::BindClipEvents() {
   if (animator && !eventsBound_) {
     eventsBound_ = true;
     ResetState::Register(*animator);
@@ -28,7 +33,6 @@ void Character::Initialize(Controller* owner) {
       ActiveCombo();
     });
   }
-  ResetAnimator();
 }
 
 void Character::ResetAnimator() {

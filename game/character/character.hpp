@@ -53,6 +53,11 @@ class Character : public AnimatorHandle {
   void ActiveCombo();
   void DeactiveCombo();
 
+ protected:
+  // Routes the attack clips' "TriggerSkill" and "ActiveCombo" events and the state
+  // behaviours to this model; once per model, whichever initialisation calls it.
+  void BindClipEvents();
+
  private:
   void PlayMoveSet(int index);
   // The event comes from a state its layer is fading away from.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/physics/layers.hpp"
 #include "game/character/character_stats.hpp"
 #include "game/character/character_type.hpp"
 #include "game/character/damage_info.hpp"
@@ -42,6 +43,10 @@ class Controller : public engine::Component {
   virtual void Resume();
   // On the attacker, when its hit killed.
   virtual void OnKillObject(int scoreReward) = 0;
+  // What this fighter's hand weapons hit; 0 leaves it to the weapon's own mask. Fighters
+  // that choose whom they fight (bots, mobs) give their sight's layers, so a weapon template
+  // that every kind shares never reaches a kind its wielder spares.
+  virtual engine::LayerMask TargetLayers() const { return 0; }
 
   // Replaces the stats, at full health.
   void ApplyNewStats(const CharacterStats& newStats);

@@ -10,9 +10,12 @@ struct GameLayers {
   // The solid bodies of all fighters; they pass through each other.
   static constexpr const char* kFighter = "Fighter";
   // The hit colliders of the player and of its enemies (triggers on the Combat object); they
-  // touch neither the ground, nor fighters' bodies, nor each other.
+  // touch neither the ground, nor fighters' bodies, nor each other (kMob neither).
   static constexpr const char* kPlayer = "Player";
   static constexpr const char* kEnemy = "Enemy";
+  // The level mobs' hit colliders, apart from the bots' so that a mob's sight and swings
+  // can leave its own kind out by mask.
+  static constexpr const char* kMob = "Mob";
   static constexpr const char* kItem = "Item";
   static constexpr const char* kProjectile = "Projectile";
   static constexpr const char* kHazard = "Hazard";

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -22,9 +24,21 @@ namespace Battle {
 namespace {
 
 constexpr float kDamageNumberHeight = 2.0f;
-// The flat figure turns by its horizontal scale, this share of the way to the facing each
-// frame, so a turn about reads as a short turn rather than a snap.
+// The yaw moves this share of the way to the facing's yaw each frame: a turn about takes a
+// few frames and slows as it ends.
 constexpr float kTurnShare = 0.2f;
+
+float YawOf(int facing) {
+  return facing > 0 ? Enemy::kYawFacingRight : Enemy::kYawFacingLeft;
+}
+
+// The flat figure seen at that yaw: its width is the sine (the profile is full width, a view
+// from the front is edge-on), mirrored when the model looks left. 110 degrees shows 94 % of
+// the figure facing right, 240 degrees 87 % facing left.
+void ShowYaw(AnimatorHandle& model, float yaw) {
+  glm::vec3& scale = model.transform().localScale;
+  scale.x = std::sin(glm::radians(yaw)) * std::fabs(scale.y);
+}
 
 }  // namespace
 
@@ -34,6 +48,7 @@ void Enemy::Initialize() {
   character = dynamic_cast<Character*>(animatorHandle);
   stats.currentHealth = stats.health;
   isActive = false;
+  FaceModel();
 }
 
 void Enemy::LogicUpdate() {
@@ -52,9 +67,13 @@ void Enemy::LogicUpdate() {
 }
 
 void Enemy::TurnModel() {
-  if (!animatorHandle) return;
-  glm::vec3& scale = animatorHandle->transform().localScale;
-  scale.x += (static_cast<float>(Facing()) - scale.x) * kTurnShare;
+  modelYaw += (YawOf(Facing()) - modelYaw) * kTurnShare;
+  if (animatorHandle) ShowYaw(*animatorHandle, modelYaw);
+}
+
+void Enemy::FaceModel() {
+  modelYaw = YawOf(Facing());
+  if (animatorHandle) ShowYaw(*animatorHandle, modelYaw);
 }
 
 void Enemy::PhysicUpdate() {

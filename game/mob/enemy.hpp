@@ -32,6 +32,11 @@ class Enemy : public Controller, public engine::Poolable {
   Character* character = nullptr;
   StateMachine stateMachine;
   State* currentState() const { return stateMachine.currentState; }
+  // The model's turn about the vertical axis, degrees: 0 faces the viewer, 90 profile to the
+  // right, 270 to the left. It rests at a three-quarter view of the facing.
+  float modelYaw = kYawFacingRight;
+  static constexpr float kYawFacingRight = 110.0f;
+  static constexpr float kYawFacingLeft = 240.0f;
 
   // Each time the mob is taken from the pool, before the spawner gives it its stats: sets it
   // up inactive, waiting for Active.
@@ -56,8 +61,10 @@ class Enemy : public Controller, public engine::Poolable {
  protected:
   void update() override { LogicUpdate(); }
   void fixedUpdate() override { PhysicUpdate(); }
-  // The model's turn towards the facing, a step a frame.
+  // The model's yaw a step a frame towards the facing's three-quarter view.
   void TurnModel();
+  // The yaw of the facing at once (a mob fresh from the pool does not turn on the spot).
+  void FaceModel();
 };
 
 }  // namespace Battle

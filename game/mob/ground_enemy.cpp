@@ -68,8 +68,8 @@ void GroundEnemy::Active() {
 
 void GroundEnemy::OnTakeDamage(DamageInfo info) {
   if (!isActive) return;
-  // Mobs share the weapon templates, whose masks take in every enemy: a mob's swing that
-  // finds another mob does it no harm.
+  // A mob's swings never reach another mob (they hit what the mob sees), but its arrows and
+  // bombs share the projectile templates, which touch every fighter: those do it no harm.
   if (info.characterType == CharacterType::Mob) return;
   if (ReactsToHits()) {
     Enemy::OnTakeDamage(info);

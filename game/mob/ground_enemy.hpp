@@ -45,6 +45,8 @@ class GroundEnemy : public Enemy {
   void OnTakeDamage(DamageInfo info) override;
   void Die(bool deactiveCharacter) override;
   void OnKillObject(int) override {}
+  // Its swings hit what it sees: never another mob.
+  engine::LayerMask TargetLayers() const override { return layerTarget; }
 
   // Clears the buffer; then up to 3 colliders on layerTarget in the view box, with the mob's
   // own hit collider and those of other mobs emptied.

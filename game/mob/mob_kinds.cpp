@@ -1,20 +1,49 @@
 #include "game/mob/mob_kinds.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "game/character/fighter_kit.hpp"
 #include "game/mob/creeper.hpp"
+#include "game/mob/enemy_animator.hpp"
 #include "game/mob/ground_enemy.hpp"
 #include "game/mob/kong.hpp"
 #include "game/mob/piglet.hpp"
 #include "game/mob/skeleton.hpp"
+#include "game/mob/skeleton_animator.hpp"
 
 namespace Battle {
+namespace {
 
-GroundEnemy* AddMobController(engine::GameObject& object, std::string_view className) {
-  if (className == "GroundEnemy") return &object.add<GroundEnemy>();
-  if (className == "Creeper") return &object.add<Creeper>();
-  if (className == "Kong") return &object.add<Kong>();
-  if (className == "Piglet") return &object.add<Piglet>();
-  if (className == "Skeleton") return &object.add<Skeleton>();
+template <class Mob>
+GroundEnemy& addController(engine::GameObject& root) {
+  return root.add<Mob>();
+}
+
+// The walking mobs' model equips its default weapon at every initialisation.
+Character& enemyModel(engine::Scene& scene, GroundEnemy& mob, const ModelSettings& model) {
+  return BuildModel<EnemyAnimator>(scene, mob, model);
+}
+
+// The sentry's model is handed its weapon here, once: it never equips one itself.
+Character& skeletonModel(engine::Scene& scene, GroundEnemy& mob, const ModelSettings& model) {
+  SkeletonAnimator& handle = BuildModel<SkeletonAnimator>(scene, mob, model);
+  handle.EquipWeapon(handle.defaultWeapon);
+  return handle;
+}
+
+constexpr MobClass kClasses[] = {
+    {"GroundEnemy", &addController<GroundEnemy>, &enemyModel},
+    {"Creeper", &addController<Creeper>, &enemyModel},
+    {"Kong", &addController<Kong>, &enemyModel},
+    {"Piglet", &addController<Piglet>, &enemyModel},
+    {"Skeleton", &addController<Skeleton>, &skeletonModel},
+};
+
+}  // namespace
+
+const MobClass* FindMobClass(std::string_view className) {
+  for (const MobClass& c : kClasses) {
+    if (c.name == className) return &c;
+  }
   return nullptr;
 }
 

@@ -4,14 +4,25 @@
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 namespace Battle {
 
+class Character;
 class GroundEnemy;
+struct ModelSettings;
 
-// Adds the mob controller a template's "class" names ("GroundEnemy", "Creeper", "Kong",
-// "Piglet", "Skeleton") to the object; null for a name the game has no class for.
-GroundEnemy* AddMobController(engine::GameObject& object, std::string_view className);
+// A mob class a template can name in its "class": how its controller and its model are made.
+struct MobClass {
+  std::string_view name;
+  GroundEnemy& (*addController)(engine::GameObject& root);
+  // The model under the controller, with its animator handle.
+  Character& (*buildModel)(engine::Scene& scene, GroundEnemy& mob, const ModelSettings& model);
+};
+
+// The class of that name ("GroundEnemy", "Creeper", "Kong", "Piglet", "Skeleton"); null for a
+// name the game has no class for.
+const MobClass* FindMobClass(std::string_view className);
 
 }  // namespace Battle

@@ -14,7 +14,6 @@
 #include "game/common/game_layers.hpp"
 #include "game/common/sprite_bar.hpp"
 #include "game/common/world_bar.hpp"
-#include "game/mob/enemy_animator.hpp"
 #include "game/mob/ground_enemy.hpp"
 #include "game/mob/mob_kinds.hpp"
 
@@ -33,12 +32,13 @@ GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
   const engine::ContentRecord data = engine::ContentRecord::load(contentPath(kind));
   // Built inactive and woken at the end, so every part wakes with its numbers in place.
   engine::GameObject& root = scene.create(std::string(kind), parent, false);
-  GroundEnemy* mob = AddMobController(root, data.text("class", "GroundEnemy"));
-  if (!mob) {
+  const MobClass* mobClass = FindMobClass(data.text("class", "GroundEnemy"));
+  if (!mobClass) {
     engine::logError("mobs: \"" + std::string(kind) + "\" names no mob class; none built");
     scene.destroy(root);
     return nullptr;
   }
+  GroundEnemy* mob = &mobClass->addController(root);
   BuildCore(scene, *mob, ReadCoreSettings(data));
   const engine::ContentRecord numbers = data.child("controller");
   mob->speed = numbers.number("speed", mob->speed);
@@ -54,7 +54,7 @@ GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
     engine::logError("content " + contentPath(kind) +
                      ": the mob has no \"defaultWeapon\"; it fights with the model's bare hands");
   }
-  BuildModel<EnemyAnimator>(scene, *mob, ReadModelSettings(model));
+  mobClass->buildModel(scene, *mob, ReadModelSettings(model));
   const engine::ContentRecord hit = data.child("hitEffect");
   mob->hitFX = &BuildEffect(scene, root.transform(), "HitEffect", hit.vec2("offset", {0.0f, 1.0f}),
                             hit.particles("particles"));

@@ -20,8 +20,12 @@ void Melee::TriggerSkill(Controller& controller, int indexSkill) {
       wielder + glm::vec2(offsetBox.x * static_cast<float>(FacingOf(controller)), offsetBox.y);
   // A fresh buffer each swing, on the stack: one swing allocates nothing.
   std::array<engine::Collider*, kMaxVictims> found{};
+  // The wielder's targets first: a mob's fist, shared with the bots, must not even push
+  // another mob.
+  const engine::LayerMask wielderTargets = controller.TargetLayers();
+  const engine::LayerMask mask = wielderTargets ? wielderTargets : targetLayer;
   const int count =
-      engine::PhysicsWorld::instance().overlapBox(centre, sizeDamageBox, 0.0f, targetLayer, found);
+      engine::PhysicsWorld::instance().overlapBox(centre, sizeDamageBox, 0.0f, mask, found);
   for (int i = 0; i < count; ++i) {
     if (IDamage* receiver = found[static_cast<std::size_t>(i)]->gameObject().get<IDamage>()) {
       receiver->TakeDamage(*hit);

@@ -5,11 +5,13 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/bot/ai_character.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/character/character.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/core.hpp"
 #include "game/character/fighter_animation.hpp"
+#include "game/character/movement.hpp"
 #include "game/character/weapon.hpp"
 #include "game/mob/basic_attack_state.hpp"
 #include "game/mob/creeper.hpp"
@@ -192,6 +194,81 @@ TEST_F(GroundEnemyTest, AMobFreedWithItsLevelBeforeItsReturnIsNotHandedOutAgain)
   EXPECT_FALSE(pool().owns(*dead) && pool().isSpawned(*dead));
   GroundEnemy& next = spawnMob("Zombie", {0.0f, 0.0f});
   EXPECT_NE(&next.gameObject(), dead);
+}
+
+}  // namespace
+
+namespace {
+
+// A swing of a wielder's own weapon (the template's first combo step), as its clip would
+// raise it.
+void swing(Battle::Controller& wielder) {
+  auto& model = *static_cast<Battle::Character*>(wielder.animatorHandle);
+  ASSERT_NE(model.currentWeapon, nullptr);
+  model.currentWeapon->TriggerSkill(wielder, 0);
+}
+
+class MobSwingTest : public MobFixture {};
+
+TEST_F(MobSwingTest, AMobsSwingNeverPushesOrStunsAnotherMobButHitsEveryoneElse) {
+  struct Row {
+    const char* wielder;  // a mob kind, or "Player" for a fighter that takes the weapon's mask
+    bool mobHit;
+  };
+  const Row rows[] = {{"Zombie", false}, {"Pigman", false}, {"Enderman", false}, {"Player", true}};
+  float x = 0.0f;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.wielder);
+    x += 40.0f;
+    Battle::Controller* wielder = nullptr;
+    if (std::string(row.wielder) == "Player") {
+      battle_test::FighterOptions o = battle_test::holding("Weapon/Fist");
+      o.position = {x, 0.0f};
+      o.hitLayer = Battle::GameLayers::kPlayer;
+      TestFighter& fighter = battle_test::makeFighter(scene(), o);
+      fighter.model().EquipWeapon("");
+      wielder = &fighter;
+    } else {
+      wielder = &spawnMob(row.wielder, {x, 0.0f}, 1, false);
+    }
+    // In play but without a state: only the swing can move it.
+    GroundEnemy& mob = spawnMob("Spider", {x + 0.7f, 0.0f});
+    mob.stateMachine.Clear();
+    // A bot's hit collider is on the enemies' layer, the player's on its own.
+    TestFighter& bot = battle_test::makeFighter(scene(), battle_test::atPosition(x + 0.7f, 0.0f));
+    TestFighter& player = target(x + 0.7f);
+    step();
+    swing(*wielder);
+    EXPECT_EQ(mob.isStunning, row.mobHit);
+    EXPECT_EQ(mob.stats.currentHealth < mob.stats.health, row.mobHit);
+    if (!row.mobHit) {
+      EXPECT_EQ(mob.core->movement->workSpace, glm::vec2(0.0f));
+    }
+    EXPECT_EQ(bot.reactions.size(), 1u);
+    EXPECT_EQ(player.reactions.size(), 1u);
+  }
+}
+
+TEST_F(MobSwingTest, ABotsSwingHitsMobsAndBots) {
+  auto* bot = engine::PoolRegistry::current()
+                  .pool(Battle::BotTemplate::kPool)
+                  .spawn(Battle::BotTemplate::kTemplateName, {0.0f, 0.0f, 0.0f})
+                  ->get<Battle::Controller>();
+  auto& ai = static_cast<Battle::AICharacter&>(*bot);
+  ai.Initialize();
+  Battle::CharacterStats stats;
+  stats.health = 100.0f;
+  stats.damage = 20;
+  ai.ApplyNewStats(stats);
+  ai.Active();
+  if (ai.Facing() != 1) ai.Turn();
+  GroundEnemy& mob = spawnMob("Zombie", {0.7f, 0.0f});
+  TestFighter& otherBot = battle_test::makeFighter(scene(), battle_test::atPosition(0.7f, 0.0f));
+  step();
+  swing(ai);
+  EXPECT_TRUE(mob.isStunning);
+  EXPECT_LT(mob.stats.currentHealth, mob.stats.health);
+  EXPECT_EQ(otherBot.reactions.size(), 1u);
 }
 
 }  // namespace

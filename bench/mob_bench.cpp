@@ -1,0 +1,193 @@
+// One frame (one physics step of 0.02 s) of a level with twenty mobs: zombies, endermen,
+// pigmen, piglets, spiders, skeletons, bombers and Kongs, two of each kind and a few more,
+// patrolling a floor with two platforms, chasing the player who stands in the middle and
+// swinging, shooting and charging at it. The engine's frame is measured against a bare Box2D
+// world stepping the same twenty-one bodies between the same boxes. Creepers are left out:
+// their attack is their death, and the figure is of a level that keeps its mobs.
+//
+// The mobs' own ticks must allocate nothing (the view box uses its 3-slot buffer): every
+// allocation is counted (the global operator new is replaced in the counter) and
+// BM_MobAllocations fails when a mob's frame or physics step made any over 1,000 frames once
+// the fight runs. There the mobs' ticks are called by the benchmark itself, inside a counting
+// scope, in the engine's order (physics step work before the world steps, frame work after);
+// the engine's own calls of them are switched off. The sound setting is off there: the
+// headless sound device logs every sound started (for tests), and those are its allocations.
+
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "bench/support/allocation_counter.hpp"
+#include "bench/support/bare_world.hpp"
+#include "bench/support/headless_engine.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/layers.hpp"
+#include "game/character/character_stats.hpp"
+#include "game/common/audio_manager.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/mob/ground_enemy.hpp"
+#include "game/mob/mob_template.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/player_manager.hpp"
+#include "game/player/player_template.hpp"
+#include "game/weapon/weapon_templates.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/game_manager.hpp"
+
+namespace {
+
+constexpr int kMobs = 20;
+constexpr float kStep = 0.02f;
+constexpr float kSpacing = 2.6f;
+constexpr float kArenaHalfWidth = 28.0f;
+// Fighters that never die: the figure is of twenty mobs fighting, not of a level emptying.
+constexpr float kMobHealth = 1.0e9f;
+constexpr int kSettleFrames = 300;
+constexpr int kCountedFrames = 1000;
+
+const char* const kKinds[] = {"Zombie", "Enderman", "Pigman",         "Piglet",
+                              "Spider", "Skeleton", "SkeletonBomber", "Kong"};
+
+struct Box {
+  glm::vec2 center;
+  glm::vec2 size;
+};
+const Box kBoxes[] = {{{0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f}},
+                      {{-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f}},
+                      {{kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f}},
+                      {{-14.0f, 2.8f}, {8.0f, 0.4f}},
+                      {{14.0f, 2.8f}, {8.0f, 0.4f}}};
+
+// Spread over the floor, none on the player's spot.
+float mobX(int i) {
+  return (static_cast<float>(i) - kMobs / 2) * kSpacing + 1.3f;
+}
+
+class MobScene {
+ public:
+  explicit MobScene(bool sound = true) {
+    Battle::GameManager::SoundSetting(sound ? 1 : -1);
+    engine::Random::seed(42);
+    Battle::GameLayers::Register();
+    Battle::PlayerTemplate::Register();
+    Battle::registerWeaponTemplates();
+    Battle::MobTemplate::Register();
+    engine::Scene& scene = host_.scene();
+    Battle::DataManager::CreateInScene(scene).LoadData();
+    scene.create("GameManager").add<Battle::GameManager>().currentState =
+        Battle::GAMESTATE::RUNNING;
+    Battle::AudioManager::CreateInScene(scene);
+    for (const Box& box : kBoxes) {
+      engine::GameObject& o = scene.create("Ground");
+      o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
+      o.transform().localPosition = {box.center.x, box.center.y, 0.0f};
+      o.add<engine::BoxCollider>(engine::BoxShape{.size = box.size});
+    }
+    Battle::PlayerManager& player = Battle::PlayerTemplate::Build(scene);
+    player.Initialize();
+    player.OnPlayLevel({0.0f, 0.0f, 0.0f});
+    // The player takes every hit and lives on: the mobs keep fighting for the whole run.
+    Battle::CharacterStats tough = player.playerController->stats;
+    tough.health = kMobHealth;
+    player.playerController->ApplyNewStats(tough);
+    for (int i = 0; i < kMobs; ++i) buildMob(scene, i);
+    for (int i = 0; i < kSettleFrames; ++i) host_.engine().step(kStep);
+  }
+  engine::Engine& engine() { return host_.engine(); }
+
+  // The mobs' ticks leave the engine's loop: the caller runs them (see the file's comment).
+  void takeOverMobTicks() {
+    for (Battle::GroundEnemy* mob : mobs_) mob->setEnabled(false);
+  }
+  void countedFrame() {
+    {
+      bench_support::CountingScope scope;
+      for (Battle::GroundEnemy* mob : mobs_) mob->PhysicUpdate();
+    }
+    host_.engine().step(kStep);
+    bench_support::CountingScope scope;
+    for (Battle::GroundEnemy* mob : mobs_) mob->LogicUpdate();
+  }
+
+ private:
+  void buildMob(engine::Scene& scene, int i) {
+    const char* kind = kKinds[i % std::size(kKinds)];
+    Battle::GroundEnemy* mob = Battle::MobTemplate::Build(scene, kind);
+    if (!mob) std::abort();
+    mob->transform().setPosition({mobX(i), 0.0f, 0.0f});
+    mob->Initialize();
+    Battle::CharacterStats stats;
+    stats.InitializeStats(Battle::Stats());
+    stats.health = kMobHealth;
+    mob->ApplyNewStats(stats);
+    if (i % 2 == 1) mob->Turn();
+    mob->Active();
+    mobs_.push_back(mob);
+  }
+
+  bench_support::HeadlessEngine host_;
+  std::vector<Battle::GroundEnemy*> mobs_;
+};
+
+void BM_MobFrame(benchmark::State& state) {
+  MobScene scene;
+  for (auto _ : state) scene.engine().step(kStep);
+}
+BENCHMARK(BM_MobFrame);
+
+void BM_MobAllocations(benchmark::State& state) {
+  MobScene scene(false);
+  scene.takeOverMobTicks();
+  long long mobAllocations = 0;
+  long long frameAllocations = 0;
+  for (auto _ : state) {
+    const long long mobsBefore = bench_support::scopedAllocationCount();
+    const long long allBefore = bench_support::allocationCount();
+    for (int i = 0; i < kCountedFrames; ++i) scene.countedFrame();
+    mobAllocations += bench_support::scopedAllocationCount() - mobsBefore;
+    frameAllocations += bench_support::allocationCount() - allBefore;
+  }
+  const double frames = static_cast<double>(kCountedFrames) * state.iterations();
+  state.counters["mob_tick_allocs_per_frame"] = static_cast<double>(mobAllocations) / frames;
+  state.counters["engine_allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
+  if (mobAllocations != 0) state.SkipWithError("a mob's own tick allocated");
+}
+BENCHMARK(BM_MobAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_BareBox2DMobs(benchmark::State& state) {
+  b2World world(b2Vec2(0.0f, -9.81f));
+  world.SetAllowSleeping(false);  // as the engine's world
+  for (const Box& box : kBoxes) {
+    bench_support::bareBox(world, {box.center.x, box.center.y},
+                           {box.size.x * 0.5f, box.size.y * 0.5f});
+  }
+  b2Body* bodies[kMobs + 1];
+  float facing[kMobs + 1];
+  for (int i = 0; i < kMobs; ++i) {
+    bodies[i] = bench_support::bareFighter(world, b2Vec2(mobX(i), 0.0f));
+    facing[i] = i % 2 == 1 ? -1.0f : 1.0f;
+  }
+  bodies[kMobs] = bench_support::bareFighter(world, b2Vec2(0.0f, 0.0f));
+  facing[kMobs] = 0.0f;
+  auto frame = [&] {
+    for (int i = 0; i <= kMobs; ++i) {
+      const float x = bodies[i]->GetPosition().x;
+      if (x > kArenaHalfWidth - 1.0f) facing[i] = -1.0f;
+      if (x < -kArenaHalfWidth + 1.0f) facing[i] = 1.0f;
+      bodies[i]->SetLinearVelocity(b2Vec2(4.0f * facing[i], bodies[i]->GetLinearVelocity().y));
+    }
+    world.Step(kStep, 8, 3);
+  };
+  for (int i = 0; i < kSettleFrames; ++i) frame();
+  for (auto _ : state) frame();
+}
+BENCHMARK(BM_BareBox2DMobs);
+
+}  // namespace
+
+BENCHMARK_MAIN();
