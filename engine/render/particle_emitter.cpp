@@ -16,6 +16,18 @@
 namespace engine {
 namespace {
 
+// Every emitter on `object` and below it (inactive ones too), depth-first in child order,
+// without gathering them first: a fighter's hit effect plays on every hit it takes, and a hit
+// must not allocate.
+template <class Fn>
+void forEachEmitter(const GameObject& object, const Fn& fn) {
+  for (const auto& c : object.components()) {
+    if (auto* e = dynamic_cast<ParticleEmitter*>(c.get()); e && !e->isDestroyed()) fn(*e);
+  }
+  for (const Transform* child : object.transform().children())
+    forEachEmitter(child->gameObject(), fn);
+}
+
 float lerp(float a, float b, float t) {
   return a + (b - a) * t;
 }
@@ -50,9 +62,9 @@ float ParticleEmitter::random(float min, float max) {
 
 void ParticleEmitter::play(bool withChildren) {
   if (withChildren) {
-    for (ParticleEmitter* e : gameObject().getAllInChildren<ParticleEmitter>(true)) {
-      if (e != this) e->play(false);
-    }
+    forEachEmitter(gameObject(), [this](ParticleEmitter& e) {
+      if (&e != this) e.play(false);
+    });
   }
   emitting_ = true;
   played_ = true;
@@ -63,9 +75,9 @@ void ParticleEmitter::play(bool withChildren) {
 
 void ParticleEmitter::stop(bool withChildren, bool clearParticles) {
   if (withChildren) {
-    for (ParticleEmitter* e : gameObject().getAllInChildren<ParticleEmitter>(true)) {
-      if (e != this) e->stop(false, clearParticles);
-    }
+    forEachEmitter(gameObject(), [this, clearParticles](ParticleEmitter& e) {
+      if (&e != this) e.stop(false, clearParticles);
+    });
   }
   emitting_ = false;
   if (clearParticles) particles_.clear();
