@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/assets/pool_registry.hpp"
+#include "engine/core/component_type.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
@@ -22,7 +23,7 @@ namespace {
 template <class Fn>
 void forEachEmitter(const GameObject& object, const Fn& fn) {
   for (const auto& c : object.components()) {
-    if (auto* e = dynamic_cast<ParticleEmitter*>(c.get()); e && !e->isDestroyed()) fn(*e);
+    if (auto* e = componentCast<ParticleEmitter>(c.get()); e && !e->isDestroyed()) fn(*e);
   }
   for (const Transform* child : object.transform().children())
     forEachEmitter(child->gameObject(), fn);
