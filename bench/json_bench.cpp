@@ -1,14 +1,32 @@
-// The SDK's JSON reader against nlohmann's ordered parser on the same texts: one the size
-// of a remote configuration (a few tens of KB) and one of a few MB.
+// The SDK's JSON reader against its peers on the same texts: a remote configuration
+// (about 50 KB), 5 MB of numbers, 5 MB of strings and the humanoid skeleton asset. The
+// peers are RapidJSON's strict DOM with the reader's guarantees (full-precision numbers,
+// validated UTF-8), simdjson's DOM and nlohmann's ordered parser. RapidJSON and simdjson
+// are optional: without them their rows are missing. The table at the end gives each
+// text's time against RapidJSON's (at most 1.0 is the goal).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#if DUNVALE_HAVE_RAPIDJSON
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#endif
+#if DUNVALE_HAVE_SIMDJSON
+#include <simdjson.h>
+#endif
 
+#include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "sdk/core/json/json_decoder.hpp"
 
@@ -79,9 +97,94 @@ const std::string& configText() {
   return text;
 }
 
-const std::string& largeText() {
-  static const std::string text = makeConfig(2500, 4000);
+// A list of rows of numbers as measurements and tables hold them: integers, fixed-point
+// values, full-precision doubles and exponents, with a few negative.
+const std::string& numbersText() {
+  static const std::string text = [] {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::string out = "[\n";
+    for (int row = 0; out.size() < 5'000'000; ++row) {
+      out += row ? ",\n  [" : "  [";
+      for (int i = 0; i < 16; ++i) {
+        if (i) out += ", ";
+        double sign = random() % 5 == 0 ? -1.0 : 1.0;
+        switch (random() % 4) {
+          case 0:
+            out += fmt::format("{}", static_cast<long long>(random() % 100000) - 500);
+            break;
+          case 1:
+            out += fmt::format("{:.3f}", sign * unit(random) * 1000.0);
+            break;
+          case 2:
+            out += fmt::format("{}", sign * unit(random));  // shortest round-trip form
+            break;
+          default:
+            out += fmt::format("{:e}", sign * unit(random) * 1e30);
+            break;
+        }
+      }
+      out += ']';
+    }
+    out += "\n]\n";
+    return out;
+  }();
   return text;
+}
+
+// A list of records of strings: names, sentences, links, and a share with escapes and
+// non-ASCII characters (raw and escaped).
+const std::string& stringsText() {
+  static const std::string text = [] {
+    std::mt19937 random(11);
+    static const char* kWords[] = {"sword", "bear",   "archer", "level", "coins", "shield",
+                                   "demon", "castle", "arrow",  "gold",  "skin",  "boss"};
+    auto sentence = [&](int words) {
+      std::string s;
+      for (int w = 0; w < words; ++w) {
+        if (w) s += ' ';
+        s += kWords[random() % 12];
+      }
+      return s;
+    };
+    std::string out = "[\n";
+    for (int row = 0; out.size() < 5'000'000; ++row) {
+      out += row ? ",\n" : "";
+      out += fmt::format(
+          "  {{\"id\": \"item_{:06d}\", \"title\": \"{}\", \"text\": \"{}\", \"link\": "
+          "\"https://cdn.example.com/{}/{}.png\"",
+          row, sentence(2 + static_cast<int>(random() % 3)),
+          sentence(8 + static_cast<int>(random() % 24)), sentence(1), row);
+      switch (row % 4) {
+        case 0:
+          out += ", \"note\": \"Line one\\nLine two\\t\\\"quoted\\\" \\u00e9t\\u00e9 \\\\ end\"";
+          break;
+        case 1:
+          out += ", \"note\": \"Épée légendaire — ⚔ дракон 龍 🐉 forged\"";
+          break;
+        default:
+          break;
+      }
+      out += '}';
+    }
+    out += "\n]\n";
+    return out;
+  }();
+  return text;
+}
+
+const std::string& skeletonText() {
+  static const std::string text = [] {
+    std::ifstream file(engine::Resources::assetsDir() / "skeletons" / "humanoid.json",
+                       std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }();
+  return text;
+}
+
+void setBytes(benchmark::State& state, const std::string& text) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["kB"] = static_cast<double>(text.size()) / 1024.0;
 }
 
 void decodeWithReader(benchmark::State& state, const std::string& text) {
@@ -92,8 +195,7 @@ void decodeWithReader(benchmark::State& state, const std::string& text) {
     if (!decoder.errorMessage.empty()) state.SkipWithError(decoder.errorMessage.c_str());
     benchmark::DoNotOptimize(value);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.counters["kB"] = static_cast<double>(text.size()) / 1024.0;
+  setBytes(state, text);
 }
 
 void decodeWithNlohmann(benchmark::State& state, const std::string& text) {
@@ -101,28 +203,112 @@ void decodeWithNlohmann(benchmark::State& state, const std::string& text) {
     nlohmann::ordered_json value = nlohmann::ordered_json::parse(text);
     benchmark::DoNotOptimize(value);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.counters["kB"] = static_cast<double>(text.size()) / 1024.0;
+  setBytes(state, text);
 }
 
-void BM_JsonDecoder_Config(benchmark::State& state) {
-  decodeWithReader(state, configText());
+#if DUNVALE_HAVE_RAPIDJSON
+void decodeWithRapidJson(benchmark::State& state, const std::string& text) {
+  constexpr unsigned kStrict =
+      rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
+  for (auto _ : state) {
+    rapidjson::Document document;
+    document.Parse<kStrict>(text.data(), text.size());
+    if (document.HasParseError()) {
+      state.SkipWithError(rapidjson::GetParseError_En(document.GetParseError()));
+    }
+    benchmark::DoNotOptimize(document);
+  }
+  setBytes(state, text);
 }
-void BM_Nlohmann_Config(benchmark::State& state) {
-  decodeWithNlohmann(state, configText());
+#endif
+
+#if DUNVALE_HAVE_SIMDJSON
+void decodeWithSimdjson(benchmark::State& state, const std::string& text) {
+  // simdjson reads from a padded copy and keeps its parser's buffers between texts, as a
+  // program using it would.
+  simdjson::padded_string padded(text);
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(padded).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson");
+    benchmark::DoNotOptimize(root);
+  }
+  setBytes(state, text);
 }
-void BM_JsonDecoder_Large(benchmark::State& state) {
-  decodeWithReader(state, largeText());
-}
-void BM_Nlohmann_Large(benchmark::State& state) {
-  decodeWithNlohmann(state, largeText());
+#endif
+
+struct Text {
+  const char* name;
+  const std::string& (*text)();
+};
+const Text kTexts[] = {
+    {"Config", configText},
+    {"Numbers", numbersText},
+    {"Strings", stringsText},
+    {"Skeleton", skeletonText},
+};
+
+void registerAll() {
+  struct Peer {
+    const char* name;
+    void (*run)(benchmark::State&, const std::string&);
+  };
+  const Peer peers[] = {
+    {"JsonDecoder", decodeWithReader},
+#if DUNVALE_HAVE_RAPIDJSON
+    {"RapidJson", decodeWithRapidJson},
+#endif
+#if DUNVALE_HAVE_SIMDJSON
+    {"Simdjson", decodeWithSimdjson},
+#endif
+    {"Nlohmann", decodeWithNlohmann},
+  };
+  for (const Text& text : kTexts) {
+    bool large = text.text().size() > 1'000'000;
+    for (const Peer& peer : peers) {
+      auto* bench = benchmark::RegisterBenchmark(
+          fmt::format("BM_{}_{}", peer.name, text.name).c_str(),
+          [run = peer.run, make = text.text](benchmark::State& state) { run(state, make()); });
+      bench->Unit(large ? benchmark::kMillisecond : benchmark::kMicrosecond);
+      if (large) bench->MinTime(0.3);
+    }
+  }
 }
 
-BENCHMARK(BM_JsonDecoder_Config)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Nlohmann_Config)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_JsonDecoder_Large)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Nlohmann_Large)->Unit(benchmark::kMillisecond);
+// The console table as usual, then each text's reader time over RapidJSON's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (!run.error_occurred) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const Text& text : kTexts) {
+      auto reader = times_.find(fmt::format("BM_JsonDecoder_{}", text.name));
+      auto rapid = times_.find(fmt::format("BM_RapidJson_{}", text.name));
+      auto simd = times_.find(fmt::format("BM_Simdjson_{}", text.name));
+      if (reader == times_.end() || rapid == times_.end()) continue;
+      std::printf("JsonDecoder / RapidJSON %-8s %5.2f", text.name, reader->second / rapid->second);
+      if (simd != times_.end()) std::printf("   / simdjson %5.2f", reader->second / simd->second);
+      std::printf("\n");
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  registerAll();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -11,6 +11,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core
 )
+# Only the benchmarks use these (the JSON reader's peers in bench/json_bench); the build and
+# the tests do without them. DUNVALE_BENCH=OFF skips them.
+if [ "${DUNVALE_BENCH:-ON}" != "OFF" ]; then
+  packages+=(rapidjson-dev libsimdjson-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

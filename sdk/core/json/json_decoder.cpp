@@ -1,5 +1,6 @@
 #include "sdk/core/json/json_decoder.hpp"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -30,7 +31,13 @@ JsonValue JsonDecoder::Decode(std::string_view text) {
   errorMessage.clear();
   failed_ = false;
   Lexer lexer(text, parseNumbersAsFloat);
-  JsonValue value = parseValue(lexer, 0);
+  // Room for what a configuration keeps open at once, so the stacks seldom move.
+  openElements_.reserve(64);
+  openMembers_.reserve(64);
+  JsonValue value = parseValue(lexer, lexer.lookAhead(), 0);
+  // What an error left open goes, and a decoder kept for later holds no large buffers.
+  openElements_ = {};
+  openMembers_ = {};
   if (failed_) return JsonValue();
   return value;
 }
@@ -43,8 +50,8 @@ void JsonDecoder::setError(const Lexer& lexer, std::string_view message) {
   errorMessage += std::to_string(lexer.lineNumber);
 }
 
-JsonValue JsonDecoder::parseValue(Lexer& lexer, int depth) {
-  switch (lexer.lookAhead()) {
+JsonValue JsonDecoder::parseValue(Lexer& lexer, Lexer::Token token, int depth) {
+  switch (token) {
     case Lexer::Token::String: {
       std::string text = lexer.parseString();
       if (!lexer.success) {
@@ -62,19 +69,19 @@ JsonValue JsonDecoder::parseValue(Lexer& lexer, int depth) {
       return JsonValue(number);
     }
     case Lexer::Token::CurlyOpen:
-      lexer.nextToken();
+      lexer.pass(token);
       return parseObject(lexer, depth + 1);
     case Lexer::Token::SquaredOpen:
-      lexer.nextToken();
+      lexer.pass(token);
       return parseArray(lexer, depth + 1);
     case Lexer::Token::True:
-      lexer.nextToken();
+      lexer.pass(token);
       return JsonValue(true);
     case Lexer::Token::False:
-      lexer.nextToken();
+      lexer.pass(token);
       return JsonValue(false);
     case Lexer::Token::Null:
-      lexer.nextToken();
+      lexer.pass(token);
       return JsonValue();
     default:
       setError(lexer, kUnableToParseValue);
@@ -87,15 +94,21 @@ JsonValue JsonDecoder::parseObject(Lexer& lexer, int depth) {
     setError(lexer, kNestingTooDeep);
     return JsonValue();
   }
-  JsonMap map;
+  const std::size_t first = openMembers_.size();
   for (;;) {
-    switch (lexer.lookAhead()) {
+    Lexer::Token token = lexer.lookAhead();
+    switch (token) {
       case Lexer::Token::Comma:
-        lexer.nextToken();
+        lexer.pass(token);
         continue;
-      case Lexer::Token::CurlyClose:
-        lexer.nextToken();
-        return JsonValue(std::move(map));
+      case Lexer::Token::CurlyClose: {
+        lexer.pass(token);
+        auto begin = openMembers_.begin() + static_cast<std::ptrdiff_t>(first);
+        std::vector<JsonMember> members(std::make_move_iterator(begin),
+                                        std::make_move_iterator(openMembers_.end()));
+        openMembers_.erase(begin, openMembers_.end());
+        return JsonValue(JsonMap(std::move(members)));
+      }
       case Lexer::Token::None:
         setError(lexer, kInvalidToken);
         return JsonValue();
@@ -113,9 +126,9 @@ JsonValue JsonDecoder::parseObject(Lexer& lexer, int depth) {
       setError(lexer, kExpectedColon);
       return JsonValue();
     }
-    JsonValue value = parseValue(lexer, depth);
+    JsonValue value = parseValue(lexer, lexer.lookAhead(), depth);
     if (failed_) return JsonValue();
-    map.set(std::move(name), std::move(value));
+    openMembers_.emplace_back(std::move(name), std::move(value));
   }
 }
 
@@ -124,24 +137,29 @@ JsonValue JsonDecoder::parseArray(Lexer& lexer, int depth) {
     setError(lexer, kNestingTooDeep);
     return JsonValue();
   }
-  JsonList list;
+  const std::size_t first = openElements_.size();
   for (;;) {
-    switch (lexer.lookAhead()) {
+    Lexer::Token token = lexer.lookAhead();
+    switch (token) {
       case Lexer::Token::Comma:
-        lexer.nextToken();
+        lexer.pass(token);
         continue;
-      case Lexer::Token::SquaredClose:
-        lexer.nextToken();
+      case Lexer::Token::SquaredClose: {
+        lexer.pass(token);
+        auto begin = openElements_.begin() + static_cast<std::ptrdiff_t>(first);
+        JsonList list(std::make_move_iterator(begin), std::make_move_iterator(openElements_.end()));
+        openElements_.erase(begin, openElements_.end());
         return JsonValue(std::move(list));
+      }
       case Lexer::Token::None:
         setError(lexer, kInvalidToken);
         return JsonValue();
       default:
         break;
     }
-    JsonValue value = parseValue(lexer, depth);
+    JsonValue value = parseValue(lexer, token, depth);
     if (failed_) return JsonValue();
-    list.push_back(std::move(value));
+    openElements_.push_back(std::move(value));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk/core/json/json_value.hpp"
 #include "sdk/core/json/lexer.hpp"
@@ -32,12 +33,18 @@ class JsonDecoder {
   bool parseNumbersAsFloat = false;
 
  private:
-  JsonValue parseValue(Lexer& lexer, int depth);
+  // `token` is what lookAhead named at the lexer's position.
+  JsonValue parseValue(Lexer& lexer, Lexer::Token token, int depth);
   JsonValue parseObject(Lexer& lexer, int depth);
   JsonValue parseArray(Lexer& lexer, int depth);
   void setError(const Lexer& lexer, std::string_view message);
 
   bool failed_ = false;
+  // The elements and members of the lists and maps still open, innermost last. Each list or
+  // map is moved out into storage of its exact length when it closes, instead of growing
+  // its own by doubling.
+  std::vector<JsonValue> openElements_;
+  std::vector<JsonMember> openMembers_;
 };
 
 }  // namespace MyJson

@@ -83,19 +83,47 @@ const JsonValue* JsonMap::find(std::string_view name) const {
   return position == kNoPosition ? nullptr : &members_[position].value;
 }
 
-void JsonMap::indexMember(std::size_t position) {
-  std::size_t slot = hashName(members_[position].name) & index_->mask;
-  while (index_->slots[slot] != 0) slot = (slot + 1) & index_->mask;
-  index_->slots[slot] = static_cast<std::uint32_t>(position + 1);
+JsonMap::JsonMap(std::vector<JsonMember> members) noexcept : members_(std::move(members)) {
+  bool distinct = true;
+  if (members_.size() > kLinearLimit) {
+    distinct = rebuildIndex();
+  } else {
+    for (std::size_t i = 1; distinct && i < members_.size(); ++i) {
+      for (std::size_t k = 0; k < i; ++k) {
+        if (members_[k].name == members_[i].name) {
+          distinct = false;
+          break;
+        }
+      }
+    }
+  }
+  if (distinct) return;
+  // Rare: a repeated name. Setting them one by one keeps the first place and the last value.
+  JsonMap unique;
+  for (JsonMember& member : members_) unique.set(std::move(member.name), std::move(member.value));
+  *this = std::move(unique);
 }
 
-void JsonMap::rebuildIndex() {
+bool JsonMap::indexMember(std::size_t position) {
+  const std::string& name = members_[position].name;
+  std::size_t slot = hashName(name) & index_->mask;
+  while (std::uint32_t entry = index_->slots[slot]) {
+    if (members_[entry - 1].name == name) return false;
+    slot = (slot + 1) & index_->mask;
+  }
+  index_->slots[slot] = static_cast<std::uint32_t>(position + 1);
+  return true;
+}
+
+bool JsonMap::rebuildIndex() {
   std::size_t capacity = 16;
   while (capacity < members_.size() * 2) capacity *= 2;
   if (!index_) index_ = std::make_unique<Index>();
   index_->slots.assign(capacity, 0);
   index_->mask = capacity - 1;
-  for (std::size_t i = 0; i < members_.size(); ++i) indexMember(i);
+  bool distinct = true;
+  for (std::size_t i = 0; i < members_.size(); ++i) distinct = indexMember(i) && distinct;
+  return distinct;
 }
 
 void JsonMap::set(std::string name, JsonValue value) {
@@ -112,22 +140,7 @@ void JsonMap::set(std::string name, JsonValue value) {
   }
 }
 
-JsonValue::JsonValue() noexcept = default;
-JsonValue::JsonValue(std::nullptr_t) noexcept {}
-JsonValue::JsonValue(bool value) noexcept : data_(std::in_place_type<bool>, value) {}
-JsonValue::JsonValue(double value) noexcept : data_(std::in_place_type<double>, value) {}
-JsonValue::JsonValue(std::string value) noexcept
-    : data_(std::in_place_type<std::string>, std::move(value)) {}
 JsonValue::JsonValue(const char* value) : JsonValue(std::string(value ? value : "")) {}
-JsonValue::JsonValue(JsonMap value) noexcept
-    : data_(std::in_place_type<JsonMap>, std::move(value)) {}
-JsonValue::JsonValue(JsonList value) noexcept
-    : data_(std::in_place_type<JsonList>, std::move(value)) {}
-JsonValue::JsonValue(const JsonValue& other) = default;
-JsonValue::JsonValue(JsonValue&& other) noexcept = default;
-JsonValue& JsonValue::operator=(const JsonValue& other) = default;
-JsonValue& JsonValue::operator=(JsonValue&& other) noexcept = default;
-JsonValue::~JsonValue() = default;
 
 bool JsonValue::asBool() const {
   const bool* value = std::get_if<bool>(&data_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,9 @@ class JsonMap {
   static constexpr std::size_t kLinearLimit = 8;
 
   JsonMap() noexcept;
+  // The members in their order; a repeated name keeps its first place and its last value,
+  // as with set.
+  explicit JsonMap(std::vector<JsonMember> members) noexcept;
   JsonMap(const JsonMap& other);
   JsonMap(JsonMap&& other) noexcept;
   JsonMap& operator=(const JsonMap& other);
@@ -46,8 +50,9 @@ class JsonMap {
  private:
   struct Index;
   std::size_t positionOf(std::string_view name) const;
-  void indexMember(std::size_t position);
-  void rebuildIndex();
+  // Both give false when a name was indexed twice.
+  bool indexMember(std::size_t position);
+  bool rebuildIndex();
 
   std::vector<JsonMember> members_;
   std::unique_ptr<Index> index_;  // null while the map is small
@@ -62,19 +67,27 @@ class JsonValue {
  public:
   enum class Kind : std::uint8_t { Null, Bool, Number, String, Map, List };
 
-  JsonValue() noexcept;
-  JsonValue(std::nullptr_t) noexcept;
-  explicit JsonValue(bool value) noexcept;
-  explicit JsonValue(double value) noexcept;
-  explicit JsonValue(std::string value) noexcept;
+  // Defined here so that building and freeing a decoded tree, one call per value, inlines.
+  JsonValue() noexcept = default;
+  JsonValue(std::nullptr_t) noexcept {}
+  explicit JsonValue(bool value) noexcept : data_(std::in_place_type<bool>, value) {}
+  explicit JsonValue(double value) noexcept : data_(std::in_place_type<double>, value) {}
+  // Copies or moves, so that a decoded value is moved into place once.
+  explicit JsonValue(const std::string& value) : data_(std::in_place_type<std::string>, value) {}
+  explicit JsonValue(std::string&& value) noexcept
+      : data_(std::in_place_type<std::string>, std::move(value)) {}
   explicit JsonValue(const char* value);
-  explicit JsonValue(JsonMap value) noexcept;
-  explicit JsonValue(JsonList value) noexcept;
-  JsonValue(const JsonValue& other);
-  JsonValue(JsonValue&& other) noexcept;
-  JsonValue& operator=(const JsonValue& other);
-  JsonValue& operator=(JsonValue&& other) noexcept;
-  ~JsonValue();
+  explicit JsonValue(const JsonMap& value) : data_(std::in_place_type<JsonMap>, value) {}
+  explicit JsonValue(JsonMap&& value) noexcept
+      : data_(std::in_place_type<JsonMap>, std::move(value)) {}
+  explicit JsonValue(const JsonList& value) : data_(std::in_place_type<JsonList>, value) {}
+  explicit JsonValue(JsonList&& value) noexcept
+      : data_(std::in_place_type<JsonList>, std::move(value)) {}
+  JsonValue(const JsonValue& other) = default;
+  JsonValue(JsonValue&& other) noexcept = default;
+  JsonValue& operator=(const JsonValue& other) = default;
+  JsonValue& operator=(JsonValue&& other) noexcept = default;
+  ~JsonValue() = default;
 
   Kind kind() const { return static_cast<Kind>(data_.index()); }
   bool isNull() const { return kind() == Kind::Null; }

@@ -1,11 +1,16 @@
 #include "sdk/core/json/lexer.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace MyJson {
 namespace {
@@ -30,6 +35,25 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
 }
 constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
 
+// The token a byte begins; the words still need their other letters checked.
+constexpr std::array<Lexer::Token, 256> makeTokens() {
+  std::array<Lexer::Token, 256> tokens{};
+  tokens['{'] = Lexer::Token::CurlyOpen;
+  tokens['}'] = Lexer::Token::CurlyClose;
+  tokens['['] = Lexer::Token::SquaredOpen;
+  tokens[']'] = Lexer::Token::SquaredClose;
+  tokens[','] = Lexer::Token::Comma;
+  tokens[':'] = Lexer::Token::Colon;
+  tokens['"'] = Lexer::Token::String;
+  tokens['-'] = Lexer::Token::Number;
+  for (int c = '0'; c <= '9'; ++c) tokens[c] = Lexer::Token::Number;
+  tokens['t'] = Lexer::Token::True;
+  tokens['f'] = Lexer::Token::False;
+  tokens['n'] = Lexer::Token::Null;
+  return tokens;
+}
+constexpr std::array<Lexer::Token, 256> kTokens = makeTokens();
+
 // Bytes copied into a string as they are: everything but the quote, the backslash and the
 // lead and continuation bytes of multi-byte characters, which are checked one by one.
 constexpr std::array<bool, 256> makePlain() {
@@ -38,6 +62,41 @@ constexpr std::array<bool, 256> makePlain() {
   return plain;
 }
 constexpr std::array<bool, 256> kPlain = makePlain();
+
+// The first byte from p on that is not plain (or end). Sixteen bytes at a time where the
+// processor can: a byte stops the run when it is the quote, the backslash or has its high
+// bit set, which is exactly the complement of kPlain.
+const Byte* skipPlain(const Byte* p, const Byte* end) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  while (end - p >= 16) {
+    __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i stops = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)), chunk);
+    if (int mask = _mm_movemask_epi8(stops)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p < end && kPlain[*p]) ++p;
+  return p;
+}
+
+// The first byte from p on that is not a space (or end): indentation comes in runs.
+const Byte* skipSpaces(const Byte* p, const Byte* end) {
+#if defined(__SSE2__)
+  const __m128i space = _mm_set1_epi8(' ');
+  while (end - p >= 16) {
+    __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    unsigned others =
+        ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, space))) & 0xFFFF;
+    if (others) return p + __builtin_ctz(others);
+    p += 16;
+  }
+#endif
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
 
 // Length of the white space character at p, a non-ASCII byte (0 when there is none): the
 // code points beyond ASCII that the platform classifies as white space (U+0085, U+00A0,
@@ -167,17 +226,105 @@ T convert(const char* begin, const char* end, bool allowTrailingSign) {
   return negative ? -value : value;
 }
 
+// Eight digits at p as their value, or false when one of the eight bytes is no digit.
+bool readEightDigits(const char* p, std::uint64_t& value) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, 8);
+  if (((bytes & 0xF0F0F0F0F0F0F0F0) | (((bytes + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) !=
+      0x3333333333333333) {
+    return false;
+  }
+  // The byte order of the load does not matter to the check above, but does to the sum.
+  if constexpr (std::endian::native != std::endian::little) {
+    value = 0;
+    for (int i = 0; i < 8; ++i) value = value * 10 + static_cast<unsigned>(p[i] - '0');
+    return true;
+  }
+  bytes -= 0x3030303030303030;
+  bytes = bytes * 10 + (bytes >> 8);  // pairs of digits
+  value = (((bytes & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+           (((bytes >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+          32;
+  return true;
+}
+
+// Powers of ten a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common forms of a number, "-?digits(.digits)?([eE][+-]?digits)?" with at most 19
+// significant digits, read in one pass without a general conversion where that is exact:
+// digits up to 2^53 as an integer and a power of ten up to 10^22 are both exact doubles,
+// so the one multiplication or division rounds as the conversion would. Gives the end of
+// the number, or nullptr to leave it to `convert` (another form, more digits, a larger
+// power).
+const char* readPlain(const char* p, const char* end, double& value) {
+  auto digitAt = [end](const char* q) { return q < end && static_cast<unsigned>(*q - '0') < 10; };
+  auto readDigits = [&](std::uint64_t& digits) {
+    std::uint64_t eight;
+    while (end - p >= 8 && readEightDigits(p, eight)) {
+      digits = digits * 100000000 + eight;
+      p += 8;
+    }
+    while (digitAt(p)) digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+  };
+  bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  const char* whole = p;
+  std::uint64_t digits = 0;
+  readDigits(digits);
+  int count = static_cast<int>(p - whole);
+  if (count == 0) return nullptr;
+  int power = 0;
+  if (p < end && *p == '.') {
+    const char* fraction = ++p;
+    readDigits(digits);
+    if (p == fraction) return nullptr;
+    power = -static_cast<int>(p - fraction);
+    count += static_cast<int>(p - fraction);
+  }
+  if (count > 19 || digits > (std::uint64_t{1} << 53)) return nullptr;
+  if (p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool negativeExponent = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    const char* first = p;
+    int exponent = 0;
+    while (digitAt(p) && p - first < 4) exponent = exponent * 10 + (*p++ - '0');
+    if (p == first || digitAt(p)) return nullptr;
+    power += negativeExponent ? -exponent : exponent;
+  }
+  if (power > 22 && power <= 22 + 15) {
+    // Digits small enough take the excess power exactly as an integer: 12e25 is 12e3 * 1e22.
+    std::uint64_t scale = static_cast<std::uint64_t>(kExactPowers[power - 22]);
+    if (digits > (std::uint64_t{1} << 53) / scale) return nullptr;
+    digits *= scale;
+    power = 22;
+  }
+  if (power > 22 || power < -22) return nullptr;
+  double magnitude = static_cast<double>(digits);
+  magnitude = power >= 0 ? magnitude * kExactPowers[power] : magnitude / kExactPowers[-power];
+  value = negative ? -magnitude : magnitude;
+  return p;
+}
+
 }  // namespace
 
 Lexer::Lexer(std::string_view text, bool parseNumbersAsFloat)
     : json(text), parseNumbersAsFloat(parseNumbersAsFloat) {}
 
-void Lexer::skipWhiteSpaces() {
+void Lexer::passWhiteSpaces() {
   const Byte* begin = reinterpret_cast<const Byte*>(json.data());
   const Byte* end = begin + json.size();
   const Byte* p = begin + index;
   while (p < end) {
     Byte c = *p;
+    if (c == ' ') {
+      ++p;
+      if (p < end && *p == ' ') p = skipSpaces(p, end);
+      continue;
+    }
     if (kClasses[c] == kAsciiSpace) {
       if (c == '\n' && lineNumber < INT_MAX) ++lineNumber;
       ++p;
@@ -195,67 +342,22 @@ Lexer::Token Lexer::lookAhead() {
   skipWhiteSpaces();
   if (index >= json.size()) return Token::None;
   std::string_view rest = json.substr(index);
-  switch (rest[0]) {
-    case '{':
-      return Token::CurlyOpen;
-    case '}':
-      return Token::CurlyClose;
-    case '[':
-      return Token::SquaredOpen;
-    case ']':
-      return Token::SquaredClose;
-    case ',':
-      return Token::Comma;
-    case ':':
-      return Token::Colon;
-    case '"':
-      return Token::String;
-    case '-':
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9':
-      return Token::Number;
-    case 't':
-      return rest.starts_with("true") ? Token::True : Token::None;
-    case 'f':
-      return rest.starts_with("false") ? Token::False : Token::None;
-    case 'n':
-      return rest.starts_with("null") ? Token::Null : Token::None;
+  Token token = kTokens[static_cast<Byte>(rest[0])];
+  switch (token) {
+    case Token::True:
+      return rest.starts_with("true") ? token : Token::None;
+    case Token::False:
+      return rest.starts_with("false") ? token : Token::None;
+    case Token::Null:
+      return rest.starts_with("null") ? token : Token::None;
     default:
-      return Token::None;
+      return token;
   }
 }
 
 Lexer::Token Lexer::nextToken() {
   Token token = lookAhead();
-  switch (token) {
-    case Token::CurlyOpen:
-    case Token::CurlyClose:
-    case Token::SquaredOpen:
-    case Token::SquaredClose:
-    case Token::Comma:
-    case Token::Colon:
-      index += 1;
-      break;
-    case Token::True:
-    case Token::Null:
-      index += 4;
-      break;
-    case Token::False:
-      index += 5;
-      break;
-    case Token::None:
-    case Token::String:
-    case Token::Number:
-      break;
-  }
+  pass(token);
   return token;
 }
 
@@ -264,32 +366,40 @@ std::string Lexer::parseString() {
   const Byte* begin = reinterpret_cast<const Byte*>(json.data());
   const Byte* end = begin + json.size();
   const Byte* p = begin + index;
-  std::string out;
   if (p < end) ++p;  // the opening quote
+  std::string out;
+  // Bytes from `run` on are the string's own and not copied yet: plain runs and well-formed
+  // characters are passed over and copied in one piece when an escape, a malformed
+  // sequence or the closing quote ends them.
+  const Byte* run = p;
+  auto flush = [&](const Byte* stop) {
+    out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(stop - run));
+  };
   for (;;) {
-    const Byte* run = p;
-    while (p < end && kPlain[*p]) ++p;
-    out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+    p = skipPlain(p, end);
     if (p == end) {
+      flush(p);
       success = false;  // no closing quote
       break;
     }
     Byte c = *p;
     if (c == '"') {
+      flush(p);
       ++p;
       break;
     }
     if (c != '\\') {
       bool valid = false;
       std::size_t length = sequenceLength(p, end, valid);
-      if (valid) {
-        out.append(reinterpret_cast<const char*>(p), length);
-      } else {
+      if (!valid) {
+        flush(p);
         appendUtf8(out, kReplacement);
+        run = p + length;
       }
       p += length;
       continue;
     }
+    flush(p);
     ++p;  // the backslash
     if (p == end) {
       success = false;
@@ -349,6 +459,7 @@ std::string Lexer::parseString() {
         break;
     }
     if (!success) break;
+    run = p;
   }
   index = static_cast<std::size_t>(p - begin);
   return out;
@@ -358,6 +469,15 @@ double Lexer::parseNumber() {
   skipWhiteSpaces();
   const char* begin = json.data() + index;
   const char* end = json.data() + json.size();
+  if (!parseNumbersAsFloat) {
+    double value;
+    const char* stop = readPlain(begin, end, value);
+    // Only where the run of number characters ends there too ("1e2-" is -100).
+    if (stop && (stop == end || kClasses[static_cast<Byte>(*stop)] != kNumberChar)) {
+      index = static_cast<std::size_t>(stop - json.data());
+      return value;
+    }
+  }
   const char* p = begin;
   while (p < end && kClasses[static_cast<Byte>(*p)] == kNumberChar) ++p;
   index = static_cast<std::size_t>(p - json.data());

@@ -36,6 +36,26 @@ class Lexer {
   // are moved past; strings and numbers stay for parseString and parseNumber; None moves
   // nothing.
   Token nextToken();
+  // Takes the token lookAhead has just named (the same move as nextToken) without passing
+  // the white space again.
+  void pass(Token token) {
+    switch (token) {
+      case Token::True:
+      case Token::Null:
+        index += 4;
+        break;
+      case Token::False:
+        index += 5;
+        break;
+      case Token::None:
+      case Token::String:
+      case Token::Number:
+        break;
+      default:  // punctuation
+        index += 1;
+        break;
+    }
+  }
   // Reads a string whose opening quote is at the position (whatever character stands there
   // is taken as the quote). Escapes give their characters, \u escapes their UTF-8 encoding,
   // a surrogate pair one character; a lone surrogate and malformed UTF-8 in the text become
@@ -45,7 +65,15 @@ class Lexer {
   // Reads the run of digits, '+', '-', '.', 'e' and 'E' at the position. A run that is not
   // a number in range gives 0 (no error): "1.2.3" and "1e999" read as 0.
   double parseNumber();
-  void skipWhiteSpaces();
+  void skipWhiteSpaces() {
+    // Every white space character is a byte up to ' ' or begins with a byte from 0x80 on,
+    // so most tokens need no call.
+    if (index < json.size()) {
+      auto c = static_cast<unsigned char>(json[index]);
+      if (c > ' ' && c < 0x80) return;
+    }
+    passWhiteSpaces();
+  }
 
   std::string_view json;
   // Byte offset of the read position.
@@ -54,6 +82,9 @@ class Lexer {
   // 1 + the line feeds passed as white space; stops growing at the int's maximum.
   int lineNumber = 1;
   bool parseNumbersAsFloat = false;
+
+ private:
+  void passWhiteSpaces();
 };
 
 }  // namespace MyJson

@@ -1,8 +1,11 @@
 #include "sdk/core/json/json_decoder.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -215,6 +218,121 @@ TEST(JsonDecoderTest, LongStringsComeBackWhole) {
   }
   text += "\"";
   EXPECT_EQ(JsonDecoder::DecodeText(text).asString(), expected);
+}
+
+// Strings are scanned many bytes at a time; every character that ends a plain run must be
+// found at any offset from the opening quote and near the end of the text.
+TEST(JsonDecoderTest, StringsReadTheSameAtEveryOffset) {
+  struct Piece {
+    const char* what;
+    std::string text;
+    std::string value;
+  };
+  const Piece pieces[] = {
+      {"escape", "\\n", "\n"},
+      {"escaped quote", "\\\"", "\""},
+      {"unicode escape", "\\u00e9", "\xC3\xA9"},
+      {"surrogate pair", "\\uD83D\\uDE00", "\xF0\x9F\x98\x80"},
+      {"raw two-byte character", "\xC3\xA9", "\xC3\xA9"},
+      {"raw four-byte character", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"malformed byte", "\xFF", "\xEF\xBF\xBD"},
+      {"control character", "\x01", "\x01"},
+  };
+  for (const Piece& piece : pieces) {
+    for (int before = 0; before < 40; ++before) {
+      for (int after : {0, 1, 15, 16, 17, 33}) {
+        SCOPED_TRACE(fmt::format("{}, {} before, {} after", piece.what, before, after));
+        std::string lead(static_cast<std::size_t>(before), 'a');
+        std::string tail(static_cast<std::size_t>(after), 'z');
+        std::string text = "\"" + lead + piece.text + tail + "\"";
+        JsonDecoder decoder;
+        EXPECT_EQ(decoder.Decode(text).asString(), lead + piece.value + tail);
+        EXPECT_EQ(decoder.errorMessage, "");
+        // The same without its closing quote, and as a name followed by more text.
+        EXPECT_TRUE(decoder.Decode(text.substr(0, text.size() - 1)).isNull());
+        EXPECT_EQ(decoder.errorMessage, error("Lexical error ocurred", 1));
+        JsonValue map = decoder.Decode("{" + text + ": [" + text + "]}");
+        ASSERT_EQ(map.size(), 1u);
+        EXPECT_EQ(map.asMap().memberAt(0).name, lead + piece.value + tail);
+        EXPECT_EQ(map.asMap().memberAt(0).value[0].asString(), lead + piece.value + tail);
+      }
+    }
+  }
+}
+
+// Common number forms are read without the general conversion; they must give exactly what
+// it gives, at the edges of exactness too (2^53, 15 to 20 digits, powers of ten beyond 22).
+TEST(JsonDecoderTest, NumbersReadAsTheGeneralConversion) {
+  std::vector<std::string> numbers = {"9007199254740991",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "18014398509481985",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "99999999999999999999",
+                                      "0.1",
+                                      "0.30000000000000004",
+                                      "123456789012345678",
+                                      "1234567890123456789",
+                                      "12345678901234567890",
+                                      "1.7976931348623157e308",
+                                      "2.2250738585072014e-308",
+                                      "4.9e-324",
+                                      "1e22",
+                                      "1e23",
+                                      "9007199254740993e22",
+                                      "8.444218e+29",
+                                      "12e37",
+                                      "1e-22",
+                                      "1e-23",
+                                      "-0",
+                                      "-0.0",
+                                      "00012345678.87654321000",
+                                      "1E5",
+                                      "1e+0005",
+                                      "12345678",
+                                      "123456781234567812345678"};
+  std::mt19937_64 random(53);
+  for (int i = 0; i < 4000; ++i) {
+    int digits = 1 + static_cast<int>(random() % 20);
+    std::string text = random() % 3 == 0 ? "-" : "";
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (random() % 2) text.insert(text.size() - random() % digits, ".");
+    if (text.back() == '.' || text.find('.') == (text[0] == '-' ? 1u : 0u)) text += '5';
+    if (random() % 2) text += fmt::format("e{}", static_cast<int>(random() % 80) - 40);
+    numbers.push_back(text);
+  }
+  std::string list = "[";
+  for (const std::string& number : numbers) list += number + ",";
+  list += "]";
+  JsonDecoder decoder;
+  JsonValue value = decoder.Decode(list);
+  ASSERT_EQ(value.size(), numbers.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    SCOPED_TRACE(numbers[i]);
+    const std::string& number = numbers[i];
+    bool negative = number[0] == '-';
+    double expected = 0;
+    const char* first = number.data() + (negative ? 1 : 0);
+    auto [end, failure] = std::from_chars(first, number.data() + number.size(), expected);
+    if (failure != std::errc() || end != number.data() + number.size()) expected = 0;
+    if (negative) expected = -expected;
+    EXPECT_EQ(value[i].asDouble(), expected);
+    EXPECT_EQ(std::signbit(value[i].asDouble()), std::signbit(expected));
+  }
+}
+
+TEST(JsonDecoderTest, RepeatedNamesInLargeMaps) {
+  std::string text = "{";
+  for (int i = 0; i < 12; ++i) text += fmt::format("\"k{}\": {}, ", i, i);
+  text += "\"k3\": \"x\", \"k11\": null, \"k12\": true}";
+  EXPECT_EQ(dump(JsonDecoder::DecodeText(text)),
+            R"({"k0":0,"k1":1,"k2":2,"k3":"x","k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,)"
+            R"("k10":10,"k11":null,"k12":true})");
+  // Nine members with the repeat last: the first map past the linear search.
+  EXPECT_EQ(
+      dump(JsonDecoder::DecodeText(R"({"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"a":9})")),
+      R"({"a":9,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8})");
 }
 
 TEST(JsonDecoderTest, NestingIsBounded) {
