@@ -21,6 +21,7 @@
 #include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
+#include "match/ui/win_challenge.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -112,7 +113,7 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
   Battle::UIManager* ui = nullptr;
 };
 
-TEST_P(ScreensScreenshotTest, MenuInGameAndResultAreDrawnWithoutOverlappingTexts) {
+TEST_P(ScreensScreenshotTest, MenuInGameAndResultsAreDrawnWithoutOverlappingTexts) {
   ASSERT_TRUE(ui->GetScreen(ScreenName::MENU)->gameObject().activeSelf());
   expectReadable("menu");
 
@@ -135,6 +136,11 @@ TEST_P(ScreensScreenshotTest, MenuInGameAndResultAreDrawnWithoutOverlappingTexts
   ASSERT_TRUE(ui->GetScreen(ScreenName::WIN)->gameObject().activeSelf());
   run(1.1);
   expectReadable("win");
+
+  ui->ActiveScreen(ScreenName::WINBOSS, true, true);
+  dynamic_cast<Battle::WinChallenge*>(ui->GetScreen(ScreenName::WINBOSS))->SetStatusChallenge(true);
+  run(0.5);
+  expectReadable("winboss");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreensScreenshotTest,
