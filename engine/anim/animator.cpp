@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/animation_service.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
@@ -349,7 +351,8 @@ void Animator::enter(int layer, StateRun& run) {
           made.push_back(nullptr);
           continue;
         }
-        made.push_back(f->second(ref.params));
+        static const nlohmann::json kNoParams = nlohmann::json::object();
+        made.push_back(f->second(ref.params ? *ref.params : kNoParams));
       }
       it = behaviours_.emplace(key, std::move(made)).first;
     }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_cache.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
@@ -155,7 +157,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const jso
           for (const json& b : *it) {
             BehaviourRef ref;
             ref.name = stringOf(b, "name");
-            ref.params = b.value("params", json::object());
+            ref.params = std::make_shared<const json>(b.value("params", json::object()));
             state.behaviours.push_back(std::move(ref));
           }
         }

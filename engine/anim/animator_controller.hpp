@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -33,7 +33,8 @@ class AnimatorController {
 
   struct BehaviourRef {
     std::string name;
-    nlohmann::json params;  // handed to the behaviour's factory
+    // Handed to the behaviour's factory; shared so this header needs only the JSON's name.
+    std::shared_ptr<const nlohmann::json> params;
   };
 
   struct State {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_cache.hpp"
 #include "engine/assets/colour_text.hpp"
@@ -75,6 +76,14 @@ ContentRecord ContentRecord::load(std::string_view assetPath) {
 const Json* ContentRecord::field(std::string_view key) const {
   const auto it = node_->find(key);
   return it == node_->end() ? nullptr : &*it;
+}
+
+bool ContentRecord::empty() const {
+  return node_->empty();
+}
+
+const std::string* ContentRecord::textOf(const nlohmann::json& field) {
+  return field.is_string() ? &field.get_ref<const std::string&>() : nullptr;
 }
 
 bool ContentRecord::has(std::string_view key) const {

@@ -9,7 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/physics/layers.hpp"
 #include "engine/render/color.hpp"
@@ -47,7 +47,7 @@ class ContentRecord {
   }
   const nlohmann::json& json() const { return *node_; }
   bool has(std::string_view key) const;
-  bool empty() const { return node_->empty(); }
+  bool empty() const;
 
   // The object under `key` (source "<source>/<key>"); an empty one when missing or not an
   // object (logged).
@@ -106,6 +106,8 @@ class ContentRecord {
   ContentRecord(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
                 std::string source);
   const nlohmann::json* field(std::string_view key) const;
+  // The text a field holds, or null when it holds another kind.
+  static const std::string* textOf(const nlohmann::json& field);
   std::string choiceNames(const std::vector<std::string_view>& names) const;
 
   // Shared with the cache and every child, so a child is a pointer into the same document.
@@ -122,8 +124,9 @@ E ContentRecord::choice(std::string_view key,
   if (!f) return fallback;
   std::vector<std::string_view> names;
   std::string_view fallbackName = "?";
+  const std::string* text = textOf(*f);
   for (const auto& [name, value] : choices) {
-    if (f->is_string() && f->get_ref<const std::string&>() == name) return value;
+    if (text && *text == name) return value;
     if (value == fallback) fallbackName = name;
     names.push_back(name);
   }

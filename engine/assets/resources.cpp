@@ -5,6 +5,8 @@
 #include <iterator>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_cache.hpp"
 #include "engine/assets/resource_path.hpp"
 #include "engine/core/engine.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_cache.hpp"
 #include "engine/assets/colour_text.hpp"

@@ -1,6 +1,7 @@
 #include "game/character/fighter_kit.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
