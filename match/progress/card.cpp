@@ -44,12 +44,9 @@ void playSound(const char* clip) {
   }
 }
 
-// The UI draws rectangles flat, so a turn about the vertical axis shows as the width it
-// leaves: full face on, none edge on.
-void showTurn(engine::Transform& turned) {
-  const glm::vec3 across = turned.localRotation * glm::vec3(1.0f, 0.0f, 0.0f);
-  turned.localScale.x = std::abs(across.x);
-}
+// Below this share of its width the card's art (a letter, which does not narrow with it)
+// would stick out of it.
+constexpr float kArtShownFromWidth = 0.4f;
 
 }  // namespace
 
@@ -82,6 +79,15 @@ void Card::ShowBackground(int side) {
   setShown(backArt, side == kBack);
 }
 
+void Card::ShowTurn() {
+  // The UI draws rectangles flat, so a turn about the vertical axis shows as the width it
+  // leaves: full face on, none edge on.
+  engine::Transform& turned = bgImg->transform();
+  const glm::vec3 across = turned.localRotation * glm::vec3(1.0f, 0.0f, 0.0f);
+  turned.localScale.x = std::abs(across.x);
+  setShown(backArt, turned.localScale.x >= kArtShownFromWidth);
+}
+
 void Card::Default() {
   ShowBackground(kBack);
   setShown(processBar, false);
@@ -94,9 +100,8 @@ void Card::Default() {
 void Card::FlipCard() {
   ShowBackground(kFace);
   if (bgImg) {
-    engine::Transform& turned = bgImg->transform();
-    turned.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    showTurn(turned);
+    bgImg->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    bgImg->transform().localScale.x = 1.0f;
   }
   setShown(processBar, true);
   if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), true);
@@ -113,7 +118,7 @@ void Card::OnFlipCard() {
     engine::Transform& turned = bgImg->transform();
     engine::tween::rotateBy(turned, glm::vec3(0.0f, 180.0f, 0.0f), kFlipSeconds)
         .setEase(engine::Ease::Linear)
-        .onStep([&turned] { showTurn(turned); })
+        .onStep([this] { ShowTurn(); })
         .onDone([this] {
           FlipCard();
           inited = true;

@@ -75,6 +75,8 @@ class Card : public engine::Component {
   // A rewarded ad paid: one more towards the skin, which is the player's at adsRequire.
   void OnRewarded();
   void ShowBackground(int side);
+  // The background's width and art as far as it has turned.
+  void ShowTurn();
   void LoadSkinLater();
 };
 

@@ -1,5 +1,7 @@
 #include "match/progress/level_panel_base.hpp"
 
+#include <string>
+
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"

@@ -22,9 +22,7 @@
 #include "match/progress/card.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_figure.hpp"
-#include "sdk/ads/ads_helper.hpp"
-#include "sdk/ads/ads_process_cb.hpp"
-#include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
+#include "tests/sdk/ads/fakes/fake_network_scene.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -98,6 +96,7 @@ TEST_F(MisteryCardTest, ATappedCardTurnsFaceUpShowsItsSkinAndStaysSo) {
   run(Card::kFlipSeconds * 0.5);
   // Half-way the card is seen edge on.
   EXPECT_LT(card.bgImg->transform().localScale.x, 0.2f);
+  EXPECT_FALSE(shown(card.backArt));
   EXPECT_FALSE(faceUp(card));
   run(Card::kFlipSeconds * 0.5 + 0.02);
   EXPECT_TRUE(faceUp(card));
@@ -141,16 +140,9 @@ class MisteryCardAdTest : public MisteryCardTest {
  protected:
   void SetUp() override {
     MisteryCardTest::SetUp();
-    scene().create("AdsProcessCB").add<AdsProcessCB>();
     ads_fakes::FakeAdsScript script;
     script.giftShow = ads_fakes::ShowAnswer::StaysOpen;
-    network = &scene().create("adapter").add<ads_fakes::FakeAdsAdapter>(
-        rodove::sdk::AdsHelper::kAdmob, script);
-    engine::GameObject& object = scene().create("AdsHelper", nullptr, false);
-    auto& facade = object.add<rodove::sdk::AdsHelper>();
-    facade.adsAdmobMy = network;
-    network->advhelper = &facade;
-    object.setActive(true);
+    network = &ads_fakes::InstallFakeNetwork(scene(), script);
     run(1.0);
   }
   // One rewarded ad, ending as asked; the next may show 5 s later at the earliest.

@@ -20,8 +20,7 @@
 #include "match/ui/ui_figure.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "sdk/ads/ads_helper.hpp"
-#include "sdk/ads/ads_process_cb.hpp"
-#include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
+#include "tests/sdk/ads/fakes/fake_network_scene.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -166,18 +165,11 @@ class ShopSkinAdTest : public ShopSkinTest {
  protected:
   void SetUp() override {
     ShopSkinTest::SetUp();
-    scene().create("AdsProcessCB").add<AdsProcessCB>();
     ads_fakes::FakeAdsScript script;
     script.giftShow = ads_fakes::ShowAnswer::StaysOpen;
-    network = &scene().create("adapter").add<ads_fakes::FakeAdsAdapter>(
-        rodove::sdk::AdsHelper::kAdmob, script);
-    engine::GameObject& object = scene().create("AdsHelper", nullptr, false);
-    auto& facade = object.add<rodove::sdk::AdsHelper>();
-    facade.adsAdmobMy = network;
-    network->advhelper = &facade;
-    object.setActive(true);
+    network = &ads_fakes::InstallFakeNetwork(scene(), script);
     run(1.0);
-    facade.loadGift4ThisTurn(1, {});
+    rodove::sdk::AdsHelper::Instance()->loadGift4ThisTurn(1, {});
     run(1.0);
   }
   ads_fakes::FakeAdsAdapter* network = nullptr;

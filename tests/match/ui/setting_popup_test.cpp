@@ -17,11 +17,9 @@
 #include "match/ui/menu_screen.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
-#include "sdk/ads/ads_helper.hpp"
-#include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/core/prefs_base.hpp"
 #include "sdk/core/sdk_manager.hpp"
-#include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
+#include "tests/sdk/ads/fakes/fake_network_scene.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -229,7 +227,6 @@ class SettingPopupAdTest : public SettingPopupTest {
  protected:
   void SetUp() override {
     SettingPopupTest::SetUp();
-    scene().create("AdsProcessCB").add<AdsProcessCB>();
     auto& startUp = scene().create("SDKManager").add<rodove::sdk::SDKManager>();
     startUp.counSessionGame = 1;
     startUp.flagNewDay = false;
@@ -238,13 +235,7 @@ class SettingPopupAdTest : public SettingPopupTest {
     prefs.setString("cf_step_full", "cir:0");
     ads_fakes::FakeAdsScript script;
     script.fullShow = ads_fakes::ShowAnswer::StaysOpen;
-    network = &scene().create("adapter").add<ads_fakes::FakeAdsAdapter>(
-        rodove::sdk::AdsHelper::kAdmob, script);
-    engine::GameObject& object = scene().create("AdsHelper", nullptr, false);
-    auto& facade = object.add<rodove::sdk::AdsHelper>();
-    facade.adsAdmobMy = network;
-    network->advhelper = &facade;
-    object.setActive(true);
+    network = &ads_fakes::InstallFakeNetwork(scene(), script);
     step();
     network->setFullLoaded(true);
   }
