@@ -4,9 +4,9 @@
 // score board and the health bars follow. The goal: at most 2 ms per frame on the
 // development machine, so the game keeps its 60 fps with room for drawing.
 //
-// The match is kept running: the timer is topped up (one store of a float per frame), and a
-// match that ended anyway (the player beaten, every enemy out) is started again outside the
-// timing.
+// The match is kept running with every fighter in it: the timer is topped up (one store of a
+// float per frame), and once an enemy is down (dead or waiting to respawn) or the match ended
+// anyway (the player beaten) it starts again outside the timing.
 
 #include <string>
 
@@ -14,6 +14,7 @@
 
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/scene.hpp"
+#include "game/character/controller.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "match/flow/game_manager.hpp"
@@ -49,6 +50,14 @@ struct RunningMatch {
 
   void frame() { headless.engine().step(kFrame); }
 
+  std::size_t enemiesInPlay() const {
+    std::size_t alive = 0;
+    for (const auto& enemy : game->levelController->enemies) {
+      if (enemy && enemy->isActive) ++alive;
+    }
+    return alive;
+  }
+
   // Play, then through the countdown until the fight runs.
   void start() {
     game->OnClickPlay();
@@ -64,7 +73,7 @@ void BM_RunningMatchFrame(benchmark::State& state) {
   for (auto _ : state) {
     m.game->levelTimer = Battle::GameManager::kCampaignSeconds;
     m.frame();
-    if (m.game->currentState != Battle::GAMESTATE::RUNNING) {
+    if (m.game->currentState != Battle::GAMESTATE::RUNNING || m.enemiesInPlay() < m.fighters) {
       state.PauseTiming();
       ++restarts;
       m.game->BackToMenu();
