@@ -12,7 +12,9 @@
 // scope, in the engine's order (physics step work before the world steps, frame work after);
 // the engine's own calls of them are switched off. The sound setting is off there: the
 // headless sound device logs every sound started (for tests), and those are its allocations.
+// It also reports the time the mobs' own ticks take per frame, beside the whole frame's.
 
+#include <chrono>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -104,14 +106,22 @@ class MobScene {
   void takeOverMobTicks() {
     for (Battle::GroundEnemy* mob : mobs_) mob->setEnabled(false);
   }
-  void countedFrame() {
+  // One frame; returns the time the mobs' own ticks took.
+  std::chrono::nanoseconds countedFrame() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point physicsStart = Clock::now();
     {
       bench_support::CountingScope scope;
       for (Battle::GroundEnemy* mob : mobs_) mob->PhysicUpdate();
     }
+    const Clock::duration physics = Clock::now() - physicsStart;
     host_.engine().step(kStep);
-    bench_support::CountingScope scope;
-    for (Battle::GroundEnemy* mob : mobs_) mob->LogicUpdate();
+    const Clock::time_point logicStart = Clock::now();
+    {
+      bench_support::CountingScope scope;
+      for (Battle::GroundEnemy* mob : mobs_) mob->LogicUpdate();
+    }
+    return physics + (Clock::now() - logicStart);
   }
 
  private:
@@ -145,14 +155,18 @@ void BM_MobAllocations(benchmark::State& state) {
   scene.takeOverMobTicks();
   long long mobAllocations = 0;
   long long frameAllocations = 0;
+  std::chrono::nanoseconds mobTicks{0};
   for (auto _ : state) {
     const long long mobsBefore = bench_support::scopedAllocationCount();
     const long long allBefore = bench_support::allocationCount();
-    for (int i = 0; i < kCountedFrames; ++i) scene.countedFrame();
+    for (int i = 0; i < kCountedFrames; ++i) mobTicks += scene.countedFrame();
     mobAllocations += bench_support::scopedAllocationCount() - mobsBefore;
     frameAllocations += bench_support::allocationCount() - allBefore;
   }
   const double frames = static_cast<double>(kCountedFrames) * state.iterations();
+  // The mobs' own share of a frame, in microseconds, to set beside the bare world's step.
+  state.counters["mob_ticks_us_per_frame"] =
+      std::chrono::duration<double, std::micro>(mobTicks).count() / frames;
   state.counters["mob_tick_allocs_per_frame"] = static_cast<double>(mobAllocations) / frames;
   state.counters["engine_allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
   if (mobAllocations != 0) state.SkipWithError("a mob's own tick allocated");

@@ -28,10 +28,14 @@ def rect(w, h, color, x=0.0, y=0.0, rotation=0):
             "color": color}
 
 
-# Per figure: bone length scales, the hips height, and slot attachments (None hides a slot).
+# Per figure: bone length scales, the hips height, setup rotations of bones (degrees, from
+# their parent; a four-legged body lays the torso flat and turns the arms into front legs),
+# and slot attachments (None hides a slot).
 FIGURES = {
     "zombie": {
         "hipsY": 0.9, "scale": {},
+        # Arms held straight out ahead.
+        "rotation": {"arm_upper_r": 275, "arm_upper_l": 268},
         "slots": {
             "torso": rect(0.5, 0.42, "#2f8f8a", x=0.25), "pelvis": rect(0.16, 0.38, "#3b3f8c"),
             "head": rect(0.36, 0.36, "#5fa35a", x=0.17), "eye": rect(0.06, 0.08, "#111111",
@@ -69,30 +73,42 @@ FIGURES = {
         },
     },
     "piglet": {
-        "hipsY": 0.5, "scale": {"leg": 0.45, "arm": 0.55, "torso": 0.8, "head": 1.1},
+        # A pig on four short legs: the body laid flat, the arms as front legs, a snout.
+        "hipsY": 0.42, "scale": {"leg": 0.42, "arm": 0.62, "torso": 1.1, "head": 0.9},
+        "rotation": {"torso": -90, "head": 15, "arm_upper_r": 270, "arm_upper_l": 270},
         "slots": {
-            "torso": capsule(0.24, "#f3a7b8"), "pelvis": circle(0.2, "#f3a7b8"),
-            "head": circle(0.24, "#f7b6c4", x=0.16),
-            "eye": rect(0.12, 0.16, "#d9788e", x=0.12, y=0.24), "hair": None, "hat": None,
-            "mask": circle(0.04, "#222222", x=0.24, y=0.08), "cape": None, "belt": None,
-            **{a: capsule(0.06, "#f3a7b8") for a in ARMS},
-            **{l: capsule(0.07, "#e38fa3") for l in LEGS},
-            "hand_r": circle(0.06, "#c97086"), "hand_l": circle(0.06, "#c97086"),
-            "foot_r": capsule(0.06, "#c97086"), "foot_l": capsule(0.06, "#c97086"),
+            "torso": capsule(0.24, "#f4a6b7"), "pelvis": circle(0.24, "#f09aae", x=0.1),
+            "head": circle(0.22, "#f7b3c2", x=0.14),
+            "mask": rect(0.12, 0.18, "#e07f98", x=0.34, y=-0.02),
+            "eye": circle(0.035, "#1a1a1a", x=0.2, y=0.08),
+            "hair": rect(0.1, 0.12, "#e58aa0", x=0.06, y=0.2, rotation=30),
+            "hat": rect(0.03, 0.05, "#8a3a50", x=0.38, y=0.0),
+            "cape": circle(0.07, "#e58aa0", x=-0.02, y=0.12), "belt": None,
+            **{a: capsule(0.07, "#f09aae") for a in ARMS},
+            **{l: capsule(0.075, "#f09aae") for l in LEGS},
+            "hand_r": circle(0.07, "#8a4a5a"), "hand_l": circle(0.07, "#8a4a5a"),
+            "foot_r": None, "foot_l": None,
         },
     },
     "spider": {
-        "hipsY": 0.55, "scale": {"leg": 0.8, "arm": 1.3, "torso": 0.7},
+        # Low and wide: a small head, a big round abdomen behind, eight thin bent legs (two
+        # jointed pairs and four stiff ones), red eyes.
+        "hipsY": 0.5, "scale": {"leg": 1.0, "arm": 1.15, "torso": 0.7, "head": 0.8},
+        "rotation": {"torso": -90, "arm_upper_r": 35, "arm_lower_r": 235, "arm_upper_l": 50,
+                     "arm_lower_l": 230, "leg_upper_r": 45, "leg_lower_r": 115,
+                     "leg_upper_l": 60, "leg_lower_l": 105},
         "slots": {
-            "torso": capsule(0.3, "#2b2424"), "pelvis": circle(0.3, "#3a3030"),
-            "head": circle(0.22, "#2b2424", x=0.12),
-            "eye": circle(0.06, "#e02020", x=0.2, y=0.12),
-            "mask": circle(0.05, "#e02020", x=0.08, y=0.14), "hair": None, "hat": None,
-            "cape": None, "belt": None,
-            **{a: capsule(0.04, "#1a1515") for a in ARMS},
-            **{l: capsule(0.045, "#1a1515") for l in LEGS},
-            "hand_r": circle(0.045, "#1a1515"), "hand_l": circle(0.045, "#1a1515"),
-            "foot_r": capsule(0.04, "#1a1515"), "foot_l": capsule(0.04, "#1a1515"),
+            "torso": capsule(0.2, "#2b2222"), "pelvis": circle(0.36, "#3a2c2c", x=0.1, y=0.3),
+            "head": circle(0.17, "#231b1b", x=0.1),
+            "eye": circle(0.05, "#ff2a2a", x=0.16, y=0.07),
+            "mask": circle(0.04, "#ff2a2a", x=0.06, y=0.09),
+            "hair": None, "hat": None,
+            "cape": rect(0.85, 0.05, "#1a1414", x=0.12, y=-0.22, rotation=-60),
+            "belt": rect(0.85, 0.05, "#1a1414", x=0.3, y=-0.22, rotation=-115),
+            **{a: capsule(0.035, "#1a1414") for a in ARMS},
+            **{l: capsule(0.035, "#1a1414") for l in LEGS},
+            "hand_r": circle(0.035, "#1a1414"), "hand_l": circle(0.035, "#1a1414"),
+            "foot_r": None, "foot_l": None,
         },
     },
     "skeleton": {
@@ -137,18 +153,20 @@ FIGURES = {
         },
     },
     "kong": {
+        # A gorilla: hunched forward on long arms, short legs, a pale face and chest.
         "hipsY": 0.85, "scale": {"leg": 0.8, "arm": 1.5, "torso": 1.25, "head": 1.2},
+        "rotation": {"torso": -35, "head": 25, "arm_upper_r": 215, "arm_upper_l": 225},
         "slots": {
-            "torso": capsule(0.34, "#3a2f2a"), "pelvis": circle(0.26, "#3a2f2a"),
-            "belt": capsule(0.2, "#8a6a55"),
-            "head": circle(0.27, "#3a2f2a", x=0.18),
-            "mask": circle(0.17, "#8a6a55", x=0.14, y=0.1),
+            "torso": capsule(0.34, "#4d3d33"), "pelvis": circle(0.26, "#4d3d33"),
+            "belt": capsule(0.2, "#a88670"),
+            "head": circle(0.27, "#4d3d33", x=0.18),
+            "mask": circle(0.17, "#a88670", x=0.14, y=0.1),
             "eye": circle(0.04, "#f0e090", x=0.26, y=0.1), "hair": None, "hat": None,
             "cape": None,
-            **{a: capsule(0.13, "#3a2f2a") for a in ARMS},
-            **{l: capsule(0.13, "#3a2f2a") for l in LEGS},
-            "hand_r": circle(0.15, "#2a221e"), "hand_l": circle(0.15, "#2a221e"),
-            "foot_r": capsule(0.1, "#2a221e"), "foot_l": capsule(0.1, "#2a221e"),
+            **{a: capsule(0.13, "#4d3d33") for a in ARMS},
+            **{l: capsule(0.13, "#4d3d33") for l in LEGS},
+            "hand_r": circle(0.15, "#33291f"), "hand_l": circle(0.15, "#33291f"),
+            "foot_r": capsule(0.1, "#33291f"), "foot_l": capsule(0.1, "#33291f"),
         },
     },
 }
@@ -172,6 +190,9 @@ def figure(base, look):
             bone["length"] = round(bone["length"] * k, 4)
         if bone["name"] == "hips":
             bone["y"] = look["hipsY"]
+        if bone["name"] in look.get("rotation", {}):
+            # The setup pose; the clips' turns add to it, so a body laid flat still walks.
+            bone["rotation"] = look["rotation"][bone["name"]]
         parent = next((b for b in d["bones"] if b["name"] == bone.get("parent")), None)
         if parent is not None and parent["name"] != "hips" and "x" in bone:
             # A child sits at its parent's end.
