@@ -1,9 +1,12 @@
 // The mobs as a player meets them: a campaign level with mobs, and every kind lined up in it,
 // drawn headless at a phone's size. Set DUNVALE_MOB_SHOTS to a folder to keep the pictures.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@
 #include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
+#include "tests/game/mob/mob_fixture.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -110,6 +114,99 @@ TEST_F(MobFiguresScreenshotTest, EveryKindLinedUp) {
   Battle::PlayerManager::Instance()->playerController->isInvincible = true;
   run(1.0);
   shoot("mobs_lineup");
+}
+
+}  // namespace
+
+namespace {
+
+using battle_test::MobFixture;
+
+class MobFiguresTest : public MobFixture {};
+
+struct Look {
+  glm::vec2 size{0.0f};  // the figure's bounding box
+  engine::Color main;    // the colour that covers most of it
+};
+
+float area(const engine::FigureShape& s) {
+  switch (s.kind) {
+    case engine::FigureShape::Kind::Circle:
+      return 3.14159f * s.radius * s.radius;
+    case engine::FigureShape::Kind::Capsule:
+      return glm::length(s.points[1] - s.points[0]) * 2.0f * s.radius +
+             3.14159f * s.radius * s.radius;
+    case engine::FigureShape::Kind::Quad: {
+      const glm::vec2 a = s.points[1] - s.points[0];
+      const glm::vec2 b = s.points[3] - s.points[0];
+      return std::fabs(a.x * b.y - a.y * b.x);
+    }
+  }
+  return 0.0f;
+}
+
+Look lookOf(const engine::SkeletonFigure& figure) {
+  std::vector<engine::FigureShape> shapes;
+  figure.appendWorldShapes(shapes);
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  std::vector<std::pair<engine::Color, float>> cover;
+  for (const engine::FigureShape& s : shapes) {
+    const int n = s.kind == engine::FigureShape::Kind::Quad      ? 4
+                  : s.kind == engine::FigureShape::Kind::Capsule ? 2
+                                                                 : 1;
+    for (int i = 0; i < n; ++i) {
+      lo = glm::min(lo, s.points[static_cast<std::size_t>(i)] - glm::vec2(s.radius));
+      hi = glm::max(hi, s.points[static_cast<std::size_t>(i)] + glm::vec2(s.radius));
+    }
+    auto same = std::find_if(cover.begin(), cover.end(), [&](const auto& c) {
+      return c.first.r == s.color.r && c.first.g == s.color.g && c.first.b == s.color.b;
+    });
+    if (same == cover.end()) {
+      cover.push_back({s.color, area(s)});
+    } else {
+      same->second += area(s);
+    }
+  }
+  Look look;
+  look.size = hi - lo;
+  float most = -1.0f;
+  for (const auto& [colour, covered] : cover) {
+    if (covered > most) {
+      most = covered;
+      look.main = colour;
+    }
+  }
+  return look;
+}
+
+// A zombie, a spider, a skeleton, a pig, a gorilla and a creeper: any two differ in the
+// shape of their silhouette or in their main colour.
+TEST_F(MobFiguresTest, TheSixLooksDifferInSilhouetteOrColour) {
+  const char* const kinds[] = {"Zombie", "Spider", "Skeleton", "Piglet", "Kong", "Creeper"};
+  std::vector<Look> looks;
+  float x = 0.0f;
+  for (const char* kind : kinds) {
+    Battle::GroundEnemy& mob = spawnMob(kind, {x, 0.0f}, 1, false);
+    x += 20.0f;
+    step();
+    const auto* figure = mob.animatorHandle->gameObject().get<engine::SkeletonFigure>();
+    ASSERT_NE(figure, nullptr) << kind;
+    looks.push_back(lookOf(*figure));
+  }
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    for (std::size_t j = i + 1; j < looks.size(); ++j) {
+      SCOPED_TRACE(testing::Message() << kinds[i] << " and " << kinds[j]);
+      const float aspectI = looks[i].size.x / looks[i].size.y;
+      const float aspectJ = looks[j].size.x / looks[j].size.y;
+      const engine::Color a = looks[i].main;
+      const engine::Color b = looks[j].main;
+      const float colour = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+      const float height = std::fabs(looks[i].size.y - looks[j].size.y);
+      EXPECT_TRUE(std::fabs(aspectI - aspectJ) > 0.25f || height > 0.4f || colour > 0.3f)
+          << "aspects " << aspectI << " / " << aspectJ << ", heights " << looks[i].size.y << " / "
+          << looks[j].size.y << ", colour distance " << colour;
+    }
+  }
 }
 
 }  // namespace
