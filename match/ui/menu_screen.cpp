@@ -77,6 +77,8 @@ void MenuScreen::Initialize(UIManager* /*uiManager*/) {
 void MenuScreen::ActiveScreen() {
   ScreenUI::ActiveScreen();
   currentLevelText->text = "LEVEL " + std::to_string(DataManager::currentLevel());
+  if (levelPanel) levelPanel->Close();
+  if (bossLevelPanel) bossLevelPanel->Close();
   if (equipmentScreen && equipmentScreen->gameObject().activeSelf()) equipmentScreen->Deactive();
 }
 

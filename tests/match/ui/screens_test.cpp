@@ -15,9 +15,12 @@
 #include "engine/ui/ui_text.hpp"
 #include "game/common/fill_bar.hpp"
 #include "match/data/data_manager.hpp"
+#include "match/equipment/equipment_screen.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_controller.hpp"
+#include "match/progress/boss_level_panel.hpp"
+#include "match/progress/level_panel.hpp"
 #include "match/score/score_board.hpp"
 #include "match/ui/coin_display.hpp"
 #include "match/ui/ingame_screen.hpp"
@@ -261,8 +264,17 @@ TEST_F(ScreensTest, TheMenuShowsTheLevelReachedAndPlaysIt) {
   openGame();
   DataManager::currentLevel(5);
   DataManager::levelSelect(2);
+  // Panels left open over the menu close when it is shown again.
+  ASSERT_NE(menu()->levelPanel, nullptr);
+  ASSERT_NE(menu()->bossLevelPanel, nullptr);
+  menu()->levelPanel->Open();
+  menu()->bossLevelPanel->Open();
+  menu()->equipmentScreen->ActiveScreen();
   ui->ActiveScreen(ScreenName::MENU, true, true);
   EXPECT_EQ(menu()->currentLevelText->text, "LEVEL 5");
+  EXPECT_FALSE(menu()->levelPanel->gameObject().activeSelf());
+  EXPECT_FALSE(menu()->bossLevelPanel->gameObject().activeSelf());
+  EXPECT_FALSE(menu()->equipmentScreen->gameObject().activeSelf());
   game->gameMode = Battle::GAMEMODE::BOSS;
   menu()->playButton->click();
   step();
