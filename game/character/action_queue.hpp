@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 namespace Battle {
 
@@ -16,6 +16,9 @@ class AIAction;
 // queue as it stands at that moment. Main thread.
 class ActionQueue {
  public:
+  // Room for a few actions from the start: the first one queued mid-fight allocates nothing.
+  ActionQueue();
+
   // Appends the action; when the queue was empty it becomes the head and is entered
   // (OnActionEnter). The action remembers this queue as its own.
   void AddAction(AIAction& action);
@@ -31,12 +34,16 @@ class ActionQueue {
   void Pause();
   void Resume();
 
-  AIAction* Head() const { return actions_.empty() ? nullptr : actions_.front(); }
-  bool Empty() const { return actions_.empty(); }
-  std::size_t Count() const { return actions_.size(); }
+  AIAction* Head() const { return count_ == 0 ? nullptr : slots_[head_]; }
+  bool Empty() const { return count_ == 0; }
+  std::size_t Count() const { return count_; }
 
  private:
-  std::deque<AIAction*> actions_;
+  // A ring that grows only when it is full: actions coming and going through a queue of a
+  // steady length allocate nothing, however long the fight.
+  std::vector<AIAction*> slots_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
 };
 
 }  // namespace Battle

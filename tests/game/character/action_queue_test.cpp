@@ -1,6 +1,7 @@
 #include "game/character/action_queue.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,27 @@ TEST_F(ActionQueueTest, ClearingDropsEveryActionWithoutEnteringAny) {
   queue.Clear();
   EXPECT_TRUE(queue.Empty());
   EXPECT_EQ(log, (Log{"a:enter"}));
+}
+
+TEST_F(ActionQueueTest, ActionsComeOutInTheirOrderAcrossWrapsAndGrowth) {
+  std::vector<std::unique_ptr<NamedAction>> actions;
+  for (int i = 0; i < 12; ++i) {
+    actions.push_back(std::make_unique<NamedAction>(std::to_string(i), log));
+  }
+  // Three in, two out, then nine more: the ring wraps, then grows while wrapped.
+  for (int i = 0; i < 3; ++i) queue.AddAction(*actions[i]);
+  queue.FinishAction();
+  queue.FinishAction();
+  for (int i = 3; i < 12; ++i) queue.AddAction(*actions[i]);
+  EXPECT_EQ(queue.Count(), 10u);
+  Log entered;
+  while (!queue.Empty()) {
+    entered.push_back(log.back());
+    queue.FinishAction();
+  }
+  Log expected;
+  for (int i = 2; i < 12; ++i) expected.push_back(std::to_string(i) + ":enter");
+  EXPECT_EQ(entered, expected);
 }
 
 TEST_F(ActionQueueTest, AnExitBeforeTheActionWasEverQueuedDoesNothing) {

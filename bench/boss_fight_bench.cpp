@@ -1,0 +1,166 @@
+// A boss fight of boss level 2's cast: the Bear and the demon archer in their arena, the
+// player inside the box striking at the Bear twice a second. The Bear idles, turns to the
+// player and rages at it over and over.
+//
+// No boss tick may allocate once the fight has run its first second: every allocation is
+// counted (the global operator new is replaced in the counter) and BM_BossFightAllocations
+// fails when a boss's frame or physics step, or the arena's frame, made any over ten minutes
+// of fight. The hits themselves (the damage numbers) are the player's and are not counted.
+// The count runs with the game's sound setting off: the headless sound device logs every
+// sound started (for tests), and those entries are the device's allocations.
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/support/allocation_counter.hpp"
+#include "bench/support/headless_engine.hpp"
+#include "engine/assets/content_record.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/layers.hpp"
+#include "game/boss/archer_demon.hpp"
+#include "game/boss/bear.hpp"
+#include "game/boss/boss_fight_arena.hpp"
+#include "game/boss/boss_template.hpp"
+#include "game/common/audio_manager.hpp"
+#include "game/common/game_layers.hpp"
+#include "game/player/player_manager.hpp"
+#include "game/player/player_template.hpp"
+#include "game/weapon/weapon_templates.hpp"
+#include "match/data/data_manager.hpp"
+#include "match/flow/game_manager.hpp"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+// The first second of the fight: the first sighting, the first raging, the first hits.
+constexpr int kSettleFrames = 50;
+// Ten minutes of fight.
+constexpr int kCountedFrames = 30000;
+// The player strikes every this many frames.
+constexpr int kStrikeEvery = 25;
+// Enough health that the pool never runs out during the count.
+constexpr float kBossHealth = 1.0e7f;
+
+template <class B>
+class Counted : public B {
+ protected:
+  void update() override {
+    bench_support::CountingScope scope;
+    B::update();
+  }
+  void fixedUpdate() override {
+    bench_support::CountingScope scope;
+    B::fixedUpdate();
+  }
+};
+
+class CountedArena : public Battle::BossFightArena {
+ protected:
+  void update() override {
+    bench_support::CountingScope scope;
+    BossFightArena::update();
+  }
+};
+
+class BossFightScene {
+ public:
+  explicit BossFightScene(bool sound = true) {
+    Battle::GameManager::SoundSetting(sound ? 1 : -1);
+    engine::Random::seed(42);
+    Battle::GameLayers::Register();
+    Battle::PlayerTemplate::Register();
+    Battle::registerWeaponTemplates();
+    engine::Scene& scene = host_.scene();
+    Battle::DataManager::CreateInScene(scene).LoadData();
+    scene.create("GameManager").add<Battle::GameManager>().currentState =
+        Battle::GAMESTATE::RUNNING;
+    Battle::AudioManager::CreateInScene(scene);
+    ground(scene, {0.0f, -0.5f}, {42.0f, 1.0f});
+    ground(scene, {-20.75f, 12.0f}, {1.5f, 40.0f});
+    ground(scene, {20.75f, 12.0f}, {1.5f, 40.0f});
+    Battle::PlayerManager& player = Battle::PlayerTemplate::Build(scene);
+    player.Initialize();
+    player.OnPlayLevel({2.0f, 0.0f, 0.0f});
+
+    engine::GameObject& arenaObject = scene.create("BossFightArena");
+    auto& arena = arenaObject.add<CountedArena>();
+    engine::GameObject& centre = scene.create("Center", &arenaObject.transform());
+    centre.transform().localPosition = {3.0f, 4.0f, 0.0f};
+    arena.center = &centre.transform();
+    arena.arenaRangeX = 24.0f;
+    arena.arenaRangeY = 12.0f;
+    arena.bosses.push_back(&boss<Counted<Battle::ArcherDemon>, Battle::ArcherDemonAnimator>(
+        scene, arenaObject, "bosses/archer_demon.json", 11.0f));
+    arena.bosses.push_back(&boss<Counted<Battle::Bear>, Battle::BearAnimator>(
+        scene, arenaObject, "bosses/bear.json", 5.0f));
+    arena.Initialize();
+    for (int i = 0; i < kSettleFrames; ++i) frame();
+  }
+
+  void frame() {
+    if (frame_ % kStrikeEvery == 0) engine::Input::injectKeyDown(engine::Key::F);
+    if (frame_ % kStrikeEvery == 1) engine::Input::injectKeyUp(engine::Key::F);
+    ++frame_;
+    host_.engine().step(kStep);
+  }
+
+ private:
+  static void ground(engine::Scene& scene, glm::vec2 centre, glm::vec2 size) {
+    engine::GameObject& o = scene.create("Ground");
+    o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
+    o.transform().localPosition = {centre.x, centre.y, 0.0f};
+    o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
+  }
+
+  template <class B, class Handle>
+  static B& boss(engine::Scene& scene, engine::GameObject& arena, const char* content, float x) {
+    engine::GameObject& root = scene.create("Boss", &arena.transform(), false);
+    root.transform().localPosition = {x, 0.0f, 0.0f};
+    B& b = root.add<B>();
+    Battle::BossTemplate::Assemble<Handle>(scene, b, engine::ContentRecord::load(content));
+    b.stats.health = kBossHealth;
+    root.setActive(true);
+    return b;
+  }
+
+  bench_support::HeadlessEngine host_;
+  long long frame_ = 0;
+};
+
+void BM_BossFightFrame(benchmark::State& state) {
+  BossFightScene scene;
+  for (auto _ : state) scene.frame();
+}
+BENCHMARK(BM_BossFightFrame);
+
+void BM_BossFightAllocations(benchmark::State& state) {
+  BossFightScene scene(false);
+  long long bossAllocations = 0;
+  long long frameAllocations = 0;
+  for (auto _ : state) {
+    const long long bossesBefore = bench_support::scopedAllocationCount();
+    const long long allBefore = bench_support::allocationCount();
+    for (int i = 0; i < kCountedFrames; ++i) scene.frame();
+    bossAllocations += bench_support::scopedAllocationCount() - bossesBefore;
+    frameAllocations += bench_support::allocationCount() - allBefore;
+  }
+  const double frames = static_cast<double>(kCountedFrames) * state.iterations();
+  state.counters["boss_tick_allocs"] = static_cast<double>(bossAllocations);
+  state.counters["boss_tick_allocs_per_frame"] = static_cast<double>(bossAllocations) / frames;
+  state.counters["engine_allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
+  if (bossAllocations != 0) {
+    state.SkipWithError(
+        ("boss ticks allocated " + std::to_string(bossAllocations) + " times").c_str());
+  }
+}
+BENCHMARK(BM_BossFightAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
