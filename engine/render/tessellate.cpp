@@ -56,6 +56,25 @@ bool isConvex(std::span<const glm::vec2> p) {
   return !(positive && negative);
 }
 
+glm::vec2 onUnitCircle(int i, int segments) {
+  const float a =
+      2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+  return glm::vec2{std::cos(a), std::sin(a)};
+}
+
+// Every count up to the common one reads a table made once: circles are drawn by the hundred
+// each frame, and figures draw theirs with fewer corners.
+const std::vector<glm::vec2>& unitCircle(int segments) {
+  static const std::vector<std::vector<glm::vec2>> tables = [] {
+    std::vector<std::vector<glm::vec2>> all(kCircleSegments + 1);
+    for (int n = 3; n <= kCircleSegments; ++n) {
+      for (int i = 0; i < n; ++i) all[static_cast<std::size_t>(n)].push_back(onUnitCircle(i, n));
+    }
+    return all;
+  }();
+  return tables[static_cast<std::size_t>(segments)];
+}
+
 }  // namespace
 
 std::vector<glm::vec2> rectCorners(glm::vec2 center, glm::vec2 size, float rotationDegrees) {
@@ -74,28 +93,13 @@ std::vector<glm::vec2> rectCorners(glm::vec2 center, glm::vec2 size, float rotat
 
 std::vector<glm::vec2> circlePoints(glm::vec2 center, float radius, int segments) {
   if (segments < 3) segments = 3;
-  auto onCircle = [segments](int i) {
-    const float a =
-        2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
-    return glm::vec2{std::cos(a), std::sin(a)};
-  };
-  // The common count reads a table: circles are drawn by the hundred each frame.
-  static const std::vector<glm::vec2> unit = [&] {
-    std::vector<glm::vec2> table;
-    for (int i = 0; i < kCircleSegments; ++i) {
-      const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
-                      static_cast<float>(kCircleSegments);
-      table.push_back({std::cos(a), std::sin(a)});
-    }
-    return table;
-  }();
   std::vector<glm::vec2> points;
   points.reserve(static_cast<std::size_t>(segments));
-  for (int i = 0; i < segments; ++i) {
-    const glm::vec2 u =
-        segments == kCircleSegments ? unit[static_cast<std::size_t>(i)] : onCircle(i);
-    points.push_back(center + radius * u);
+  if (segments <= kCircleSegments) {
+    for (const glm::vec2& u : unitCircle(segments)) points.push_back(center + radius * u);
+    return points;
   }
+  for (int i = 0; i < segments; ++i) points.push_back(center + radius * onUnitCircle(i, segments));
   return points;
 }
 
