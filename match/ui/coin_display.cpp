@@ -27,7 +27,8 @@ void CoinDisplay::Initialize() {
     coinToken_ = DataManager::OnAddCoin.subscribe(
         [this](int from, int to, float delay) { SetCoinText(from, to, delay); });
   }
-  ShowAmount(DataManager::coin());
+  // Plain at first; the counting shortens large amounts.
+  if (coinText) coinText->text = std::to_string(DataManager::coin());
 }
 
 void CoinDisplay::TakeWidgets(WidgetBinder& from) {

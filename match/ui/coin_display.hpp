@@ -30,7 +30,8 @@ class CoinDisplay : public engine::Component {
   // Played for each coin of the burst that arrives; may be null.
   engine::ParticleEmitter* coinFX = nullptr;
 
-  // Once, by UIManager::Initialize: follows DataManager::OnAddCoin and shows the balance.
+  // Once, by UIManager::Initialize: follows DataManager::OnAddCoin and shows the balance as
+  // a plain number.
   void Initialize();
   void TakeWidgets(WidgetBinder& from);
   // Counts the text from startValue to the stored balance; gains (endValue above

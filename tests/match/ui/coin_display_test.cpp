@@ -89,3 +89,12 @@ TEST_F(CoinDisplayTest, TheCountEndsOnTheStoredBalanceWhenTheStoreClamped) {
   run(2.2);
   EXPECT_EQ(shown(), "0");
 }
+
+TEST_F(CoinDisplayTest, TheBalanceShowsPlainUntilTheFirstCount) {
+  DataManager::AddCoin(150000, 0.0f, "test");
+  display->Initialize();
+  EXPECT_EQ(shown(), "150000");
+  DataManager::AddCoin(1, 0.0f, "test");
+  run(2.2);
+  EXPECT_EQ(shown(), "150K");
+}
