@@ -1,6 +1,7 @@
 #include "app/first_scene.hpp"
 
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "sdk/ads/ads_helper.hpp"

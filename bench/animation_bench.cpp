@@ -11,6 +11,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace {

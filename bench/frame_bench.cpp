@@ -4,6 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 
 namespace {
 

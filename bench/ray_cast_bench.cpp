@@ -13,6 +13,7 @@
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_world.hpp"

@@ -3,14 +3,31 @@
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 
 namespace engine {
+
+static_assert(sizeof(Transform) <= 80 && alignof(Transform) <= 8,
+              "GameObject::TransformSlot has too little room for a Transform");
+
+GameObject::TransformSlot::TransformSlot(GameObject& owner) {
+  new (bytes_) Transform(owner);
+}
+
+GameObject::TransformSlot::~TransformSlot() {
+  get().~Transform();
+}
 
 GameObject::GameObject(Scene& scene, std::string name, int instanceId)
     : scene_(scene), name_(std::move(name)), instanceId_(instanceId), transform_(*this) {}
 
 GameObject::~GameObject() {
   life_->alive = false;
+}
+
+const GameObject* GameObject::parentObject() const {
+  const Transform* parent = transform().parent();
+  return parent ? &parent->gameObject() : nullptr;
 }
 
 bool GameObject::isGone(const Component& c) {
@@ -32,7 +49,7 @@ bool GameObject::visit(bool includeInactive,
                        const std::function<bool(const GameObject&)>& fn) const {
   if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return false;
   if (fn(*this)) return true;
-  for (const Transform* child : transform_.children()) {
+  for (const Transform* child : transform().children()) {
     if (child->gameObject().visit(includeInactive, fn)) return true;
   }
   return false;
@@ -45,7 +62,7 @@ void GameObject::setActive(bool on) {
 }
 
 void GameObject::refreshHierarchyActive() {
-  const Transform* parent = transform_.parent();
+  const Transform* parent = transform().parent();
   bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
   bool now = activeSelf_ && parentActive && !destroyed_;
   if (now != activeInHierarchy_) applyActive(now);
@@ -69,7 +86,7 @@ void GameObject::applyActive(bool nowActive) {
   }
   if (!nowActive && Engine::exists()) Engine::current().scheduler().stopAllOf(*this);
   // Copied: hooks may reparent.
-  std::vector<Transform*> children = transform_.children();
+  std::vector<Transform*> children = transform().children();
   for (Transform* child : children) child->gameObject().refreshHierarchyActive();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,12 +12,12 @@
 
 #include "engine/core/component_type.hpp"
 #include "engine/core/handle.hpp"
-#include "engine/core/transform.hpp"
 
 namespace engine {
 
 class Component;
 class Scene;
+class Transform;
 
 // A named scene object with a transform and components. Created and owned by the Scene.
 class GameObject {
@@ -31,8 +33,8 @@ class GameObject {
   void setName(std::string name) { name_ = std::move(name); }
   int instanceId() const { return instanceId_; }
   Scene& scene() const { return scene_; }
-  Transform& transform() { return transform_; }
-  const Transform& transform() const { return transform_; }
+  Transform& transform() { return transform_.get(); }
+  const Transform& transform() const { return transform_.get(); }
 
   std::string tag;
   int layer = 0;
@@ -90,8 +92,8 @@ class GameObject {
 
   template <class T>
   T* getInParent() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-      if (T* found = t->gameObject().get<T>()) return found;
+    for (const GameObject* o = this; o; o = o->parentObject()) {
+      if (T* found = o->get<T>()) return found;
     }
     return nullptr;
   }
@@ -108,7 +110,27 @@ class GameObject {
   friend class Transform;
   friend class Component;
 
+  // Holds the transform in place, as a member of its class would be, while this header only
+  // names the class: most units that see objects never touch a transform, and need not be
+  // rebuilt when its header changes. game_object.cpp checks that the room fits.
+  class TransformSlot {
+   public:
+    explicit TransformSlot(GameObject& owner);
+    TransformSlot(const TransformSlot&) = delete;
+    TransformSlot& operator=(const TransformSlot&) = delete;
+    ~TransformSlot();
+    Transform& get() { return *std::launder(reinterpret_cast<Transform*>(bytes_)); }
+    const Transform& get() const {
+      return *std::launder(reinterpret_cast<const Transform*>(bytes_));
+    }
+
+   private:
+    alignas(8) std::byte bytes_[80];
+  };
+
   static bool isGone(const Component& c);
+  // The object of the transform's parent; null at a root.
+  const GameObject* parentObject() const;
   void attach(std::unique_ptr<Component> component);
   // Visits this object and its descendants until `fn` returns true.
   bool visit(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
@@ -118,7 +140,7 @@ class GameObject {
   Scene& scene_;
   std::string name_;
   int instanceId_;
-  Transform transform_;
+  TransformSlot transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::unordered_map<std::string, MessageHandler> messageHandlers_;
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();

@@ -6,6 +6,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 
 namespace engine {
 
@@ -23,13 +24,13 @@ GameObject& Scene::create(std::string name, Transform* parent, bool active) {
   objects_.push_back(std::move(owned));
   o.activeSelf_ = active;
   o.activeInHierarchy_ = active;
-  if (parent) o.transform_.setParent(parent, false);
+  if (parent) o.transform().setParent(parent, false);
   return o;
 }
 
 void Scene::markDestroyed(GameObject& o) {
   o.destroyed_ = true;
-  for (Transform* child : o.transform_.children()) markDestroyed(child->gameObject());
+  for (Transform* child : o.transform().children()) markDestroyed(child->gameObject());
 }
 
 void Scene::destroy(GameObject& object) {
@@ -37,7 +38,7 @@ void Scene::destroy(GameObject& object) {
   markDestroyed(object);
   object.refreshHierarchyActive();  // onDisable below, routines ended
   if (Engine::exists()) Engine::current().scheduler().stopAllOf(object);
-  object.transform_.detachFromParent();
+  object.transform().detachFromParent();
   destroyedObjects_.push_back(&object);
 }
 
@@ -54,7 +55,7 @@ void Scene::destroy(Component& component) {
 }
 
 void Scene::keepAcrossLoads(GameObject& object) {
-  object.transform_.root()->gameObject().kept_ = true;
+  object.transform().root()->gameObject().kept_ = true;
 }
 
 GameObject* Scene::find(std::string_view name) const {
@@ -81,7 +82,7 @@ void Scene::runPendingStarts() {
 void Scene::release(GameObject& o) {
   if (!o.life_->alive) return;
   // Copied and indexed: onDestroy may move children away or add components.
-  const std::vector<Transform*> children = o.transform_.children();
+  const std::vector<Transform*> children = o.transform().children();
   for (Transform* child : children) release(child->gameObject());
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
@@ -109,12 +110,12 @@ void Scene::removeDestroyed() {
     // or moved a freed one under a live one (it leaves that one).
     for (std::size_t i = 0; i < objects_.size(); ++i) {
       GameObject* o = objects_[i].get();
-      Transform* parent = o->transform_.parent();
+      Transform* parent = o->transform().parent();
       if (!parent) continue;
       const bool alive = o->life_->alive;
       const bool parentAlive = parent->gameObject().life_->alive;
       if (!alive && parentAlive) {
-        o->transform_.detachFromParent();
+        o->transform().detachFromParent();
       } else if (alive && !parentAlive) {
         destroy(*o);
       }
@@ -140,7 +141,7 @@ void Scene::unloadForLoad() {
   for (int round = 0;; ++round) {
     std::vector<GameObject*> roots;
     for (const auto& o : objects_) {
-      if (!o->transform_.parent() && !o->kept_ && !o->destroyed_) roots.push_back(o.get());
+      if (!o->transform().parent() && !o->kept_ && !o->destroyed_) roots.push_back(o.get());
     }
     if (roots.empty()) return;
     if (round == kMaxRounds) {
@@ -156,7 +157,7 @@ void Scene::unloadForLoad() {
 void Scene::destroyAll() {
   std::vector<GameObject*> roots;
   for (const auto& o : objects_) {
-    if (!o->transform_.parent() && !o->destroyed_) roots.push_back(o.get());
+    if (!o->transform().parent() && !o->destroyed_) roots.push_back(o.get());
   }
   for (GameObject* r : roots) destroy(*r);
   removeDestroyed();

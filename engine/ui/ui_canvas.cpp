@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/ui_graphic.hpp"

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_layout.hpp"
 
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_grid_layout.hpp"
 
 #include <fstream>

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_canvas.hpp"
 #include "engine/ui/ui_rect.hpp"
 

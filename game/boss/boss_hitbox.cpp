@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/boss/boss.hpp"

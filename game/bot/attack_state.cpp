@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/bot/patrol_state.hpp"

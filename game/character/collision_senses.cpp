@@ -1,6 +1,7 @@
 #include "game/character/collision_senses.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/core.hpp"

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/damage_numbers.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/character/core.hpp"

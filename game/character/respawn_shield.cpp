@@ -6,6 +6,7 @@
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/shape_renderer.hpp"
 

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "game/player/player_manager.hpp"
 #include "match/flow/game_manager.hpp"
 

@@ -6,6 +6,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "game/common/audio_manager.hpp"
 

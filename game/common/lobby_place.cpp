@@ -1,6 +1,7 @@
 #include "game/common/lobby_place.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "game/player/player_manager.hpp"
 
 namespace Battle {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 
 namespace Battle {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/sprite_bar.hpp"
 

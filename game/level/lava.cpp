@@ -2,6 +2,7 @@
 
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/combat.hpp"

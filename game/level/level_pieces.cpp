@@ -10,6 +10,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/level/ground_chest.hpp"

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/character/character.hpp"
 #include "game/mob/ground_enemy.hpp"

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/mob/ground_enemy.hpp"
 

@@ -9,6 +9,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/damage_numbers.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/character.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/character/character.hpp"

@@ -1,6 +1,7 @@
 #include "game/player/player_manager.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "game/player/input_handle.hpp"
 #include "game/player/player_controller.hpp"
 #include "match/flow/game_manager.hpp"

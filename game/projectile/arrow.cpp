@@ -1,6 +1,7 @@
 #include "game/projectile/arrow.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/common/audio_manager.hpp"

@@ -10,6 +10,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/shape_renderer.hpp"
 
 namespace Battle::template_content {

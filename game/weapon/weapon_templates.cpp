@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/projectile/projectile_templates.hpp"
 #include "game/weapon/bow.hpp"

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/damage_numbers.hpp"
 #include "game/bot/ai_character.hpp"

@@ -11,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/common/audio_manager.hpp"

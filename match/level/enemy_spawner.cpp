@@ -8,6 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/core/transform.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/mob/enemy.hpp"
 #include "match/data/data_manager.hpp"

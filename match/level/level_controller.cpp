@@ -11,6 +11,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
+#include "engine/core/transform.hpp"
 #include "game/character/controller.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/level/ground_item.hpp"

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/player/player_manager.hpp"

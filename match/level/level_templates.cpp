@@ -10,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "game/boss/boss_template.hpp"
 #include "game/common/lobby_place.hpp"
 #include "game/level/level_pieces.hpp"

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "game/common/lobby_place.hpp"
 
 namespace Battle {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/skeleton_data.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
 

@@ -9,6 +9,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_grid_layout.hpp"
 #include "engine/ui/ui_image.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_grid_layout.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_layout.hpp"

@@ -32,4 +32,9 @@ engine::GameObject& WidgetBinder::Object(std::string_view path) {
   return parent->gameObject();
 }
 
+engine::GameObject* WidgetBinder::FindObject(std::string_view path) const {
+  engine::Transform* found = root_.transform().find(path);
+  return found ? &found->gameObject() : nullptr;
+}
+
 }  // namespace Battle

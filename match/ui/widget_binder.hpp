@@ -30,11 +30,14 @@ class WidgetBinder {
   // An optional part: the component when the layout has it, else null, with no log line.
   template <class T>
   T* Find(std::string_view path) const {
-    engine::Transform* found = root_.transform().find(path);
-    return found ? found->gameObject().get<T>() : nullptr;
+    engine::GameObject* found = FindObject(path);
+    return found ? found->get<T>() : nullptr;
   }
 
  private:
+  // The object at the path, or null (no log line).
+  engine::GameObject* FindObject(std::string_view path) const;
+
   engine::GameObject& root_;
   std::string layoutName_;
 };

@@ -7,6 +7,7 @@
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/common/audio_manager.hpp"

@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/ui/ui_button.hpp"

@@ -13,6 +13,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_layout.hpp"
 #include "platform/android/android_classes.hpp"

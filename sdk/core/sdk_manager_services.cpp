@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/net/reachability.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/render_service.hpp"

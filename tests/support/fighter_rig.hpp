@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/character/fighter_kit.hpp"
 #include "game/common/game_layers.hpp"

@@ -13,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

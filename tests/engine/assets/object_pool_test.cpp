@@ -9,6 +9,7 @@
 #include "engine/assets/poolable.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/image.hpp"
 #include "tests/support/engine_test.hpp"
 

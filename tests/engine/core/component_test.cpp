@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/transform.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "tests/engine/physics/physics_test_support.hpp"
 
 namespace {

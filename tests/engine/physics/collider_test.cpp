@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "tests/engine/physics/physics_test_support.hpp"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/capsule_collider.hpp"
 #include "tests/engine/physics/physics_test_support.hpp"
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "tests/engine/physics/physics_test_support.hpp"
 
 namespace {

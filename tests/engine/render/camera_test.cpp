@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/screen.hpp"
 #include "tests/support/engine_test.hpp"
 

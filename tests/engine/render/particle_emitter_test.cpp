@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/pool_registry.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/draw_list.hpp"
 #include "tests/support/engine_test.hpp"
 

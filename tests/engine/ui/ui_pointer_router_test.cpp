@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/component.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_canvas.hpp"

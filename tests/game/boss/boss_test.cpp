@@ -8,6 +8,7 @@
 #include "engine/assets/content_record.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/character/character_stats.hpp"

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/null/silent_audio_backend.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "game/common/audio_manager.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"

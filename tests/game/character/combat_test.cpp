@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/null/silent_audio_backend.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/damage_numbers.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/player/player_manager.hpp"

@@ -6,6 +6,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/assets/content_record.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"

@@ -6,6 +6,7 @@
 #include "engine/audio/null/silent_audio_backend.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/common/audio_manager.hpp"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/level/electric.hpp"
 #include "game/level/spike.hpp"

@@ -5,6 +5,7 @@
 
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/level/coin_object.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.hpp"
 #include "tests/game/mob/mob_fixture.hpp"
 
 namespace {

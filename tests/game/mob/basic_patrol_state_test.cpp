@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.hpp"
 #include "game/character/core.hpp"
 #include "game/character/movement.hpp"
 #include "tests/game/mob/mob_fixture.hpp"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.hpp"
 #include "game/character/animator_handle.hpp"
 #include "tests/game/mob/mob_fixture.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/character/animator_handle.hpp"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.hpp"
 #include "game/character/weapon.hpp"
 #include "game/mob/enemy_animator.hpp"
 #include "tests/game/mob/mob_fixture.hpp"

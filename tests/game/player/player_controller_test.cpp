@@ -8,6 +8,7 @@
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/null/silent_audio_backend.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"

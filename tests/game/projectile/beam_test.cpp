@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/projectile/textured_strip.hpp"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.hpp"
+#include "engine/core/transform.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"
 
 namespace {

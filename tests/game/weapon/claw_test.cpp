@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/drawable.hpp"
 #include "game/character/character.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"

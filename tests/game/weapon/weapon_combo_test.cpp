@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/transform.hpp"
 #include "game/character/character.hpp"
 #include "game/character/fighter_animation.hpp"
 #include "game/character/weapon.hpp"

@@ -5,6 +5,7 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/development.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"

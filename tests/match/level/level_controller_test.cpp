@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/transform.hpp"
 #include "game/level/ground_item.hpp"
 #include "game/player/player_controller.hpp"
 #include "match/level/enemy_spawner.hpp"

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/lobby_place.hpp"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "game/common/lobby_place.hpp"
 #include "tests/match/level/level_fixture.hpp"
 
