@@ -75,9 +75,18 @@ def bear():
         slot("belly", "torso", shape="circle", x=0.3, y=0.05, radius=0.24, color="#c9a27a"),
         slot("ear_l", "head", shape="circle", x=0.36, y=0.16, radius=0.09, color="#5a3620"),
         slot("ear_r", "head", shape="circle", x=0.36, y=-0.16, radius=0.09, color="#5a3620"),
-        slot("muzzle", "head", shape="circle", x=0.12, y=0.14, radius=0.11, color="#d9b48a"),
-        slot("nose", "head", shape="circle", x=0.14, y=0.24, radius=0.04, color="#1a1a1a"),
-        slot("eye", "head", shape="circle", x=0.26, y=0.12, radius=0.035, color="#ffdd33"),
+        slot("muzzle", "head", shape="circle", x=0.12, y=-0.2, radius=0.13, color="#d9b48a"),
+        slot("nose", "head", shape="circle", x=0.16, y=-0.31, radius=0.05, color="#1a1a1a"),
+        slot("mouth", "head", shape="rect", x=0.04, y=-0.22, rotation=90, width=0.12, height=0.025,
+             color="#3d2412"),
+        slot("eye", "head", shape="circle", x=0.26, y=-0.14, radius=0.04, color="#1a1a1a"),
+        slot("brow", "head", shape="rect", x=0.31, y=-0.15, rotation=80, width=0.12, height=0.03,
+             color="#3d2412"),
+        slot("claws_l", "hand_l", shape="capsule", x=0.06, y=-0.04, rotation=0, length=0.1,
+             radius=0.025, color="#efe6d2"),
+        slot("claws_r", "hand_r", shape="capsule", x=0.06, y=-0.04, rotation=0, length=0.1,
+             radius=0.025, color="#efe6d2"),
+        slot("tail", "hips", shape="circle", x=0.05, y=0.3, radius=0.1, color="#5a3620"),
     ]
     finish(fig, "bear.json")
 
@@ -86,24 +95,24 @@ def archer_demon():
     fig = load()
     # Tall and lean: long limbs, crimson skin, black horns, bat wings and a bow.
     scale_bones(fig, 1.3, 1.3)
-    recolour(fig, {"arm": "#a3161a", "hand": "#2b0a0a", "leg": "#3a0d12", "foot": "#140404",
-                   "torso": "#8c1118", "pelvis": "#2b0a0a", "head": "#b5201f", "belt": "#d4a017"},
+    recolour(fig, {"arm": "#d02a2a", "hand": "#2b0a0a", "leg": "#5a1420", "foot": "#140404",
+                   "torso": "#c01f26", "pelvis": "#2b0a0a", "head": "#e0382f", "belt": "#f2c230"},
              radius=0.9)
     fig["slots"] = [s for s in fig["slots"] if s["name"] not in ("hair", "hat", "mask", "eye")]
     wings = [
-        slot("wing_l", "torso", shape="rect", x=0.35, y=-0.45, rotation=35, width=0.7, height=0.12,
-             color="#3b0b2e"),
-        slot("wing_r", "torso", shape="rect", x=0.35, y=0.45, rotation=-35, width=0.7, height=0.12,
-             color="#3b0b2e"),
+        slot("wing_l", "torso", shape="rect", x=0.45, y=-0.4, rotation=40, width=0.9, height=0.34,
+             color="#6a1f4f"),
+        slot("wing_r", "torso", shape="rect", x=0.45, y=0.4, rotation=-40, width=0.9, height=0.34,
+             color="#4e1439"),
     ]
     fig["slots"] = wings + fig["slots"] + [
         slot("horn_l", "head", shape="rect", x=0.42, y=0.14, rotation=30, width=0.26, height=0.06,
              color="#111111"),
         slot("horn_r", "head", shape="rect", x=0.42, y=-0.14, rotation=-30, width=0.26,
              height=0.06, color="#111111"),
-        slot("eye", "head", shape="circle", x=0.2, y=0.14, radius=0.045, color="#ffe14d"),
+        slot("eye", "head", shape="circle", x=0.2, y=-0.1, radius=0.045, color="#ffe14d"),
         slot("bow", "hand_l", shape="capsule", x=-0.3, y=0.0, rotation=90, length=0.6,
-             radius=0.03, color="#5b3a1a"),
+             radius=0.035, color="#f2c230"),
     ]
     finish(fig, "archer_demon.json")
 

@@ -397,10 +397,11 @@ def build_level(number, level):
 # Boss levels: an open floor, the player outside the arena box, the bosses inside it.
 BOSS_LEVELS = [
     {"title": "Bear Den", "theme": "snow", "width": 40, "player": -15,
-     "bosses": [{"kind": "Bear", "content": "bosses/bear.json", "x": 8}]},
+     "bosses": [{"kind": "Bear", "content": "bosses/bear.json", "x": 8, "facing": -1}]},
     {"title": "Demon Gate", "theme": "volcano", "width": 40, "player": -15,
-     "bosses": [{"kind": "ArcherDemon", "content": "bosses/archer_demon.json", "x": 11},
-                {"kind": "Bear", "content": "bosses/bear.json", "x": 5}]},
+     "bosses": [{"kind": "ArcherDemon", "content": "bosses/archer_demon.json", "x": 10,
+                 "facing": -1},
+                {"kind": "Bear", "content": "bosses/bear.json", "x": 5, "facing": -1}]},
 ]
 
 
@@ -417,7 +418,8 @@ def build_boss_level(number, level):
         "bossArena": {"center": [3, 4], "rangeX": 24, "rangeY": 12, "offsetCamera": [3, 4],
                       "delay": 1.0,
                       "bosses": [{"kind": b["kind"], "content": b["content"],
-                                  "position": [b["x"], 0]} for b in level["bosses"]]},
+                                  "position": [b["x"], 0], "facing": b.get("facing", 1)}
+                                 for b in level["bosses"]]},
     }
 
 

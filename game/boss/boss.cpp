@@ -1,10 +1,11 @@
 #include "game/boss/boss.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/core/engine.hpp"
@@ -48,10 +49,6 @@ void ShowDamageNumber(int damage, const glm::vec3& at) {
                  engine::DamageNumbers::kDefaultStyle);
 }
 
-glm::quat yaw(float degrees) {
-  return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
-}
-
 }  // namespace
 
 bool Boss::logStates = false;
@@ -72,6 +69,9 @@ void Boss::Initialize(BossFightArena* owner) {
   if (core) core->Initialize(*this);
   if (animatorHandle) animatorHandle->Initialize(this);
   stats.ResetStats();
+  if (startFacing < 0 && Facing() == 1) Flip();
+  modelYaw = Facing() == 1 ? yawRight : yawLeft;
+  ShowYaw();
   // A boss initialised again keeps one subscription of each.
   Unsubscribe();
   pauseToken_ = GameManager::onPause.subscribe([this] { Pause(); });
@@ -200,10 +200,17 @@ void Boss::HandleRotate() {
 }
 
 void Boss::TurnModel(float fraction) {
+  const float goal = Facing() == 1 ? yawRight : yawLeft;
+  modelYaw += (goal - modelYaw) * fraction;
+  ShowYaw();
+}
+
+void Boss::ShowYaw() {
   if (!animatorHandle) return;
-  engine::Transform& model = animatorHandle->transform();
-  const glm::quat goal = yaw(Facing() == 1 ? yawRight : yawLeft);
-  model.localRotation = glm::slerp(model.localRotation, goal, fraction);
+  // The figure is flat: its turn about the vertical axis shows as its width, side-on at 90
+  // and mirrored past 180, so a turn narrows the figure and opens it the other way.
+  glm::vec3& scale = animatorHandle->transform().localScale;
+  scale.x = std::sin(glm::radians(modelYaw)) * std::fabs(scale.y);
 }
 
 }  // namespace Battle

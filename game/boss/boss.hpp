@@ -50,9 +50,12 @@ class Boss : public Controller {
   engine::LayerMask layerTarget = 0;
   glm::vec2 centerView{0.0f};
   glm::vec2 viewSize{10.0f, 4.0f};
-  // The model's yaw when facing left and right (see HandleLockTarget).
+  // The model's yaw when facing left and right (see HandleLockTarget), and where it stands.
   float yawLeft = 270.0f;
   float yawRight = 100.0f;
+  float modelYaw = 100.0f;
+  // The facing Initialize gives the boss: +1 right, -1 left (the level's "facing").
+  int startFacing = 1;
 
   // The dissolving death: effects, the loot chest and its coins (set on the template).
   engine::ParticleEmitter* fadeOutFX = nullptr;
@@ -106,6 +109,7 @@ class Boss : public Controller {
 
  private:
   void TurnModel(float fraction);
+  void ShowYaw();
   void Unsubscribe();
 
   engine::EventToken pauseToken_ = 0;

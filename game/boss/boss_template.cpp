@@ -52,6 +52,7 @@ B& buildBoss(engine::Scene& scene, engine::Transform& parent, const engine::Cont
   root.transform().localPosition = at(entry.vec2("position", {0.0f, 0.0f}));
   B& boss = root.add<B>();
   BossTemplate::Assemble<Handle>(scene, boss, data);
+  boss.startFacing = entry.integer("facing", 1) < 0 ? -1 : 1;
   root.setActive(true);
   return boss;
 }

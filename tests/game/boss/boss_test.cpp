@@ -1,8 +1,10 @@
 #include "game/boss/boss.hpp"
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/content_record.hpp"
@@ -17,6 +19,7 @@
 #include "game/boss/boss_template.hpp"
 #include "game/boss/timed_animation_action.hpp"
 #include "game/character/ai_action.hpp"
+#include "game/character/animator_handle.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/level/ground_chest.hpp"
@@ -334,6 +337,43 @@ TEST_F(BossTest, AHitboxMirrorsItsOffsetByTheFacing) {
   EXPECT_EQ(Battle::FireHitbox(boss, box), 1);
   boss.Flip();
   EXPECT_EQ(Battle::FireHitbox(boss, box), 0);
+}
+
+TEST_F(BossTest, TurningToATargetMirrorsTheFlatModelAndHalfWayShowsItEdgeOn) {
+  BossFightArena& a = arena({{"ArcherDemon", 0.0f, 100.0f}});
+  Battle::Boss& boss = *a.bosses[0];
+  const glm::vec3& scale = boss.animatorHandle->transform().localScale;
+  const float height = std::fabs(scale.y);
+  ASSERT_EQ(boss.Facing(), 1);
+  EXPECT_NEAR(scale.x, std::sin(glm::radians(boss.yawRight)) * height, 1e-4f);
+  engine::Transform& target = scene().create("Target").transform();
+  struct Case {
+    float targetX;
+    float snap;
+    int facing;
+    float yaw;
+  } cases[] = {{-3.0f, 1.0f, -1, 270.0f},
+               // Equal x keeps the facing.
+               {0.0f, 1.0f, -1, 270.0f},
+               {3.0f, 0.5f, 1, 185.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "target at " << c.targetX << ", snap " << c.snap);
+    target.localPosition = {c.targetX, 0.0f, 0.0f};
+    boss.HandleLockTarget(target, c.snap);
+    EXPECT_EQ(boss.Facing(), c.facing);
+    EXPECT_NEAR(boss.modelYaw, c.yaw, 1e-3f);
+    EXPECT_NEAR(scale.x, std::sin(glm::radians(c.yaw)) * height, 1e-4f);
+  }
+}
+
+TEST_F(BossTest, ABossTheLevelTurnsLeftStartsFacingLeft) {
+  nlohmann::json data = {
+      {"bosses",
+       {{{"kind", "ArcherDemon"}, {"content", "bosses/archer_demon.json"}, {"facing", -1}}}}};
+  BossFightArena& a = Battle::BossTemplate::BuildArena(scene(), *level, {data, "test arena"});
+  a.Initialize();
+  EXPECT_EQ(a.bosses[0]->Facing(), -1);
+  EXPECT_LT(a.bosses[0]->animatorHandle->transform().localScale.x, 0.0f);
 }
 
 TEST_F(BossTest, ATimedActionEndsWhenItsTimeRunsDown) {
