@@ -6,35 +6,25 @@
 // counted (the global operator new is replaced in the counter) and BM_BossFightAllocations
 // fails when a boss's frame or physics step, or the arena's frame, made any over ten minutes
 // of fight. The hits themselves (the damage numbers) are the player's and are not counted.
-// The count runs with the game's sound setting off: the headless sound device logs every
-// sound started (for tests), and those entries are the device's allocations.
+// The count runs with the game's sound setting off (see setUpFight).
 
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/support/allocation_counter.hpp"
+#include "bench/support/fight_scene.hpp"
 #include "bench/support/headless_engine.hpp"
 #include "engine/assets/content_record.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/physics/layers.hpp"
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/boss/boss_template.hpp"
-#include "game/common/audio_manager.hpp"
-#include "game/common/game_layers.hpp"
-#include "game/player/player_manager.hpp"
-#include "game/player/player_template.hpp"
-#include "game/weapon/weapon_templates.hpp"
-#include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
 
 namespace {
 
@@ -49,17 +39,7 @@ constexpr int kStrikeEvery = 25;
 constexpr float kBossHealth = 1.0e7f;
 
 template <class B>
-class Counted : public B {
- protected:
-  void update() override {
-    bench_support::CountingScope scope;
-    B::update();
-  }
-  void fixedUpdate() override {
-    bench_support::CountingScope scope;
-    B::fixedUpdate();
-  }
-};
+using Counted = bench_support::CountedTicks<B>;
 
 class CountedArena : public Battle::BossFightArena {
  protected:
@@ -72,22 +52,12 @@ class CountedArena : public Battle::BossFightArena {
 class BossFightScene {
  public:
   explicit BossFightScene(bool sound = true) {
-    Battle::GameManager::SoundSetting(sound ? 1 : -1);
-    engine::Random::seed(42);
-    Battle::GameLayers::Register();
-    Battle::PlayerTemplate::Register();
-    Battle::registerWeaponTemplates();
     engine::Scene& scene = host_.scene();
-    Battle::DataManager::CreateInScene(scene).LoadData();
-    scene.create("GameManager").add<Battle::GameManager>().currentState =
-        Battle::GAMESTATE::RUNNING;
-    Battle::AudioManager::CreateInScene(scene);
-    ground(scene, {0.0f, -0.5f}, {42.0f, 1.0f});
-    ground(scene, {-20.75f, 12.0f}, {1.5f, 40.0f});
-    ground(scene, {20.75f, 12.0f}, {1.5f, 40.0f});
-    Battle::PlayerManager& player = Battle::PlayerTemplate::Build(scene);
-    player.Initialize();
-    player.OnPlayLevel({2.0f, 0.0f, 0.0f});
+    bench_support::setUpFight(scene, sound);
+    bench_support::addGround(scene, {0.0f, -0.5f}, {42.0f, 1.0f});
+    bench_support::addGround(scene, {-20.75f, 12.0f}, {1.5f, 40.0f});
+    bench_support::addGround(scene, {20.75f, 12.0f}, {1.5f, 40.0f});
+    bench_support::addPlayer(scene, 2.0f);
 
     engine::GameObject& arenaObject = scene.create("BossFightArena");
     auto& arena = arenaObject.add<CountedArena>();
@@ -97,7 +67,7 @@ class BossFightScene {
     arena.arenaRangeX = 24.0f;
     arena.arenaRangeY = 12.0f;
     arena.bosses.push_back(&boss<Counted<Battle::ArcherDemon>, Battle::ArcherDemonAnimator>(
-        scene, arenaObject, "bosses/archer_demon.json", 11.0f));
+        scene, arenaObject, "bosses/archer_demon.json", 10.0f));
     arena.bosses.push_back(&boss<Counted<Battle::Bear>, Battle::BearAnimator>(
         scene, arenaObject, "bosses/bear.json", 5.0f));
     arena.Initialize();
@@ -112,13 +82,6 @@ class BossFightScene {
   }
 
  private:
-  static void ground(engine::Scene& scene, glm::vec2 centre, glm::vec2 size) {
-    engine::GameObject& o = scene.create("Ground");
-    o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
-    o.transform().localPosition = {centre.x, centre.y, 0.0f};
-    o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
-  }
-
   template <class B, class Handle>
   static B& boss(engine::Scene& scene, engine::GameObject& arena, const char* content, float x) {
     engine::GameObject& root = scene.create("Boss", &arena.transform(), false);

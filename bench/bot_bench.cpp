@@ -15,25 +15,16 @@
 
 #include "bench/support/allocation_counter.hpp"
 #include "bench/support/bare_world.hpp"
+#include "bench/support/fight_scene.hpp"
 #include "bench/support/headless_engine.hpp"
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/physics/layers.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/bot/bot_template.hpp"
 #include "game/character/character_stats.hpp"
-#include "game/common/audio_manager.hpp"
-#include "game/common/game_layers.hpp"
-#include "game/player/player_manager.hpp"
-#include "game/player/player_template.hpp"
-#include "game/weapon/weapon_templates.hpp"
-#include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
 
 namespace {
 
@@ -60,40 +51,15 @@ float botX(int i) {
 }
 
 // A bot whose own ticks are counted.
-class CountedBot : public Battle::AICharacter {
- protected:
-  void update() override {
-    bench_support::CountingScope scope;
-    AICharacter::update();
-  }
-  void fixedUpdate() override {
-    bench_support::CountingScope scope;
-    AICharacter::fixedUpdate();
-  }
-};
+using CountedBot = bench_support::CountedTicks<Battle::AICharacter>;
 
 class BotScene {
  public:
   explicit BotScene(bool sound = true) {
-    Battle::GameManager::SoundSetting(sound ? 1 : -1);
-    engine::Random::seed(42);
-    Battle::GameLayers::Register();
-    Battle::PlayerTemplate::Register();
-    Battle::registerWeaponTemplates();
     engine::Scene& scene = host_.scene();
-    Battle::DataManager::CreateInScene(scene).LoadData();
-    scene.create("GameManager").add<Battle::GameManager>().currentState =
-        Battle::GAMESTATE::RUNNING;
-    Battle::AudioManager::CreateInScene(scene);
-    for (const Box& box : kBoxes) {
-      engine::GameObject& o = scene.create("Ground");
-      o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
-      o.transform().localPosition = {box.center.x, box.center.y, 0.0f};
-      o.add<engine::BoxCollider>(engine::BoxShape{.size = box.size});
-    }
-    Battle::PlayerManager& player = Battle::PlayerTemplate::Build(scene);
-    player.Initialize();
-    player.OnPlayLevel({0.0f, 0.0f, 0.0f});
+    bench_support::setUpFight(scene, sound);
+    for (const Box& box : kBoxes) bench_support::addGround(scene, box.center, box.size);
+    bench_support::addPlayer(scene, 0.0f);
     for (int i = 0; i < kBots; ++i) buildBot(scene, i);
     for (int i = 0; i < kSettleFrames; ++i) host_.engine().step(kStep);
   }

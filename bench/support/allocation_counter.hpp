@@ -32,6 +32,20 @@ class CountingScope {
   CountingScope& operator=(const CountingScope&) = delete;
 };
 
+// A fighter of kind B whose own frame and physics-step ticks are counted.
+template <class B>
+class CountedTicks : public B {
+ protected:
+  void update() override {
+    CountingScope scope;
+    B::update();
+  }
+  void fixedUpdate() override {
+    CountingScope scope;
+    B::fixedUpdate();
+  }
+};
+
 inline void countAllocation() {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (t_inScope) g_scopedAllocations.fetch_add(1, std::memory_order_relaxed);
