@@ -121,7 +121,6 @@ void Card::OnFlipCard() {
         .onStep([this] { ShowTurn(); })
         .onDone([this] {
           FlipCard();
-          inited = true;
           LoadSkinLater();
           playSound("FlipCard");
         });
@@ -172,17 +171,18 @@ void Card::UpdateDisplay() {
     setShown(selected, inUse);
     setShown(unlocked, !inUse);
   }
-  if (isFlip() == 1 && !inited) {
-    inited = true;
-    LoadSkinLater();
-  }
+  if (isFlip() == 1 && !inited) LoadSkinLater();
 }
 
 void Card::LoadSkinLater() {
+  // A hidden card drops its delayed calls (the popup closed during the turn or the wait):
+  // `inited` stays false until the load has run, so the next display asks again.
+  if (!gameObject().activeInHierarchy() || isInvoking("LoadSkin")) return;
   invoke("LoadSkin", kLoadSkinDelay, [this] { LoadSkin(); });
 }
 
 void Card::LoadSkin() {
+  inited = true;
   engine::SkeletonFigure* figure = skeletonAnimation ? skeletonAnimation->figure() : nullptr;
   if (!figure) return;
   figure->setSkin(skinName);

@@ -72,11 +72,19 @@ void DailyReward::TakeWidgets(WidgetBinder& from) {
   claim = &from.Widget<engine::UiButton>("Panel/Claim");
   engine::GameObject& holder = from.Object("Panel/Days");
   const engine::ContentRecord data = engine::ContentRecord::load(kContent);
+  const DataManager* catalogue = DataManager::TryInstance();
   for (const engine::ContentRecord& entry : data.list("days")) {
     DailyDay* tile = buildTile(gameObject().scene(), holder.transform());
     if (!tile) break;
     tile->reward.coin = entry.integer("coin", 0);
     tile->reward.skin = entry.text("skin", "");
+    // Shown as a skin gift, the tile would promise what the claim cannot give.
+    if (!tile->reward.skin.empty() && catalogue && !catalogue->GetSkin(tile->reward.skin)) {
+      engine::logError("daily: the skin \"" + tile->reward.skin + "\" of day " +
+                       std::to_string(gifts.size() + 1) + " of " + kContent +
+                       " is not in the catalogue; the day gives its coins only");
+      tile->reward.skin.clear();
+    }
     tile->dailyReward = this;
     gifts.push_back(tile);
   }

@@ -55,12 +55,21 @@ void MisteryCard::TakeWidgets(WidgetBinder& from) {
   close = &from.Widget<engine::UiButton>("Panel/Close");
   engine::GameObject& holder = from.Object("Panel/Cards");
   const engine::ContentRecord data = engine::ContentRecord::load(kContent);
+  const DataManager* catalogue = DataManager::TryInstance();
   for (const engine::ContentRecord& entry : data.list("cards")) {
+    const int id = entry.integer("id", 0);
+    const std::string skinName = entry.text("skin", "");
+    // Offered, such a card would take the player's ads and give nothing back.
+    if (catalogue && !catalogue->GetSkin(skinName)) {
+      engine::logError("cards: the skin \"" + skinName + "\" of card " + std::to_string(id) +
+                       " of " + kContent + " is not in the catalogue; the card is left out");
+      continue;
+    }
     Card* card = buildCard(gameObject().scene(), holder.transform());
     if (!card) break;
-    card->id = entry.integer("id", 0);
+    card->id = id;
     card->adsRequire = entry.integer("adsRequire", 1);
-    card->skinName = entry.text("skin", "");
+    card->skinName = skinName;
     if (card->adsRequire < 1) {
       engine::logError("cards: card " + std::to_string(card->id) + " of " + kContent +
                        " asks for " + std::to_string(card->adsRequire) + " ads; it asks for 1");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -15,6 +17,7 @@
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_figure.hpp"
 #include "match/ui/ui_manager.hpp"
+#include "tests/support/assets_overlay.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -107,6 +110,34 @@ TEST_F(DailyRewardTest, ASkinMissingFromTheCatalogueIsSkippedAndTheDayStillPasse
   EXPECT_EQ(DataManager::coin(), before + 50);
   EXPECT_EQ(DataManager::currentSkin(), skin);
   EXPECT_EQ(DailyReward::currentGift(), 1);
+  EXPECT_TRUE(engine::Log::contains("NoSuchSkin"));
+}
+
+TEST_F(DailyRewardTest, ATileNamingASkinNotInTheCatalogueIsShownAndPaidAsCoins) {
+  testing_support::AssetsOverlay assets;
+  assets.replace(DailyReward::kContent,
+                 R"({"days": [{"coin": 70, "skin": "NoSuchSkin"}, {"coin": 300}]})");
+  restartEngine();
+  engine::Resources::setAssetsDir(assets.dir());
+  engine::Log::clear();
+  Battle::ArenaScene::Build(scene(), nullptr, Battle::Arena::kDefaultLevel, false);
+  daily = scene().findFirst<DailyReward>(true);
+  ASSERT_NE(daily, nullptr);
+  ASSERT_EQ(daily->gifts.size(), 2u);
+  EXPECT_EQ(engine::Log::count("NoSuchSkin"), 1u);
+  newDay();
+  ASSERT_TRUE(shown());
+  const Battle::DailyDay& first = *daily->gifts[0];
+  EXPECT_TRUE(first.reward.skin.empty());
+  EXPECT_TRUE(first.textCoin->gameObject().activeSelf());
+  EXPECT_EQ(first.textCoin->text, "+ 70");
+  EXPECT_FALSE(first.skeletonAnimation->gameObject().activeSelf());
+  const int before = DataManager::coin();
+  const std::string skin = DataManager::currentSkin();
+  claim();
+  EXPECT_EQ(DataManager::coin(), before + 70);
+  EXPECT_EQ(DataManager::currentSkin(), skin);
+  EXPECT_EQ(engine::Log::count("NoSuchSkin"), 1u);
 }
 
 TEST_F(DailyRewardTest, TheMenuButtonOpensThePopupWithoutAClaimOnAClaimedDay) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/skeleton_figure.hpp"
+#include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -23,6 +25,7 @@
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_figure.hpp"
 #include "tests/sdk/ads/fakes/fake_network_scene.hpp"
+#include "tests/support/assets_overlay.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -123,6 +126,69 @@ TEST_F(MisteryCardTest, ATappedCardTurnsFaceUpShowsItsSkinAndStaysSo) {
   open();
   run(Card::kLoadSkinDelay + 0.02);
   EXPECT_EQ(popup->cards[1]->skeletonAnimation->figure()->skinName(), popup->cards[1]->skinName);
+}
+
+TEST_F(MisteryCardTest, AFaceUpCardHiddenBeforeItsSkinLoadedLoadsItWhenShownAgain) {
+  // Closed during the turn, and closed in the short wait after it.
+  const double closeAfter[] = {Card::kFlipSeconds * 0.5,
+                               Card::kFlipSeconds + Card::kLoadSkinDelay * 0.4};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(closeAfter[i]);
+    Card& card = *popup->cards[i];
+    open();
+    card.cardBtn->click();
+    run(closeAfter[i]);
+    popup->close->click();
+    run(1.0);
+    ASSERT_FALSE(popup->gameObject().activeSelf());
+    ASSERT_EQ(card.isFlip(), 1);
+    open();
+    run(Card::kLoadSkinDelay + 0.02);
+    EXPECT_EQ(card.skeletonAnimation->figure()->skinName(), card.skinName);
+    popup->close->click();
+    step();
+  }
+}
+
+TEST_F(MisteryCardTest, TheSkinWaitsForGameTime) {
+  open();
+  Card& card = *popup->cards[0];
+  card.cardBtn->click();
+  run(Card::kFlipSeconds + 0.02);
+  ASSERT_TRUE(faceUp(card));
+  // As while an ad holds the game.
+  engine::Time::setTimeScale(0.0f);
+  run(1.0);
+  EXPECT_NE(card.skeletonAnimation->figure()->skinName(), card.skinName);
+  engine::Time::setTimeScale(1.0f);
+  run(Card::kLoadSkinDelay + 0.02);
+  EXPECT_EQ(card.skeletonAnimation->figure()->skinName(), card.skinName);
+}
+
+TEST_F(MisteryCardTest, ACardNamingASkinNotInTheCatalogueIsLeftOutOnce) {
+  testing_support::AssetsOverlay assets;
+  assets.replace(MisteryCard::kContent, R"({"cards": [
+    {"id": 1, "adsRequire": 2, "skin": "NoSuchSkin"},
+    {"id": 2, "adsRequire": 3, "skin": "Robot"}]})");
+  restartEngine();
+  engine::Resources::setAssetsDir(assets.dir());
+  engine::Log::clear();
+  built = Battle::ArenaScene::BuildGame(scene());
+  step();
+  popup = scene().findFirst<MisteryCard>(true);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->cards.size(), 1u);
+  EXPECT_EQ(popup->cards[0]->skinName, "Robot");
+  EXPECT_EQ(engine::Log::count("NoSuchSkin"), 1u);
+  // No watch button is left that could ask for an ad for it.
+  std::size_t watchButtons = 0;
+  for (engine::UiButton* button : scene().findAll<engine::UiButton>(true)) {
+    if (button->gameObject().name() == "WatchAds") ++watchButtons;
+  }
+  EXPECT_EQ(watchButtons, 1u);
+  open();
+  run(1.0);
+  EXPECT_EQ(engine::Log::count("NoSuchSkin"), 1u);
 }
 
 TEST_F(MisteryCardTest, WithNoAdNetworkWatchingPaysNothing) {

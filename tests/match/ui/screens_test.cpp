@@ -246,6 +246,28 @@ TEST_F(ScreensTest, TheBossResultPaysAndUnlocksByTheLevelBeaten) {
   }
 }
 
+TEST_F(ScreensTest, BeatingTheLastBossLevelShippedUnlocksNothingPastIt) {
+  openGame();
+  const int last = Battle::BossLevelPanel::BossLevelsThatExist();
+  ASSERT_GE(last, 2);
+  DataManager::currentBossLevelSelect(last);
+  DataManager::currentBossLevel(last);
+  // It stays the newest level unlocked, so every win of it is paid as the newest one beaten.
+  for (int win = 0; win < 2; ++win) {
+    SCOPED_TRACE(win);
+    const int before = DataManager::coin();
+    ui->ActiveScreen(ScreenName::WINBOSS, true, true);
+    boss()->SetStatusChallenge(true);
+    EXPECT_EQ(DataManager::currentBossLevel(), last);
+    EXPECT_EQ(DataManager::coin(), before + last * 5000);
+  }
+  // A value stored past the last level by an older build comes back to it.
+  DataManager::currentBossLevel(last + 1);
+  DataManager::currentBossLevelSelect(last + 1);
+  boss()->SetStatusChallenge(true);
+  EXPECT_EQ(DataManager::currentBossLevel(), last);
+}
+
 TEST_F(ScreensTest, TheAfterLevelInterstitialIsAskedForOnlyWhenTheSwitchIsZero) {
   auto& ads = scene().create("AdsHelper").add<rodove::sdk::AdsHelper>();
   openGame();

@@ -7,6 +7,7 @@
 #include "engine/assets/pool_registry.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "game/common/audio_manager.hpp"
 #include "match/flow/arena_scene.hpp"
@@ -15,6 +16,7 @@
 #include "match/level/level_info.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/menu_screen.hpp"
+#include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "sdk/core/prefs_base.hpp"
@@ -66,6 +68,30 @@ class SettingPopupTest : public testing_support::EngineTest {
   Battle::IngameScreen* ingame = nullptr;
   SettingPopup* setting = nullptr;
 };
+
+TEST_F(SettingPopupTest, EveryPopupTheGameShowsIsThereWhenAsked) {
+  Battle::PopupManager* popups = Battle::PopupManager::Instance();
+  for (Battle::PopupName name : {Battle::PopupName::DAILYREWARD, Battle::PopupName::MISTERYCARD}) {
+    Battle::Popup* popup = popups->ShowPopup(name);
+    ASSERT_NE(popup, nullptr) << Battle::ToString(name);
+    step();
+    popup->Hide();
+    step();
+  }
+  playToFight();
+  ingame->OpenSetting();
+  step();
+  ASSERT_TRUE(open());
+  setting->Hide();
+  step();
+  Battle::Popup* tutorial = popups->ShowPopup(Battle::PopupName::TUTORIAL);
+  ASSERT_NE(tutorial, nullptr);
+  step();
+  tutorial->Hide();
+  step();
+  EXPECT_FALSE(engine::Log::contains("the game shows the popup"));
+  EXPECT_FALSE(engine::Log::contains("Not Found that popup"));
+}
 
 TEST_F(SettingPopupTest, TheTogglesApplyAtOnceAndAreStored) {
   Battle::AudioManager* audio = Battle::AudioManager::Instance();

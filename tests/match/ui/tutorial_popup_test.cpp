@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "match/flow/arena_scene.hpp"
@@ -72,6 +73,20 @@ TEST_F(TutorialPopupTest, ItCanBeClosedOnlyAfterThreeSecondsOfGameTime) {
   step();
   EXPECT_EQ(game->currentState, GAMESTATE::PAUSE);
   EXPECT_FALSE(closeShown());
+  run(Battle::TutorialPopup::kCloseDelay - 0.2);
+  EXPECT_FALSE(closeShown());
+  run(0.3);
+  EXPECT_TRUE(closeShown());
+}
+
+TEST_F(TutorialPopupTest, TheWaitForTheCloseButtonStandsStillWhileTheClockIsStopped) {
+  PopupManager::Instance()->ShowPopup(PopupName::TUTORIAL);
+  step();
+  // As while an ad holds the game.
+  engine::Time::setTimeScale(0.0f);
+  run(Battle::TutorialPopup::kCloseDelay + 1.0);
+  EXPECT_FALSE(closeShown());
+  engine::Time::setTimeScale(1.0f);
   run(Battle::TutorialPopup::kCloseDelay - 0.2);
   EXPECT_FALSE(closeShown());
   run(0.3);
