@@ -187,7 +187,8 @@ void ParticleEmitter::draw(DrawList& list) {
   for (const Particle& p : particles_) {
     const float size = sizeOf(p);
     if (size <= 0.0f) continue;
-    const Paint paint{colorOf(p), DrawSpace::World, settings.layer, settings.order};
+    const Paint paint{colorOf(p), settings.onScreen ? DrawSpace::Screen : DrawSpace::World,
+                      settings.layer, settings.order};
     if (settings.shape == ParticleShape::Circle) {
       list.fillCircle(p.position, size * 0.5f, paint);
     } else {

@@ -38,6 +38,9 @@ struct ParticleSettings {
   Color colorStart = Color::white();
   Color colorEnd = Color{1.0f, 1.0f, 1.0f, 0.0f};
   ParticleShape shape = ParticleShape::Square;
+  // Screen pixels rather than world units, drawn with the UI (for the screens' own effects);
+  // `layer` then orders them among the UI canvases.
+  bool onScreen = false;
   int layer = 0;
   int order = 0;
   // Emission beyond this many live particles is dropped.

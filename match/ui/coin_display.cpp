@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/ui/ui_canvas.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/common/coin_fx.hpp"
 #include "match/data/data_manager.hpp"
@@ -18,6 +23,28 @@ constexpr std::int64_t kMillion = 1000000;
 constexpr std::int64_t kBillion = 1000000000;
 // From here on the counter shows thousands.
 constexpr std::int64_t kFirstInThousands = 100000;
+// Over the screens' canvas, under the popups'.
+constexpr int kSparkleLayer = 1;
+
+// A small gold sparkle, in reference pixels (scaled with the canvas when played).
+engine::ParticleSettings sparkle() {
+  engine::ParticleSettings s;
+  s.onScreen = true;
+  s.layer = kSparkleLayer;
+  s.burstCount = 8;
+  s.duration = 0.1f;
+  s.lifetimeMin = 0.3f;
+  s.lifetimeMax = 0.5f;
+  s.speedMin = 120.0f;
+  s.speedMax = 260.0f;
+  s.drag = 3.0f;
+  s.sizeStart = 14.0f;
+  s.sizeEnd = 2.0f;
+  s.colorStart = engine::Color::hex(0xFFE9A8);
+  s.colorEnd = engine::Color{1.0f, 0.76f, 0.3f, 0.0f};
+  s.shape = engine::ParticleShape::Circle;
+  return s;
+}
 
 }  // namespace
 
@@ -33,6 +60,13 @@ void CoinDisplay::Initialize() {
 
 void CoinDisplay::TakeWidgets(WidgetBinder& from) {
   coinText = &from.Widget<engine::UiText>("CoinText");
+  // On the counter's coin, where the burst's coins land. ("CoinTarget" is only the flight's
+  // end in transform terms; its own rectangle is not on the coin.)
+  engine::GameObject& target = from.Object("Icon");
+  target_ = target.get<engine::UiRect>();
+  coinFX =
+      &gameObject().scene().create("CoinFX", &target.transform()).add<engine::ParticleEmitter>();
+  coinFX->settings = sparkle();
 }
 
 void CoinDisplay::SetCoinText(int startValue, int endValue, float /*delayTime*/) {
@@ -44,9 +78,7 @@ void CoinDisplay::SetCoinText(int startValue, int endValue, float /*delayTime*/)
   }).setDelay(kCountWait);
   if (startValue >= endValue) return;
   if (CoinFx* burst = CoinFx::TryInstance()) {
-    burst->PlayFx([this] {
-      if (coinFX) coinFX->play();
-    });
+    burst->PlayFx([this] { PlayCoinFx(); });
   }
 }
 
@@ -60,6 +92,24 @@ std::string CoinDisplay::ConvertMoneyToString(std::int64_t money) {
 void CoinDisplay::onDestroy() {
   if (coinToken_ != 0) DataManager::OnAddCoin.unsubscribe(coinToken_);
   coinToken_ = 0;
+}
+
+void CoinDisplay::PlayCoinFx() {
+  if (!coinFX) return;
+  if (target_) {
+    // The sparkle is drawn in screen pixels: put it on the coin wherever the canvas placed it,
+    // and size it as the canvas is scaled.
+    const engine::ScreenRect at = target_->screenRect();
+    coinFX->transform().setPosition({at.x + at.width * 0.5f, at.y + at.height * 0.5f, 0.0f});
+    const engine::UiCanvas* canvas = target_->canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const engine::ParticleSettings base = sparkle();
+    coinFX->settings.speedMin = base.speedMin * scale;
+    coinFX->settings.speedMax = base.speedMax * scale;
+    coinFX->settings.sizeStart = base.sizeStart * scale;
+    coinFX->settings.sizeEnd = base.sizeEnd * scale;
+  }
+  coinFX->play();
 }
 
 void CoinDisplay::ShowAmount(std::int64_t money) {

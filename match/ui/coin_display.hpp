@@ -8,6 +8,7 @@
 
 namespace engine {
 class ParticleEmitter;
+class UiRect;
 class UiText;
 }  // namespace engine
 
@@ -27,7 +28,7 @@ class CoinDisplay : public engine::Component {
   static constexpr float kCountTime = 1.0f;
 
   engine::UiText* coinText = nullptr;
-  // Played for each coin of the burst that arrives; may be null.
+  // Played on the counter's coin for each coin of the burst that arrives; may be null.
   engine::ParticleEmitter* coinFX = nullptr;
 
   // Once, by UIManager::Initialize: follows DataManager::OnAddCoin and shows the balance as
@@ -47,7 +48,10 @@ class CoinDisplay : public engine::Component {
 
  private:
   void ShowAmount(std::int64_t money);
+  void PlayCoinFx();
   engine::EventToken coinToken_ = 0;
+  // Where coinFX plays.
+  engine::UiRect* target_ = nullptr;
 };
 
 }  // namespace Battle

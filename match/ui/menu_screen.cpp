@@ -79,7 +79,8 @@ void MenuScreen::ActiveScreen() {
   currentLevelText->text = "LEVEL " + std::to_string(DataManager::currentLevel());
   if (levelPanel) levelPanel->Close();
   if (bossLevelPanel) bossLevelPanel->Close();
-  if (equipmentScreen && equipmentScreen->gameObject().activeSelf()) equipmentScreen->Deactive();
+  // Closed or not, closing it asks for the top banner the menu shows.
+  if (equipmentScreen) equipmentScreen->Deactive();
 }
 
 void MenuScreen::ChangeName(const std::string& newName) {

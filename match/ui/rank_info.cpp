@@ -1,5 +1,6 @@
 #include "match/ui/rank_info.hpp"
 
+#include "engine/anim/skeleton_data.hpp"
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/assets/content_record.hpp"
 #include "engine/core/log.hpp"
@@ -14,7 +15,14 @@ void RankInfo::Initialize(const CharacterMatchInfo& info) {
   if (characterName) characterName->text = info.characterName;
   engine::SkeletonFigure* figure = skeletonAnimation ? skeletonAnimation->figure() : nullptr;
   if (!figure) return;
-  if (!info.skin.skinName.empty()) figure->setSkin(info.skin.skinName);
+  // Entries are reused between openings: a record without a skin wears the skeleton's default
+  // one, not the last fighter's.
+  const engine::SkeletonData* skeleton = figure->skeleton();
+  if (!info.skin.skinName.empty()) {
+    figure->setSkin(info.skin.skinName);
+  } else if (skeleton && !skeleton->defaultSkin().empty()) {
+    figure->setSkin(skeleton->defaultSkin());
+  }
   if (info.lifeCount <= 0 && !info.isWinner) {
     figure->playAnimation(kCry, true);
     return;

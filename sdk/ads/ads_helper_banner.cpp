@@ -65,8 +65,11 @@ void AdsHelper::onBannerLoadFail(int adsType) {
 
 void AdsHelper::hideOtherBanner(int /*typeAdsShow*/) {}
 
-void AdsHelper::showBanner(AD_BANNER_POS /*location*/, App_Open_ad_Orien /*orien*/, int /*width*/,
-                           float /*dxCenter*/) {}
+void AdsHelper::showBanner(AD_BANNER_POS location, App_Open_ad_Orien /*orien*/, int /*width*/,
+                           float /*dxCenter*/) {
+  // No banner network is wired yet: the request is only written down.
+  engine::logDebug(fmt::format("mysdk: ads helper showBanner pos={}", static_cast<int>(location)));
+}
 
 int AdsHelper::getCfCollapsePlacement(const std::string& /*placement*/, int dfValue) {
   return dfValue;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/anim/skeleton_data.hpp"
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/core/development.hpp"
 #include "engine/core/game_object.hpp"
@@ -10,9 +15,11 @@
 #include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_input_field.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/common/fill_bar.hpp"
 #include "match/data/data_manager.hpp"
@@ -166,6 +173,43 @@ TEST_F(ScreensTest, TheRankingShowsEachFighterInItsSkinAndPose) {
   EXPECT_FALSE(charts[3]->transform().parent()->gameObject().activeSelf());
 }
 
+TEST_F(ScreensTest, AReusedEntryWithoutASkinWearsTheDefaultSkin) {
+  openGame();
+  DataManager::levelSelect(2);
+  win()->InitializeCharts({record("YOU", "Ninja", 1, true)}, true);
+  engine::SkeletonFigure& figure = *win()->charts[0]->skeletonAnimation->figure();
+  ASSERT_EQ(figure.skinName(), "Ninja");
+  win()->InitializeCharts({record("YOU", "", 1, true)}, true);
+  ASSERT_NE(figure.skeleton(), nullptr);
+  EXPECT_NE(figure.skeleton()->defaultSkin(), "Ninja");
+  EXPECT_EQ(figure.skinName(), figure.skeleton()->defaultSkin());
+}
+
+TEST_F(ScreensTest, EachArrivingCoinSparklesOnTheCountersCoin) {
+  openGame();
+  Battle::CoinDisplay& counter = *ui->coinDisplay;
+  ASSERT_TRUE(counter.gameObject().activeInHierarchy());
+  ASSERT_NE(counter.coinFX, nullptr);
+  const auto* coin = counter.coinFX->transform().parent()->gameObject().get<engine::UiRect>();
+  ASSERT_NE(coin, nullptr);
+  const engine::ScreenRect at = coin->screenRect();
+  const glm::vec2 middle(at.x + at.width * 0.5f, at.y + at.height * 0.5f);
+  DataManager::AddCoin(100, 0.0f, "test");
+  int most = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    step();
+    for (const auto& p : counter.coinFX->particles()) {
+      // Born on the coin; one frame of flight at most.
+      if (p.age <= 0.02f) {
+        EXPECT_LT(glm::distance(p.position, middle), 20.0f);
+      }
+    }
+    most = std::max(most, counter.coinFX->particleCount());
+  }
+  EXPECT_GT(most, 0);
+  EXPECT_TRUE(counter.coinFX->settings.onScreen);
+}
+
 TEST_F(ScreensTest, AnEntryWithoutHappyPosesIsLoggedAndStandsInTheDefaultPose) {
   engine::Log::clear();
   EXPECT_TRUE(Battle::RankInfo::ReadAnims("ui/coin_display.json").empty());
@@ -306,6 +350,30 @@ TEST_F(ScreensTest, TheMenuShowsTheLevelReachedAndPlaysIt) {
   EXPECT_TRUE(shown(ScreenName::INGAME));
 }
 
+TEST_F(ScreensTest, TheMysteryCardButtonOpensTheMysteryCards) {
+  openGame();
+  Battle::Popup* cards = nullptr;
+  for (Battle::Popup* popup : Battle::PopupManager::Instance()->popups) {
+    if (popup->popupName == Battle::PopupName::MISTERYCARD) cards = popup;
+  }
+  ASSERT_NE(cards, nullptr);
+  ASSERT_FALSE(cards->gameObject().activeSelf());
+  menu()->openMisteryCardBtn->click();
+  EXPECT_TRUE(cards->gameObject().activeSelf());
+}
+
+TEST_F(ScreensTest, GoingBackToTheMenuAsksForTheTopBanner) {
+  scene().create("AdsHelper").add<rodove::sdk::AdsHelper>();
+  openGame();
+  ui->ActiveScreen(ScreenName::WIN, true, true);
+  ASSERT_FALSE(menu()->equipmentScreen->gameObject().activeSelf());
+  engine::Log::clear();
+  win()->homeBtn->click();
+  step();
+  EXPECT_TRUE(shown(ScreenName::MENU));
+  EXPECT_EQ(engine::Log::count("mysdk: ads helper showBanner pos=0"), 1u);
+}
+
 TEST_F(ScreensTest, AnEmptyNameEditPutsTheStoredNameBack) {
   openGame();
   engine::UiInputField& field = *menu()->inputField;
@@ -360,29 +428,30 @@ TEST_F(ScreensTest, TheInGameScreenShowsTimeBarsAndTheScoreBoardOutsideBossFight
   for (const auto mode : {Battle::GAMEMODE::CAMPAIGN, Battle::GAMEMODE::BOSS}) {
     game->gameMode = mode;
     screen.victoryAnnouncement->setActive(true);
+    screen.loseAnnouncement->setActive(true);
     screen.bossDefeat->setActive(true);
     ui->ActiveScreen(ScreenName::INGAME, true, false);
     EXPECT_EQ(screen.scoreBoard->gameObject().activeSelf(), mode != Battle::GAMEMODE::BOSS);
     EXPECT_FALSE(screen.victoryAnnouncement->activeSelf());
+    EXPECT_FALSE(screen.loseAnnouncement->activeSelf());
     EXPECT_FALSE(screen.bossDefeat->activeSelf());
     EXPECT_FALSE(screen.bossHealthBar->gameObject().activeSelf());
   }
 }
 
-TEST_F(ScreensTest, TheSettingsOpenOnlyWhileTheMatchRuns) {
+TEST_F(ScreensTest, TheSettingsOpenOnlyWhileTheMatchRunsAndPauseIt) {
   openGame();
   Battle::PopupManager& popups = *Battle::PopupManager::Instance();
-  // A settings popup for the screen to open, after any the scene has.
-  auto& settings = scene().create("Settings").add<Battle::Popup>();
-  settings.Initialize(&popups);
-  settings.popupName = Battle::PopupName::SETTING;
-  popups.popups.push_back(&settings);
   ui->ActiveScreen(ScreenName::INGAME, true, false);
   for (const auto state :
        {Battle::GAMESTATE::STOP, Battle::GAMESTATE::PAUSE, Battle::GAMESTATE::RUNNING}) {
+    SCOPED_TRACE(static_cast<int>(state));
     game->currentState = state;
     ingame()->openSetting->click();
-    EXPECT_EQ(popups.popupQueue.size(), state == Battle::GAMESTATE::RUNNING ? 1u : 0u);
+    const bool running = state == Battle::GAMESTATE::RUNNING;
+    EXPECT_EQ(popups.popupQueue.size(), running ? 1u : 0u);
+    // Opened over a running match, the settings pause it; otherwise nothing changes.
+    EXPECT_EQ(game->currentState, running ? Battle::GAMESTATE::PAUSE : state);
   }
 }
 
