@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/text_measure.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/bot/ai_character.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "match/flow/game_manager.hpp"
@@ -100,10 +102,45 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
       const Box& a = boxes[i];
       EXPECT_GE(a.x0, 0.0f) << a.text;
       EXPECT_LE(a.x1, static_cast<float>(image->width())) << a.text;
+      EXPECT_GE(a.y0, 0.0f) << a.text;
+      EXPECT_LE(a.y1, static_cast<float>(image->height())) << a.text;
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const Box& b = boxes[j];
         const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
         EXPECT_FALSE(overlap) << "\"" << a.text << "\" overlaps \"" << b.text << "\"";
+      }
+    }
+    expectButtonsClear(boxes, static_cast<float>(image->height()));
+  }
+
+  // No shown button covers another, nor a text that is not its own label.
+  void expectButtonsClear(const std::vector<Box>& texts, float height) {
+    std::vector<std::pair<engine::UiButton*, Box>> buttons;
+    for (engine::UiButton* button : scene().findAll<engine::UiButton>()) {
+      const auto* rect = button->gameObject().get<engine::UiRect>();
+      if (!rect || !button->gameObject().activeInHierarchy()) continue;
+      const engine::ScreenRect r = rect->screenRect();
+      if (r.width <= 0.0f || r.height <= 0.0f) continue;
+      // Device y grows downwards.
+      buttons.push_back({button,
+                         {button->gameObject().name(), r.x, height - r.y - r.height, r.x + r.width,
+                          height - r.y}});
+    }
+    EXPECT_FALSE(buttons.empty());
+    const auto overlap = [](const Box& a, const Box& b) {
+      return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const Box& a = buttons[i].second;
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_FALSE(overlap(a, buttons[j].second))
+            << a.text << " overlaps " << buttons[j].second.text;
+      }
+      for (const Box& text : texts) {
+        const float cx = (text.x0 + text.x1) * 0.5f;
+        const float cy = (text.y0 + text.y1) * 0.5f;
+        const bool own = cx > a.x0 && cx < a.x1 && cy > a.y0 && cy < a.y1;
+        EXPECT_FALSE(!own && overlap(a, text)) << a.text << " covers \"" << text.text << "\"";
       }
     }
   }
