@@ -34,8 +34,8 @@ void Bomb::OnCollision(engine::Collider& other) {
   }
   std::array<engine::Collider*, kMaxVictims> found{};
   const glm::vec2 centre(transform().position());
-  const int count =
-      engine::PhysicsWorld::instance().overlapCircle(centre, damageRadius, layerContact, found);
+  const int count = engine::PhysicsWorld::instance().overlapCircle(
+      centre, damageRadius, ContactLayers(layerContact), found);
   for (int i = 0; i < count; ++i) {
     if (!IsSender(*found[i])) Hit(*found[i]);
   }

@@ -10,7 +10,8 @@ class Body;
 namespace Battle {
 
 // A TNT pack's bomb: lobbed forward, it explodes at its first contact and hurts every
-// fighter within `damageRadius` except the thrower (at most kMaxVictims colliders).
+// fighter of its contact layers within `damageRadius` except the thrower (at most
+// kMaxVictims colliders).
 class Bomb : public Projectile {
  public:
   // Colliders one blast collects, the thrower's own and ground pieces included.

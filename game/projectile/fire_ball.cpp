@@ -22,8 +22,8 @@ void FireBall::OnCollision(engine::Collider& other) {
   SetColliderEnabled(false);
   std::array<engine::Collider*, kMaxVictims> found{};
   const glm::vec2 centre(transform().position());
-  const int count =
-      engine::PhysicsWorld::instance().overlapCircle(centre, radius, layerContact, found);
+  const int count = engine::PhysicsWorld::instance().overlapCircle(
+      centre, radius, ContactLayers(layerContact), found);
   for (int i = 0; i < count; ++i) {
     if (!IsSender(*found[i])) Hit(*found[i]);
   }

@@ -14,12 +14,16 @@
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/i_damage.hpp"
+#include "game/common/game_layers.hpp"
 
 namespace Battle {
 
 void Projectile::Initialize(glm::vec2 flightDirection, const DamageInfo& hit) {
   direction = flightDirection;
   damageInfo = hit;
+  // Kept for the whole flight: the shooter may die before its shot lands.
+  const Controller* shooter = hit.owner.get();
+  shooterTargets = shooter ? shooter->TargetLayers() : 0;
   SetColliderEnabled(true);
   Show(display, true);
   Show(impact, false);
@@ -50,9 +54,19 @@ glm::quat Projectile::LookAlong(glm::vec2 along) {
   return glm::angleAxis(std::atan2(along.y, along.x), glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
+engine::LayerMask Projectile::ContactLayers(engine::LayerMask layerContact) const {
+  if (shooterTargets == 0) return layerContact;
+  // Looked up each time: the layer table starts over with every engine.
+  const engine::LayerMask fighters = engine::Layers::bit(GameLayers::Index(GameLayers::kPlayer)) |
+                                     engine::Layers::bit(GameLayers::Index(GameLayers::kEnemy)) |
+                                     engine::Layers::bit(GameLayers::Index(GameLayers::kMob));
+  return (layerContact & ~fighters) | shooterTargets;
+}
+
 bool Projectile::AcceptsContact(const engine::Collider& other,
                                 engine::LayerMask layerContact) const {
-  return isActive && engine::Layers::contains(layerContact, other.layer()) && !IsSender(other);
+  return isActive && engine::Layers::contains(ContactLayers(layerContact), other.layer()) &&
+         !IsSender(other);
 }
 
 bool Projectile::IsSender(const engine::Collider& other) const {

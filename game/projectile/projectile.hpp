@@ -39,9 +39,13 @@ class Projectile : public engine::Component,
   glm::vec2 direction{0.0f};
   // Seconds until it goes back to the pool; 0 = no limit.
   float lifeTimer = 0.0f;
+  // The fighters' hit layers it may hit, taken from the shooter in Initialize
+  // (Controller::TargetLayers); 0 keeps those of the template's mask. A mob's shot thus passes
+  // other mobs, as its swing does.
+  engine::LayerMask shooterTargets = 0;
 
-  // Stores the flight and the hit, turns the collider on, shows the body and hides the
-  // impact, and clears the life limit. Subclasses run this first.
+  // Stores the flight, the hit and its owner's target layers, turns the collider on, shows
+  // the body and hides the impact, and clears the life limit. Subclasses run this first.
   virtual void Initialize(glm::vec2 flightDirection, const DamageInfo& hit);
   // Once a frame before the life timer: Move() while active.
   virtual void UpdateLogic();
@@ -58,8 +62,11 @@ class Projectile : public engine::Component,
   static glm::quat LookAlong(glm::vec2 along);
 
  protected:
-  // The shared contact rule: active, the other collider on one of `layerContact`, and not
-  // the sender's.
+  // The template's `layerContact` with its fighters' hit layers (player, enemy, mob)
+  // replaced by `shooterTargets` when the shooter named some; ground and the rest stay.
+  engine::LayerMask ContactLayers(engine::LayerMask layerContact) const;
+  // The shared contact rule: active, the other collider on one of ContactLayers(layerContact),
+  // and not the sender's.
   bool AcceptsContact(const engine::Collider& other, engine::LayerMask layerContact) const;
   // The collider belongs to whoever fired: the sender's collider named in the hit, or any
   // collider of the owning fighter (its solid body as well as its hit collider).

@@ -1,5 +1,9 @@
 #include "game/mob/ground_enemy.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.hpp"
@@ -270,6 +274,93 @@ TEST_F(MobSwingTest, ABotsSwingHitsMobsAndBots) {
   EXPECT_TRUE(mob.isStunning);
   EXPECT_LT(mob.stats.currentHealth, mob.stats.health);
   EXPECT_EQ(otherBot.reactions.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class MobShotTest : public MobFixture {
+ protected:
+  // A bot from its pool, in play facing right, holding `weapon`.
+  Battle::Controller& bot(float x, const std::string& weapon) {
+    auto* ai = engine::PoolRegistry::current()
+                   .pool(Battle::BotTemplate::kPool)
+                   .spawn(Battle::BotTemplate::kTemplateName, {x, 0.0f, 0.0f})
+                   ->get<Battle::AICharacter>();
+    ai->Initialize();
+    Battle::CharacterStats stats;
+    stats.health = 100.0f;
+    stats.damage = 20;
+    ai->ApplyNewStats(stats);
+    ai->Active();
+    if (ai->Facing() != 1) ai->Turn();
+    ai->EquipWeapon(weapon);
+    return *ai;
+  }
+};
+
+// Arrows stop at the first fighter they touch and bombs blow up on it, so the mob stands
+// between the shooter and the one meant to be hit, and inside the blast.
+TEST_F(MobShotTest, AMobsArrowsAndBombsPassOtherMobsButPlayersAndBotsShotsHitThem) {
+  enum class Shooter { Mob, Player, Bot };
+  struct Row {
+    Shooter shooter;
+    const char* kind;  // the mob kind, or the weapon of a player or bot
+    const char* victimLayer;
+    bool mobHit;
+  };
+  const Row rows[] = {
+      {Shooter::Mob, "Skeleton", Battle::GameLayers::kEnemy, false},
+      {Shooter::Mob, "Skeleton", Battle::GameLayers::kPlayer, false},
+      {Shooter::Mob, "SkeletonBomber", Battle::GameLayers::kEnemy, false},
+      {Shooter::Mob, "SkeletonBomber", Battle::GameLayers::kPlayer, false},
+      {Shooter::Player, "Weapon/Bow", Battle::GameLayers::kEnemy, true},
+      {Shooter::Player, "Weapon/TNTPack", Battle::GameLayers::kEnemy, true},
+      {Shooter::Bot, "Weapon/Bow", Battle::GameLayers::kPlayer, true},
+      {Shooter::Bot, "Weapon/TNTPack", Battle::GameLayers::kPlayer, true},
+  };
+  float x = 0.0f;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.kind) + " at " + row.victimLayer);
+    x += 40.0f;
+    Battle::Controller* shooter = nullptr;
+    if (row.shooter == Shooter::Mob) {
+      shooter = &spawnMob(row.kind, {x, 0.0f}, 1, false);
+    } else if (row.shooter == Shooter::Player) {
+      battle_test::FighterOptions o = battle_test::holding(row.kind);
+      o.position = {x, 0.0f};
+      o.hitLayer = Battle::GameLayers::kPlayer;
+      TestFighter& fighter = battle_test::makeFighter(scene(), o);
+      fighter.model().EquipWeapon("");
+      shooter = &fighter;
+    } else {
+      shooter = &bot(x, row.kind);
+    }
+    // In play but without a state: only the shot can move it. As tall as the bot, so that
+    // no shot flies over it.
+    GroundEnemy& mob = spawnMob("Zombie", {x + 0.8f, 0.0f});
+    mob.stateMachine.Clear();
+    battle_test::FighterOptions o = battle_test::atPosition(x + 1.6f, 0.0f);
+    o.hitLayer = row.victimLayer;
+    TestFighter& victim = battle_test::makeFighter(scene(), o);
+    step();
+    const float mobX = mob.transform().position().x;
+    swing(*shooter);
+    bool stunned = false;
+    float moved = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+      step();
+      stunned = stunned || mob.isStunning;
+      moved = std::max(moved, std::abs(mob.transform().position().x - mobX));
+    }
+    EXPECT_EQ(stunned, row.mobHit);
+    EXPECT_EQ(mob.stats.currentHealth < mob.stats.health, row.mobHit);
+    if (!row.mobHit) {
+      EXPECT_LT(moved, 1e-4f);
+      EXPECT_EQ(victim.reactions.size(), 1u);
+    }
+  }
 }
 
 }  // namespace
