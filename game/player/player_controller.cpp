@@ -48,8 +48,10 @@ constexpr double kRespawnSecondWait = 2.0;
 constexpr double kShieldBeforeEffect = 0.2;
 constexpr double kShieldAfterEffect = 1.0;
 
+// A scene without a camera rig (a benchmark, a fighter test) has nothing to follow; the
+// game's scenes build the rig before the player.
 void follow(bool on) {
-  if (CameraController* camera = CameraController::Instance()) camera->SetStatusFollow(on);
+  if (CameraController* camera = CameraController::TryInstance()) camera->SetStatusFollow(on);
 }
 
 void playFrom(const char* clipName, float volume, engine::Transform* from) {
@@ -69,7 +71,9 @@ void PlayerController::Initialize(PlayerManager& manager) {
   character = dynamic_cast<Character*>(animatorHandle);
   if (character) character->Initialize(this);
   if (core) core->Initialize(*this);
-  if (UIManager* ui = UIManager::Instance()) {
+  // Scenes without screens (a benchmark, a fighter test) leave the player without a bar; the
+  // game's scenes build the screens before the player.
+  if (UIManager* ui = UIManager::TryInstance()) {
     if (auto* screen = dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME))) {
       healthBar = screen->playerHealthBar;
     }

@@ -13,8 +13,13 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/character/character.hpp"
+#include "game/common/audio_manager.hpp"
 #include "game/common/fill_bar.hpp"
+#include "game/common/game_layers.hpp"
 #include "game/player/input_handle.hpp"
+#include "game/player/player_template.hpp"
+#include "game/weapon/weapon_templates.hpp"
+#include "match/data/data_manager.hpp"
 #include "match/flow/camera_controller.hpp"
 #include "match/flow/game_manager.hpp"
 #include "tests/game/character/test_fighter.hpp"
@@ -441,6 +446,41 @@ TEST_F(PlayerAfterDeathTest, TheRespawnShieldHoldsWhateverTheDashDoes) {
     runUntil(died + 4.3);
     EXPECT_FALSE(player->isInvincible);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A scene with the player's managers but without screens or a camera rig, as the mob
+// benchmark and the fighter tests build it.
+class PlayerWithoutScreensTest : public testing_support::EngineTest {};
+
+TEST_F(PlayerWithoutScreensTest, IsPutIntoPlayAndHitWithoutAnErrorLine) {
+  Battle::GameLayers::Register();
+  Battle::PlayerTemplate::Register();
+  Battle::registerWeaponTemplates();
+  Battle::DataManager::CreateInScene(scene()).LoadData();
+  scene().create("GameManager").add<Battle::GameManager>().currentState =
+      Battle::GAMESTATE::RUNNING;
+  Battle::AudioManager::CreateInScene(scene());
+  testing_support::groundBox(scene(), {0.0f, -0.5f}, {40.0f, 1.0f});
+  engine::Log::clear();
+  Battle::PlayerManager& manager = Battle::PlayerTemplate::Build(scene());
+  manager.Initialize();
+  manager.OnPlayLevel({0.0f, 0.0f, 0.0f});
+  Battle::PlayerController& player = *manager.playerController;
+  EXPECT_EQ(player.healthBar, nullptr);
+  Battle::DamageInfo blow;
+  blow.damage = 10;
+  blow.idSender = 9999;
+  blow.hitDirection = {1.0f, 0.0f};
+  blow.stunTime = 0.6f;
+  blow.stunForce = 4.0f;
+  player.core->combat->TakeDamage(blow);
+  run(1.0);
+  EXPECT_LT(player.stats.currentHealth, player.stats.health);
+  EXPECT_FALSE(engine::Log::contains("Instance doesn't exist"));
 }
 
 }  // namespace
