@@ -213,6 +213,17 @@ void swing(Battle::Controller& wielder) {
   model.currentWeapon->TriggerSkill(wielder, 0);
 }
 
+// A fighter on the player's hit layer holding `weapon`: it names no targets of its own, so
+// its weapon's (or its shot's) mask holds.
+TestFighter& playerHolding(engine::Scene& scene, const char* weapon, float x) {
+  battle_test::FighterOptions o = battle_test::holding(weapon);
+  o.position = {x, 0.0f};
+  o.hitLayer = Battle::GameLayers::kPlayer;
+  TestFighter& fighter = battle_test::makeFighter(scene, o);
+  fighter.model().EquipWeapon("");
+  return fighter;
+}
+
 class MobSwingTest : public MobFixture {};
 
 TEST_F(MobSwingTest, AMobsSwingNeverPushesOrStunsAnotherMobButHitsEveryoneElse) {
@@ -227,12 +238,7 @@ TEST_F(MobSwingTest, AMobsSwingNeverPushesOrStunsAnotherMobButHitsEveryoneElse) 
     x += 40.0f;
     Battle::Controller* wielder = nullptr;
     if (std::string(row.wielder) == "Player") {
-      battle_test::FighterOptions o = battle_test::holding("Weapon/Fist");
-      o.position = {x, 0.0f};
-      o.hitLayer = Battle::GameLayers::kPlayer;
-      TestFighter& fighter = battle_test::makeFighter(scene(), o);
-      fighter.model().EquipWeapon("");
-      wielder = &fighter;
+      wielder = &playerHolding(scene(), "Weapon/Fist", x);
     } else {
       wielder = &spawnMob(row.wielder, {x, 0.0f}, 1, false);
     }
@@ -328,12 +334,7 @@ TEST_F(MobShotTest, AMobsArrowsAndBombsPassOtherMobsButPlayersAndBotsShotsHitThe
     if (row.shooter == Shooter::Mob) {
       shooter = &spawnMob(row.kind, {x, 0.0f}, 1, false);
     } else if (row.shooter == Shooter::Player) {
-      battle_test::FighterOptions o = battle_test::holding(row.kind);
-      o.position = {x, 0.0f};
-      o.hitLayer = Battle::GameLayers::kPlayer;
-      TestFighter& fighter = battle_test::makeFighter(scene(), o);
-      fighter.model().EquipWeapon("");
-      shooter = &fighter;
+      shooter = &playerHolding(scene(), row.kind, x);
     } else {
       shooter = &bot(x, row.kind);
     }
