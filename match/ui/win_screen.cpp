@@ -10,8 +10,8 @@
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -36,17 +36,19 @@ constexpr int kLoseCoinsPerLevel = 100;
 constexpr float kCoinCounterDelay = 1.0f;
 // Canvas units from one ranking entry's centre to the next.
 constexpr float kChartSpacing = 340.0f;
-// Confetti over the arena behind the screen: shot up from either side of the view's bottom,
-// as shares of the view's half width and half height.
+// Confetti over the screen: shot up from either side of its bottom, as shares of its half
+// width and half height.
 constexpr float kConfettiSide = 0.6f;
 constexpr float kConfettiLow = 0.9f;
 constexpr float kConfettiViewSize = 5.0f;
+// Over the screens' canvas, under the popups'.
+constexpr int kConfettiLayer = 1;
 
 void logLevelEvent(const char* format, int level) {
   rodove::sdk::DUViviriv::logEvent(fmt::format(fmt::runtime(format), level));
 }
 
-// `scale`: the view's half height against the one the numbers below are made for.
+// In screen pixels; `scale`: pixels per unit of the numbers below, made for a screen 10 high.
 engine::ParticleSettings confetti(engine::Color colour, float scale = 1.0f) {
   engine::ParticleSettings s;
   s.burstCount = 60;
@@ -64,7 +66,8 @@ engine::ParticleSettings confetti(engine::Color colour, float scale = 1.0f) {
   s.sizeEnd = 0.08f * scale;
   s.colorStart = colour;
   s.colorEnd = engine::Color{colour.r, colour.g, colour.b, 0.0f};
-  s.layer = 50;
+  s.onScreen = true;
+  s.layer = kConfettiLayer;
   return s;
 }
 
@@ -89,18 +92,16 @@ void WinScreen::InitializeCharts(const std::vector<CharacterMatchInfo>& players,
                     false, kAdPlacement, false, true, nullptr, true);
     }
   }
-  const engine::Camera* camera = engine::Camera::main();
+  // Over the screen, which covers the arena: shot up from either side of its bottom, the same
+  // burst at any screen size.
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
   for (std::size_t i = 0; i < winFXs.size(); ++i) {
     engine::ParticleEmitter* fx = winFXs[i];
-    if (camera) {
-      // The effects live in the world behind the screen: over the view, whatever it shows.
-      const glm::vec3 at = camera->transform().position();
-      const float side = (i % 2 == 0 ? -1.0f : 1.0f) * camera->size * engine::Camera::aspect();
-      fx->transform().setPosition(
-          {at.x + side * kConfettiSide, at.y - camera->size * kConfettiLow, 0.0f});
-      // The same burst on screen however far the camera has zoomed in on the winner.
-      fx->settings = confetti(fx->settings.colorStart, camera->size / kConfettiViewSize);
-    }
+    const float side = (i % 2 == 0 ? -1.0f : 1.0f) * width * 0.5f;
+    fx->transform().setPosition(
+        {width * 0.5f + side * kConfettiSide, height * 0.5f * (1.0f - kConfettiLow), 0.0f});
+    fx->settings = confetti(fx->settings.colorStart, height * 0.5f / kConfettiViewSize);
     fx->play();
   }
   const std::size_t shown = std::min(charts.size(), players.size());

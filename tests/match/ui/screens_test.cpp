@@ -16,6 +16,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_input_field.hpp"
@@ -171,6 +172,27 @@ TEST_F(ScreensTest, TheRankingShowsEachFighterInItsSkinAndPose) {
   // The slots of fighters the level did not have are hidden.
   EXPECT_TRUE(charts[2]->transform().parent()->gameObject().activeSelf());
   EXPECT_FALSE(charts[3]->transform().parent()->gameObject().activeSelf());
+}
+
+TEST_F(ScreensTest, TheConfettiFliesOverTheResultScreen) {
+  openGame();
+  DataManager::levelSelect(2);
+  ui->ActiveScreen(ScreenName::WIN, true, true);
+  win()->InitializeCharts({record("YOU", "Base", 1, true)}, true);
+  run(0.5);
+  ASSERT_EQ(win()->winFXs.size(), 2u);
+  const float width = static_cast<float>(engine::Screen::width());
+  const float height = static_cast<float>(engine::Screen::height());
+  for (const engine::ParticleEmitter* fx : win()->winFXs) {
+    // Drawn with the screens, not in the arena they cover.
+    EXPECT_TRUE(fx->settings.onScreen);
+    EXPECT_GT(fx->particleCount(), 0);
+    for (const auto& p : fx->particles()) {
+      EXPECT_TRUE(p.position.x >= 0.0f && p.position.x <= width && p.position.y >= 0.0f &&
+                  p.position.y <= height)
+          << p.position.x << "," << p.position.y;
+    }
+  }
 }
 
 TEST_F(ScreensTest, AReusedEntryWithoutASkinWearsTheDefaultSkin) {
