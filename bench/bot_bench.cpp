@@ -107,31 +107,13 @@ void BM_BotAllocations(benchmark::State& state) {
 BENCHMARK(BM_BotAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareBox2DBots(benchmark::State& state) {
-  b2World world(b2Vec2(0.0f, -9.81f));
-  world.SetAllowSleeping(false);  // as the engine's world
-  for (const Box& box : kBoxes) {
-    bench_support::bareBox(world, {box.center.x, box.center.y},
-                           {box.size.x * 0.5f, box.size.y * 0.5f});
-  }
-  b2Body* bodies[kBots + 1];
-  float facing[kBots + 1];
-  for (int i = 0; i < kBots; ++i) {
-    bodies[i] = bench_support::bareFighter(world, b2Vec2(botX(i), 0.0f));
-    facing[i] = 1.0f;
-  }
-  bodies[kBots] = bench_support::bareFighter(world, b2Vec2(0.0f, 0.0f));
-  facing[kBots] = 0.0f;
-  auto frame = [&] {
-    for (int i = 0; i <= kBots; ++i) {
-      const float x = bodies[i]->GetPosition().x;
-      if (x > kArenaHalfWidth - 1.0f) facing[i] = -1.0f;
-      if (x < -kArenaHalfWidth + 1.0f) facing[i] = 1.0f;
-      bodies[i]->SetLinearVelocity(b2Vec2(7.0f * facing[i], bodies[i]->GetLinearVelocity().y));
-    }
-    world.Step(kStep, 8, 3);
-  };
-  for (int i = 0; i < kSettleFrames; ++i) frame();
-  for (auto _ : state) frame();
+  bench_support::BarePatrol world(kArenaHalfWidth, 7.0f);
+  for (const Box& box : kBoxes)
+    world.addBox({box.center.x, box.center.y}, {box.size.x, box.size.y});
+  for (int i = 0; i < kBots; ++i) world.addFighter(botX(i), 1.0f);
+  world.addFighter(0.0f, 0.0f);
+  for (int i = 0; i < kSettleFrames; ++i) world.step(kStep);
+  for (auto _ : state) world.step(kStep);
 }
 BENCHMARK(BM_BareBox2DBots);
 

@@ -18,29 +18,20 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include "bench/support/allocation_counter.hpp"
 #include "bench/support/bare_world.hpp"
+#include "bench/support/fight_scene.hpp"
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/physics/box_collider.hpp"
-#include "engine/physics/layers.hpp"
 #include "game/character/character_stats.hpp"
-#include "game/common/audio_manager.hpp"
-#include "game/common/game_layers.hpp"
 #include "game/mob/ground_enemy.hpp"
 #include "game/mob/mob_template.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
-#include "game/player/player_template.hpp"
-#include "game/weapon/weapon_templates.hpp"
-#include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
 
 namespace {
 
@@ -74,26 +65,11 @@ float mobX(int i) {
 class MobScene {
  public:
   explicit MobScene(bool sound = true) {
-    Battle::GameManager::SoundSetting(sound ? 1 : -1);
-    engine::Random::seed(42);
-    Battle::GameLayers::Register();
-    Battle::PlayerTemplate::Register();
-    Battle::registerWeaponTemplates();
-    Battle::MobTemplate::Register();
     engine::Scene& scene = host_.scene();
-    Battle::DataManager::CreateInScene(scene).LoadData();
-    scene.create("GameManager").add<Battle::GameManager>().currentState =
-        Battle::GAMESTATE::RUNNING;
-    Battle::AudioManager::CreateInScene(scene);
-    for (const Box& box : kBoxes) {
-      engine::GameObject& o = scene.create("Ground");
-      o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
-      o.transform().localPosition = {box.center.x, box.center.y, 0.0f};
-      o.add<engine::BoxCollider>(engine::BoxShape{.size = box.size});
-    }
-    Battle::PlayerManager& player = Battle::PlayerTemplate::Build(scene);
-    player.Initialize();
-    player.OnPlayLevel({0.0f, 0.0f, 0.0f});
+    bench_support::setUpFight(scene, sound);
+    Battle::MobTemplate::Register();
+    for (const Box& box : kBoxes) bench_support::addGround(scene, box.center, box.size);
+    Battle::PlayerManager& player = bench_support::addPlayer(scene, 0.0f);
     // The player takes every hit and lives on: the mobs keep fighting for the whole run.
     Battle::CharacterStats tough = player.playerController->stats;
     tough.health = kMobHealth;
@@ -175,31 +151,13 @@ void BM_MobAllocations(benchmark::State& state) {
 BENCHMARK(BM_MobAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareBox2DMobs(benchmark::State& state) {
-  b2World world(b2Vec2(0.0f, -9.81f));
-  world.SetAllowSleeping(false);  // as the engine's world
-  for (const Box& box : kBoxes) {
-    bench_support::bareBox(world, {box.center.x, box.center.y},
-                           {box.size.x * 0.5f, box.size.y * 0.5f});
-  }
-  b2Body* bodies[kMobs + 1];
-  float facing[kMobs + 1];
-  for (int i = 0; i < kMobs; ++i) {
-    bodies[i] = bench_support::bareFighter(world, b2Vec2(mobX(i), 0.0f));
-    facing[i] = i % 2 == 1 ? -1.0f : 1.0f;
-  }
-  bodies[kMobs] = bench_support::bareFighter(world, b2Vec2(0.0f, 0.0f));
-  facing[kMobs] = 0.0f;
-  auto frame = [&] {
-    for (int i = 0; i <= kMobs; ++i) {
-      const float x = bodies[i]->GetPosition().x;
-      if (x > kArenaHalfWidth - 1.0f) facing[i] = -1.0f;
-      if (x < -kArenaHalfWidth + 1.0f) facing[i] = 1.0f;
-      bodies[i]->SetLinearVelocity(b2Vec2(4.0f * facing[i], bodies[i]->GetLinearVelocity().y));
-    }
-    world.Step(kStep, 8, 3);
-  };
-  for (int i = 0; i < kSettleFrames; ++i) frame();
-  for (auto _ : state) frame();
+  bench_support::BarePatrol world(kArenaHalfWidth, 4.0f);
+  for (const Box& box : kBoxes)
+    world.addBox({box.center.x, box.center.y}, {box.size.x, box.size.y});
+  for (int i = 0; i < kMobs; ++i) world.addFighter(mobX(i), i % 2 == 1 ? -1.0f : 1.0f);
+  world.addFighter(0.0f, 0.0f);
+  for (int i = 0; i < kSettleFrames; ++i) world.step(kStep);
+  for (auto _ : state) world.step(kStep);
 }
 BENCHMARK(BM_BareBox2DMobs);
 

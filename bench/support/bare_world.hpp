@@ -5,6 +5,8 @@
 // mass 1) and a static box. Header only.
 #include <box2d/box2d.h>
 
+#include <vector>
+
 namespace bench_support {
 
 // The capsule of a fighter: 0.6 wide, 1.8 high, its bottom 0.1 below the feet.
@@ -57,5 +59,38 @@ inline void bareBox(b2World& world, b2Vec2 center, b2Vec2 half) {
   shape.SetAsBox(half.x, half.y);
   body->CreateFixture(&shape, 0.0f);
 }
+
+// The bare baseline of a fight benchmark: fighters' bodies between static boxes, each
+// running at `speed` and turning back near the arena's side walls, as a patrol does. The
+// last body stands still in the middle, as the player.
+class BarePatrol {
+ public:
+  BarePatrol(float arenaHalfWidth, float speed) : halfWidth_(arenaHalfWidth), speed_(speed) {
+    world_.SetAllowSleeping(false);  // as the engine's world
+  }
+  void addBox(b2Vec2 center, b2Vec2 size) {
+    bareBox(world_, center, {size.x * 0.5f, size.y * 0.5f});
+  }
+  void addFighter(float x, float facing) {
+    bodies_.push_back(bareFighter(world_, b2Vec2(x, 0.0f)));
+    facing_.push_back(facing);
+  }
+  void step(float dt) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+      const float x = bodies_[i]->GetPosition().x;
+      if (x > halfWidth_ - 1.0f) facing_[i] = -1.0f;
+      if (x < -halfWidth_ + 1.0f) facing_[i] = 1.0f;
+      bodies_[i]->SetLinearVelocity(b2Vec2(speed_ * facing_[i], bodies_[i]->GetLinearVelocity().y));
+    }
+    world_.Step(dt, 8, 3);
+  }
+
+ private:
+  b2World world_{b2Vec2(0.0f, -9.81f)};
+  std::vector<b2Body*> bodies_;
+  std::vector<float> facing_;
+  float halfWidth_;
+  float speed_;
+};
 
 }  // namespace bench_support

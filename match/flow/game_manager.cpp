@@ -424,7 +424,8 @@ void GameManager::SetMatchPaused(bool paused) {
 }
 
 void GameManager::UpdateScoreBoard(const CharacterMatchInfo& info) {
-  UIManager* ui = UIManager::Instance();
+  // A fight without screens (fighter tests, benchmarks) has no board to show a score on.
+  UIManager* ui = UIManager::TryInstance();
   auto* screen = ui ? dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME)) : nullptr;
   if (screen && screen->scoreBoard) screen->scoreBoard->UpdateScoreBoard(info);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/storage/key_value_store.hpp"
+#include "match/flow/character_match_info.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -26,6 +29,17 @@ TEST_F(GameManagerTest, SettingsStartOnAndAreKeptUnderTheirKeys) {
   EXPECT_EQ(GameManager::MusicSetting(), -1);
   EXPECT_EQ(GameManager::SoundSetting(), -1);
   EXPECT_EQ(GameManager::VibrateSetting(), 0);
+}
+
+// A fight without screens (fighter tests, benchmarks) scores its kills with no board to show
+// them on: that is no error.
+TEST_F(GameManagerTest, AScoreWithoutTheScreensIsNoError) {
+  GameManager& game = scene().create("GameManager").add<GameManager>();
+  engine::Log::clear();
+  Battle::CharacterMatchInfo info;
+  info.score = 100;
+  game.UpdateScoreBoard(info);
+  EXPECT_FALSE(engine::Log::contains("Instance doesn't exist"));
 }
 
 }  // namespace
