@@ -8,40 +8,21 @@
 
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
-#include "game/bot/bot_template.hpp"
 #include "game/character/character_stats.hpp"
-#include "game/common/audio_manager.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/mob/ground_enemy.hpp"
 #include "game/mob/mob_template.hpp"
-#include "game/player/player_template.hpp"
-#include "game/weapon/weapon_templates.hpp"
-#include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
-#include "match/level/level_controller.hpp"
+#include "tests/game/bot/bot_fixture.hpp"
 #include "tests/game/character/test_fighter.hpp"
-#include "tests/support/engine_test.hpp"
 
 namespace battle_test {
 
-class MobFixture : public testing_support::EngineTest {
+// The bots' world (layers, templates, managers, a long floor) with the mobs' templates.
+class MobFixture : public BotFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    engine::Random::seed(7);
-    Battle::GameLayers::Register();
-    Battle::PlayerTemplate::Register();
-    Battle::registerWeaponTemplates();
-    Battle::BotTemplate::Register();
+    BotFixture::SetUp();
     Battle::MobTemplate::Register();
-    Battle::DataManager::CreateInScene(scene()).LoadData();
-    game = &scene().create("GameManager").add<Battle::GameManager>();
-    game->currentState = Battle::GAMESTATE::RUNNING;
-    level = &scene().create("LevelController").add<Battle::LevelController>();
-    game->levelController = level;
-    Battle::AudioManager::CreateInScene(scene());
-    groundBox(scene(), {150.0f, -0.5f}, {400.0f, 1.0f});
   }
 
   static engine::ObjectPool& pool() {
@@ -82,9 +63,6 @@ class MobFixture : public testing_support::EngineTest {
     if (owner) info.owner = owner->handleAs<Battle::Controller>();
     return info;
   }
-
-  Battle::GameManager* game = nullptr;
-  Battle::LevelController* level = nullptr;
 };
 
 }  // namespace battle_test
