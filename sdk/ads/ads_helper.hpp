@@ -20,6 +20,8 @@ class UiImage;
 
 namespace rodove::sdk {
 
+struct RoundRobinWalk;
+
 // The single ad facade: every ad request of the game and of the SDK goes through it. It
 // keeps the registry of network adapters by type id, the rotation lists built from the ads
 // configuration, the remove-ads flags and no-ads windows, the enable mask and the daily
@@ -294,6 +296,11 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   void fillList(std::vector<AdsBase*>& list, const std::vector<int>& ids, bool enabledOnly,
                 std::string& logText, const char* format);
   void addAllEnabled(std::vector<AdsBase*>& list, std::string& logText, const char* format);
+  // Rebuilds a rotation: its circle (every enabled network when none is named) and its "re"
+  // list; returns the log text of both.
+  std::string fillRotation(std::vector<AdsBase*>& circle, std::vector<AdsBase*>& re,
+                           const std::vector<int>& circleIds, const std::vector<int>& reIds,
+                           bool enabledOnly);
   void onTimeOnline(bool ok, std::int64_t timeMs);
   engine::Routine waitInitAdsSuc();
   engine::Routine waitIdfaThenInitAds();
@@ -311,6 +318,9 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   int numoverOf(int level) const;
   std::int64_t elapsedSinceOpen();
   bool isExcluded(AdsBase* adapter, const std::vector<int>& listExcluse) const;
+  // The interstitial walk over a circle: excluded entries passed over, an empty one reloaded.
+  RoundRobinWalk fullWalk(const std::vector<int>& listExcluse, bool reloadMaxToo, bool logReload,
+                          std::function<bool(AdsBase*)> start);
   // Starts the entry's interstitial and does the bookkeeping of a started show; false when
   // the adapter refused it.
   bool startFull(AdsBase* adapter, const FullShowArgs& args, bool high);

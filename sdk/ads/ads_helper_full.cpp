@@ -300,6 +300,28 @@ bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool is
   return false;
 }
 
+RoundRobinWalk AdsHelper::fullWalk(const std::vector<int>& listExcluse, bool reloadMaxToo,
+                                   bool logReload, std::function<bool(AdsBase*)> start) {
+  return RoundRobinWalk{
+      .isSkipped = [this, &listExcluse](AdsBase* entry) { return isExcluded(entry, listExcluse); },
+      .isLoaded = [](AdsBase* entry) { return entry->getFullLoaded() > 0; },
+      .start = std::move(start),
+      // An entry found empty loads again, except the mediating network while others stand
+      // beside it.
+      .onMissed =
+          [this, reloadMaxToo, logReload](AdsBase* entry) {
+            if (!fullIsloadWhenErr || (entry->adsType == kMediatingNetwork && !reloadMaxToo)) {
+              return;
+            }
+            if (logReload) {
+              engine::logDebug(
+                  fmt::format("mysdk: ads helper showFullCircle reload {}", entry->adsType));
+            }
+            entry->loadFull(nullptr);
+          },
+  };
+}
+
 bool AdsHelper::showFullCircle(bool /*isSplash*/, const std::string& where,
                                const std::vector<int>& listExcluse, bool isShowLoad,
                                bool isShowOnPlaying, bool ischecknumover) {
@@ -313,21 +335,10 @@ bool AdsHelper::showFullCircle(bool /*isSplash*/, const std::string& where,
   const std::vector<AdsBase*> circle = listStepShowFullCircle;
   const std::vector<AdsBase*> re = listStepShowFullRe;
   const bool reloadMaxToo = re.empty() && circle.size() <= 1;
-  const RoundRobinWalk walk{
-      .isSkipped = [&](AdsBase* entry) { return isExcluded(entry, listExcluse); },
-      .isLoaded = [](AdsBase* entry) { return entry->getFullLoaded() > 0; },
-      // A network that refuses the show leaves the walk to the next entry.
-      .start = [&](AdsBase* entry) { return startFull(entry, args, false); },
-      .onMissed =
-          [&](AdsBase* entry) {
-            if (!fullIsloadWhenErr || (entry->adsType == kMediatingNetwork && !reloadMaxToo)) {
-              return;
-            }
-            engine::logDebug(
-                fmt::format("mysdk: ads helper showFullCircle reload {}", entry->adsType));
-            entry->loadFull(nullptr);
-          },
-  };
+  // A network that refuses the show leaves the walk to the next entry.
+  const RoundRobinWalk walk = fullWalk(listExcluse, reloadMaxToo, true, [&](AdsBase* entry) {
+    return startFull(entry, args, false);
+  });
   if (walk.run(circle, idxFullShowCircle)) return true;
   for (AdsBase* entry : re) {
     if (entry->getFullLoaded() > 0 && startFull(entry, args, false)) return true;
@@ -424,18 +435,8 @@ bool AdsHelper::showFull2Circle(bool /*isSplash*/, const std::string& where,
   const FullShowArgs args{where, isShowLoad, false, false};
   const std::vector<AdsBase*> list = listStepShowFull2Circle;
   const bool reloadMaxToo = listStepShowFullRe.empty() && list.size() <= 1;
-  const RoundRobinWalk walk{
-      .isSkipped = [&](AdsBase* entry) { return isExcluded(entry, listExcluse); },
-      .isLoaded = [](AdsBase* entry) { return entry->getFullLoaded() > 0; },
-      .start = [&](AdsBase* entry) { return startFull2(entry, args); },
-      .onMissed =
-          [&](AdsBase* entry) {
-            if (!fullIsloadWhenErr || (entry->adsType == kMediatingNetwork && !reloadMaxToo)) {
-              return;
-            }
-            entry->loadFull(nullptr);
-          },
-  };
+  const RoundRobinWalk walk = fullWalk(listExcluse, reloadMaxToo, false,
+                                       [&](AdsBase* entry) { return startFull2(entry, args); });
   return walk.run(list, idxFull2ShowCircle);
 }
 

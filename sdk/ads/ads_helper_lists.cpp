@@ -49,24 +49,30 @@ void AdsHelper::addAllEnabled(std::vector<AdsBase*>& list, std::string& logText,
   }
 }
 
-void AdsHelper::initListFull() {
-  listStepShowFullCircle.clear();
-  listStepShowFullRe.clear();
+std::string AdsHelper::fillRotation(std::vector<AdsBase*>& circle, std::vector<AdsBase*>& re,
+                                    const std::vector<int>& circleIds,
+                                    const std::vector<int>& reIds, bool enabledOnly) {
+  circle.clear();
+  re.clear();
   std::string text;
-  fillList(listStepShowFullCircle, currConfig.fullStepShowCircle, true, text, "{0},");
-  if (listStepShowFullCircle.empty()) addAllEnabled(listStepShowFullCircle, text, "{0},");
-  fillList(listStepShowFullRe, currConfig.fullStepShowRe, true, text, "_{0}");
+  fillList(circle, circleIds, enabledOnly, text, "{0},");
+  if (circle.empty()) addAllEnabled(circle, text, "{0},");
+  fillList(re, reIds, enabledOnly, text, "_{0}");
+  return text;
+}
+
+void AdsHelper::initListFull() {
+  const std::string text =
+      fillRotation(listStepShowFullCircle, listStepShowFullRe, currConfig.fullStepShowCircle,
+                   currConfig.fullStepShowRe, true);
   engine::logDebug("mysdk: ads helper listfull=" + text);
   wrapIndex(idxFullShowCircle, listStepShowFullCircle.size());
 }
 
 void AdsHelper::initListGift() {
-  listStepShowGiftCircle.clear();
-  listStepShowGiftRe.clear();
-  std::string text;
-  fillList(listStepShowGiftCircle, currConfig.giftStepShowCircle, true, text, "{0},");
-  if (listStepShowGiftCircle.empty()) addAllEnabled(listStepShowGiftCircle, text, "{0},");
-  fillList(listStepShowGiftRe, currConfig.giftStepShowRe, true, text, "_{0}");
+  const std::string text =
+      fillRotation(listStepShowGiftCircle, listStepShowGiftRe, currConfig.giftStepShowCircle,
+                   currConfig.giftStepShowRe, true);
   engine::logDebug("mysdk: ads helper listgift=" + text);
   wrapIndex(idxGiftShowCircle, listStepShowGiftCircle.size());
 }
@@ -80,16 +86,13 @@ void AdsHelper::initListFull2() {
 }
 
 void AdsHelper::initListBN() {
-  listStepShowBNCircle.clear();
-  listStepShowBNRe.clear();
   // With no network initialised yet the banner lists name every registered one, so a banner
   // asked for before the networks answer still has somewhere to go.
   const bool anyEnabled = std::any_of(listAds.begin(), listAds.end(),
                                       [](const auto& entry) { return entry.second->isEnable; });
-  std::string text;
-  fillList(listStepShowBNCircle, currConfig.bnStepShowCircle, anyEnabled, text, "{0},");
-  if (listStepShowBNCircle.empty()) addAllEnabled(listStepShowBNCircle, text, "{0},");
-  fillList(listStepShowBNRe, currConfig.bnStepShowRe, anyEnabled, text, "_{0}");
+  const std::string text =
+      fillRotation(listStepShowBNCircle, listStepShowBNRe, currConfig.bnStepShowCircle,
+                   currConfig.bnStepShowRe, anyEnabled);
   engine::logDebug("mysdk: ads helper listbn=" + text);
   wrapIndex(idxBNShowCircle, listStepShowBNCircle.size());
   initMyBanner();
