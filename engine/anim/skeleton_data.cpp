@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_cache.hpp"
+#include "engine/assets/colour_text.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
@@ -35,13 +36,6 @@ class SkeletonReader {
     if (it == o.end() || it->is_null()) return fallback;
     if (!it->is_string()) fail(std::string("\"") + key + "\" must be a string");
     return it->get<std::string>();
-  }
-
-  static int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
   }
 
   // "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1.
