@@ -31,10 +31,7 @@ engine::ParticleEmitter* addEffect(engine::Scene& scene, Boss& boss,
                                    const engine::ContentRecord& effects, const char* key,
                                    const char* name) {
   if (!effects.has(key)) return nullptr;
-  engine::GameObject& o = scene.create(name, &boss.transform());
-  auto& particles = o.add<engine::ParticleEmitter>();
-  particles.settings = effects.particles(key);
-  return &particles;
+  return &BuildEffect(scene, boss.transform(), name, {0.0f, 0.0f}, effects.particles(key));
 }
 
 // The loot chest waits hidden beside the boss (not under it: the model goes, the chest stays).
@@ -74,8 +71,7 @@ template <class Handle>
 void BossTemplate::Assemble(engine::Scene& scene, Boss& boss, const engine::ContentRecord& data) {
   BuildCore(scene, boss, ReadCoreSettings(data));
   const engine::ContentRecord numbers = data.child("controller");
-  const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
-  boss.layerTarget = numbers.layerMask("layerTarget", bit(GameLayers::kPlayer));
+  boss.layerTarget = numbers.layerMask("layerTarget", GameLayers::Bit(GameLayers::kPlayer));
   boss.centerView = numbers.vec2("centerView", boss.centerView);
   boss.viewSize = numbers.vec2("viewSize", boss.viewSize);
   boss.stats.health = numbers.number("health", 1000.0f);

@@ -39,10 +39,10 @@ void BotTemplate::Assemble(engine::Scene& scene, AICharacter& bot, std::string_v
   bot.refreshTime = numbers.number("refreshTime", bot.refreshTime);
   bot.offsetView = numbers.vec2("offsetView", bot.offsetView);
   bot.viewBounds = numbers.vec2("viewBounds", bot.viewBounds);
-  const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
-  bot.layerTarget = numbers.layerMask(
-      "layerTarget", bit(GameLayers::kPlayer) | bit(GameLayers::kEnemy) | bit(GameLayers::kMob));
-  bot.groundLayer = numbers.layerMask("groundLayer", bit(GameLayers::kGround));
+  bot.layerTarget = numbers.layerMask("layerTarget", GameLayers::Bit(GameLayers::kPlayer) |
+                                                         GameLayers::Bit(GameLayers::kEnemy) |
+                                                         GameLayers::Bit(GameLayers::kMob));
+  bot.groundLayer = numbers.layerMask("groundLayer", GameLayers::Bit(GameLayers::kGround));
 
   auto& character = BuildModel<Character>(scene, bot, ReadModelSettings(data.child("model")));
   bot.skin = &character.gameObject().add<SpineSkinCharacter>();

@@ -20,8 +20,7 @@ CoreSettings ReadCoreSettings(const engine::ContentRecord& data, const CoreSetti
   s.senses.groundRayDistance = senses.number("groundRayDistance", s.senses.groundRayDistance);
   if (senses.has("groundLayer")) {
     s.senses.groundLayer = senses.layerMask(
-        "groundLayer",
-        s.senses.groundLayer.value_or(engine::Layers::bit(GameLayers::Index(GameLayers::kGround))));
+        "groundLayer", s.senses.groundLayer.value_or(GameLayers::Bit(GameLayers::kGround)));
   }
   s.senses.groundAheadRayOffset =
       senses.vec2("groundAheadRayOffset", s.senses.groundAheadRayOffset);

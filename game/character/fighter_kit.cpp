@@ -52,8 +52,7 @@ Core& BuildCore(engine::Scene& scene, Controller& controller, const CoreSettings
   auto& senses = scene.create("CollisionSenses", &coreObject.transform()).add<CollisionSenses>();
   senses.footOffset = s.footOffset;
   senses.groundRayDistance = s.groundRayDistance;
-  senses.groundLayer =
-      s.groundLayer ? *s.groundLayer : engine::Layers::bit(GameLayers::Index(GameLayers::kGround));
+  senses.groundLayer = s.groundLayer ? *s.groundLayer : GameLayers::Bit(GameLayers::kGround);
   senses.groundAheadRayOffset = s.groundAheadRayOffset;
   senses.wallRayOffset = s.wallRayOffset;
 

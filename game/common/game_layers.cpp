@@ -27,4 +27,8 @@ int GameLayers::Index(const char* name) {
   return engine::Layers::indexOf(name);
 }
 
+engine::LayerMask GameLayers::Bit(const char* name) {
+  return engine::Layers::bit(Index(name));
+}
+
 }  // namespace Battle

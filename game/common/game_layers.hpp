@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/layers.hpp"
+
 namespace Battle {
 
 // The game's physics layers. The layer table starts over with every engine, so the game
@@ -24,6 +26,8 @@ struct GameLayers {
   static void Register();
   // The index of a layer of the game, registering them first when needed.
   static int Index(const char* name);
+  // The mask bit of a layer of the game.
+  static engine::LayerMask Bit(const char* name);
 };
 
 }  // namespace Battle

@@ -45,9 +45,8 @@ GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
   mob->attackSpeed = numbers.number("attackSpeed", mob->attackSpeed);
   mob->offsetView = numbers.vec2("offsetView", mob->offsetView);
   mob->viewBounds = numbers.vec2("viewBounds", mob->viewBounds);
-  const auto bit = [](const char* layer) { return engine::Layers::bit(GameLayers::Index(layer)); };
-  mob->layerTarget =
-      numbers.layerMask("layerTarget", bit(GameLayers::kPlayer) | bit(GameLayers::kEnemy));
+  mob->layerTarget = numbers.layerMask(
+      "layerTarget", GameLayers::Bit(GameLayers::kPlayer) | GameLayers::Bit(GameLayers::kEnemy));
 
   const engine::ContentRecord model = data.child("model");
   if (model.text("defaultWeapon", "").empty()) {

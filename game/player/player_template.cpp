@@ -54,8 +54,7 @@ PlayerManager& PlayerTemplate::Build(engine::Scene& scene, engine::Transform* pa
   controller.dashRecoveryTime = numbers.number("dashRecoveryTime", controller.dashRecoveryTime);
   controller.footOffset = numbers.number("footOffset", controller.footOffset);
   controller.groundRayDistance = numbers.number("groundRayDistance", controller.groundRayDistance);
-  controller.groundLayer =
-      numbers.layerMask("groundLayer", engine::Layers::bit(GameLayers::Index(GameLayers::kGround)));
+  controller.groundLayer = numbers.layerMask("groundLayer", GameLayers::Bit(GameLayers::kGround));
 
   auto& character =
       BuildModel<Character>(scene, controller, ReadModelSettings(data.child("model")));

@@ -24,6 +24,9 @@ void Projectile::Initialize(glm::vec2 flightDirection, const DamageInfo& hit) {
   // Kept for the whole flight: the shooter may die before its shot lands.
   const Controller* shooter = hit.owner.get();
   shooterTargets = shooter ? shooter->TargetLayers() : 0;
+  // Taken per shot, not kept across shots: the layer table starts over with every engine.
+  fighterLayers = GameLayers::Bit(GameLayers::kPlayer) | GameLayers::Bit(GameLayers::kEnemy) |
+                  GameLayers::Bit(GameLayers::kMob);
   SetColliderEnabled(true);
   Show(display, true);
   Show(impact, false);
@@ -56,11 +59,7 @@ glm::quat Projectile::LookAlong(glm::vec2 along) {
 
 engine::LayerMask Projectile::ContactLayers(engine::LayerMask layerContact) const {
   if (shooterTargets == 0) return layerContact;
-  // Looked up each time: the layer table starts over with every engine.
-  const engine::LayerMask fighters = engine::Layers::bit(GameLayers::Index(GameLayers::kPlayer)) |
-                                     engine::Layers::bit(GameLayers::Index(GameLayers::kEnemy)) |
-                                     engine::Layers::bit(GameLayers::Index(GameLayers::kMob));
-  return (layerContact & ~fighters) | shooterTargets;
+  return (layerContact & ~fighterLayers) | shooterTargets;
 }
 
 bool Projectile::AcceptsContact(const engine::Collider& other,

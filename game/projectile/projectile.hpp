@@ -43,6 +43,8 @@ class Projectile : public engine::Component,
   // (Controller::TargetLayers); 0 keeps those of the template's mask. A mob's shot thus passes
   // other mobs, as its swing does.
   engine::LayerMask shooterTargets = 0;
+  // The fighters' hit layers, which `shooterTargets` replaces in the template's mask.
+  engine::LayerMask fighterLayers = 0;
 
   // Stores the flight, the hit and its owner's target layers, turns the collider on, shows
   // the body and hides the impact, and clears the life limit. Subclasses run this first.
