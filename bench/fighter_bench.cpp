@@ -1,10 +1,12 @@
 // One frame (one physics step of 0.02 s) of twelve patrolling fighters, built with the
 // fighter kit: each ticks its core every frame (the velocity read, the stun countdown with
 // its wall ray) and, every physics step, starts the step as every fighter does (the velocity
-// read first), senses the ground and the walls, then steers. The engine's frame is measured against
-// a bare Box2D world stepping the same twelve bodies (a capsule of two circles and a box, a hit
-// sensor, fixed rotation, no friction) on the same ground between the same walls; the goal is
-// at most three times the bare step.
+// read first), senses the ground and the walls, then steers. The engine's frame is measured
+// against two bare Box2D worlds stepping the same twelve bodies (a capsule of two circles and
+// a box, a hit sensor, fixed rotation, no friction) on the same ground between the same walls:
+// one turning the fighters by their positions and casting no rays (the goal: the engine at
+// most 2.2 times it), one casting exactly the fighters' rays and steering by them as the
+// fighters do (the goal: at most 1.2 times it).
 //
 // The core tick and the senses must allocate nothing: every allocation is counted (the global
 // operator new is replaced below) and BM_FighterAllocations fails when those calls made any
@@ -21,6 +23,7 @@
 #include <box2d/box2d.h>
 
 #include "bench/support/allocation_counter.hpp"
+#include "bench/support/bare_rays.hpp"
 #include "bench/support/bare_world.hpp"
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/engine.hpp"
@@ -35,6 +38,7 @@
 #include "game/character/controller.hpp"
 #include "game/character/core.hpp"
 #include "game/character/fighter_kit.hpp"
+#include "game/character/fighter_settings.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
 #include "game/common/game_layers.hpp"
@@ -48,6 +52,11 @@ constexpr float kSpeed = 3.0f;
 constexpr float kArenaHalfWidth = 12.0f;
 constexpr int kSettleFrames = 50;
 constexpr int kCountedFrames = 1000;
+// The rays of the fighters' senses: the kit's defaults, with the wall rays starting 0.2
+// behind the body's middle.
+const Battle::SensesSettings kSenses{.wallRayOffset = {-0.2f, 0.9f}};
+// The look-ahead and wall rays of CollisionSenses are one unit long.
+constexpr float kProbeLength = 1.0f;
 
 float fighterX(int i) {
   return (static_cast<float>(i) - kFighters / 2) * kSpacing;
@@ -83,7 +92,7 @@ void buildFighter(engine::Scene& scene, int i) {
   engine::GameObject& root = scene.create("Fighter", nullptr, false);
   root.transform().localPosition = {fighterX(i), 0.2f, 0.0f};
   auto& fighter = root.add<BenchFighter>();
-  Battle::BuildCore(scene, fighter, {.senses = {.wallRayOffset = {-0.2f, 0.9f}}});
+  Battle::BuildCore(scene, fighter, {.senses = kSenses});
   root.setActive(true);
   fighter.core->Initialize(fighter);
   fighter.Active();
@@ -146,37 +155,95 @@ void BM_FighterAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_FighterAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-b2Body* bareFighter(b2World& world, int i) {
-  return bench_support::bareFighter(world, b2Vec2(fighterX(i), 0.2f));
-}
-
 using bench_support::bareBox;
+using bench_support::bareRayHits;
+using bench_support::kBareGroundBits;
+
+// The bare world: the same ground, walls and fighters' bodies, every fighter facing right.
+class BareArena {
+ public:
+  BareArena() {
+    world_.SetAllowSleeping(false);  // as the engine's world
+    bareBox(world_, {0.0f, -0.5f}, {kArenaHalfWidth, 0.5f});
+    bareBox(world_, {-kArenaHalfWidth - 0.5f, 5.0f}, {0.5f, 6.0f});
+    bareBox(world_, {kArenaHalfWidth + 0.5f, 5.0f}, {0.5f, 6.0f});
+    for (int i = 0; i < kFighters; ++i) {
+      bodies_[i] = bench_support::bareFighter(world_, b2Vec2(fighterX(i), 0.2f));
+      facing_[i] = 1.0f;
+    }
+  }
+
+  // Turning near the side walls by position, no rays.
+  void frameWithoutRays() {
+    for (int i = 0; i < kFighters; ++i) {
+      const float x = bodies_[i]->GetPosition().x;
+      if (x > kArenaHalfWidth - 1.0f) facing_[i] = -1.0f;
+      if (x < -kArenaHalfWidth + 1.0f) facing_[i] = 1.0f;
+      walk(i);
+    }
+    world_.Step(kStep, 8, 3);
+  }
+
+  // The fighters' own frame: each physics step the ground rays (the second only when the
+  // first misses), the look-ahead and the wall ahead while grounded (the wall only when the
+  // ground goes on), turning as the fighters turn; after the step, the stunned half's ray to
+  // the wall behind. Returns how many stun rays hit, so that none is optimised away.
+  int frameWithRays() {
+    for (int i = 0; i < kFighters; ++i) {
+      if (groundedAt(i) && (!groundAhead(i) || wallAhead(i))) facing_[i] = -facing_[i];
+      walk(i);
+    }
+    world_.Step(kStep, 8, 3);
+    int pinned = 0;
+    for (int i = 0; i < kFighters; i += 2) pinned += wallBehind(i) ? 1 : 0;
+    return pinned;
+  }
+
+ private:
+  void walk(int i) {
+    bodies_[i]->SetLinearVelocity(b2Vec2(kSpeed * facing_[i], bodies_[i]->GetLinearVelocity().y));
+  }
+  bool ray(int i, b2Vec2 offset, b2Vec2 direction, float length) const {
+    return bareRayHits(world_, bodies_[i]->GetPosition() + offset, direction, length,
+                       kBareGroundBits);
+  }
+  bool groundedAt(int i) const {
+    const b2Vec2 down(0.0f, -1.0f);
+    return ray(i, {kSenses.footOffset, 0.0f}, down, kSenses.groundRayDistance) ||
+           ray(i, {-kSenses.footOffset, 0.0f}, down, kSenses.groundRayDistance);
+  }
+  bool groundAhead(int i) const {
+    const b2Vec2 offset(kSenses.groundAheadRayOffset.x * facing_[i],
+                        kSenses.groundAheadRayOffset.y);
+    return ray(i, offset, {0.0f, -1.0f}, kProbeLength);
+  }
+  bool wallAhead(int i) const {
+    const b2Vec2 offset(kSenses.wallRayOffset.x * facing_[i], kSenses.wallRayOffset.y);
+    return ray(i, offset, {facing_[i], 0.0f}, kProbeLength);
+  }
+  bool wallBehind(int i) const {
+    const b2Vec2 offset(-kSenses.wallRayOffset.x * facing_[i], kSenses.wallRayOffset.y);
+    return ray(i, offset, {-facing_[i], 0.0f}, kProbeLength);
+  }
+
+  b2World world_{b2Vec2(0.0f, -9.81f)};
+  b2Body* bodies_[kFighters] = {};
+  float facing_[kFighters] = {};
+};
 
 void BM_BareBox2DFighters(benchmark::State& state) {
-  b2World world(b2Vec2(0.0f, -9.81f));
-  world.SetAllowSleeping(false);  // as the engine's world
-  bareBox(world, {0.0f, -0.5f}, {kArenaHalfWidth, 0.5f});
-  bareBox(world, {-kArenaHalfWidth - 0.5f, 5.0f}, {0.5f, 6.0f});
-  bareBox(world, {kArenaHalfWidth + 0.5f, 5.0f}, {0.5f, 6.0f});
-  b2Body* bodies[kFighters];
-  float facing[kFighters];
-  for (int i = 0; i < kFighters; ++i) {
-    bodies[i] = bareFighter(world, i);
-    facing[i] = 1.0f;
-  }
-  auto frame = [&] {
-    for (int i = 0; i < kFighters; ++i) {
-      const float x = bodies[i]->GetPosition().x;
-      if (x > kArenaHalfWidth - 1.0f) facing[i] = -1.0f;
-      if (x < -kArenaHalfWidth + 1.0f) facing[i] = 1.0f;
-      bodies[i]->SetLinearVelocity(b2Vec2(kSpeed * facing[i], bodies[i]->GetLinearVelocity().y));
-    }
-    world.Step(kStep, 8, 3);
-  };
-  for (int i = 0; i < kSettleFrames; ++i) frame();
-  for (auto _ : state) frame();
+  BareArena arena;
+  for (int i = 0; i < kSettleFrames; ++i) arena.frameWithoutRays();
+  for (auto _ : state) arena.frameWithoutRays();
 }
 BENCHMARK(BM_BareBox2DFighters);
+
+void BM_BareBox2DFightersWithRays(benchmark::State& state) {
+  BareArena arena;
+  for (int i = 0; i < kSettleFrames; ++i) arena.frameWithRays();
+  for (auto _ : state) benchmark::DoNotOptimize(arena.frameWithRays());
+}
+BENCHMARK(BM_BareBox2DFightersWithRays);
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include "bench/support/bare_rays.hpp"
+#include "bench/support/bare_world.hpp"
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -28,10 +30,9 @@ constexpr float kWallRay = 0.6f;
 constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 5;
 
-// Category bits of the bare world, standing for the engine's layers.
-constexpr uint16 kGroundBits = 0x0001;
-constexpr uint16 kFighterBits = 0x0002;
-constexpr uint16 kHitBits = 0x0004;
+using bench_support::kBareFighterBits;
+using bench_support::kBareGroundBits;
+using bench_support::kBareHitBits;
 
 float fighterX(int i) {
   return (static_cast<float>(i) - kFighters / 2) * kSpacing;
@@ -92,29 +93,15 @@ class EngineArena {
   engine::LayerMask mask_ = 0;
 };
 
-class NearestOfCategory final : public b2RayCastCallback {
- public:
-  explicit NearestOfCategory(uint16 bits) : bits_(bits) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
-    if ((fixture->GetFilterData().categoryBits & bits_) == 0) return -1.0f;
-    hit = true;
-    return fraction;
-  }
-  bool hit = false;
-
- private:
-  uint16 bits_;
-};
-
 class BareArena {
  public:
   BareArena() : world_(b2Vec2(0.0f, -9.81f)) {
-    addBox(0.0f, 0.0f, 20.0f, 0.5f, kGroundBits, false);
-    addBox(-20.0f, 5.0f, 0.5f, 5.0f, kGroundBits, false);
-    addBox(20.0f, 5.0f, 0.5f, 5.0f, kGroundBits, false);
+    addBox(0.0f, 0.0f, 20.0f, 0.5f, kBareGroundBits, false);
+    addBox(-20.0f, 5.0f, 0.5f, 5.0f, kBareGroundBits, false);
+    addBox(20.0f, 5.0f, 0.5f, 5.0f, kBareGroundBits, false);
     for (int i = 0; i < kFighters; ++i) {
-      addBox(fighterX(i), kFighterY, 0.3f, 0.9f, kFighterBits, false);
-      addBox(fighterX(i), kFighterY, 0.4f, 0.9f, kHitBits, true);
+      addBox(fighterX(i), kFighterY, 0.3f, 0.9f, kBareFighterBits, false);
+      addBox(fighterX(i), kFighterY, 0.4f, 0.9f, kBareHitBits, true);
     }
     for (int i = 0; i < kSettleSteps; ++i) world_.Step(kStep, 8, 3);
   }
@@ -124,10 +111,8 @@ class BareArena {
     for (int i = 0; i < kFighters; ++i) {
       for (const RayCase& r : kRays) {
         const b2Vec2 from(fighterX(i) + r.offset.x, kFighterY + r.offset.y);
-        const b2Vec2 to = from + r.length * b2Vec2(r.direction.x, r.direction.y);
-        NearestOfCategory nearest(kGroundBits);
-        world_.RayCast(&nearest, from, to);
-        hits += nearest.hit ? 1 : 0;
+        const b2Vec2 direction(r.direction.x, r.direction.y);
+        hits += bench_support::bareRayHits(world_, from, direction, r.length, kBareGroundBits);
       }
     }
     return hits;

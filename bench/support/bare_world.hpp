@@ -9,6 +9,12 @@
 
 namespace bench_support {
 
+// Category bits of the bare worlds, standing for the engine's layers: the ground and walls
+// keep Box2D's default category.
+inline constexpr uint16 kBareGroundBits = 0x0001;
+inline constexpr uint16 kBareFighterBits = 0x0002;
+inline constexpr uint16 kBareHitBits = 0x0004;
+
 // The capsule of a fighter: 0.6 wide, 1.8 high, its bottom 0.1 below the feet.
 inline constexpr float kFighterRadius = 0.3f;
 inline constexpr float kFighterCapsuleCentreY = 0.8f;
@@ -23,8 +29,8 @@ inline b2Body* bareFighter(b2World& world, b2Vec2 feet) {
   b2FixtureDef fixture;
   fixture.friction = 0.0f;
   fixture.density = 1.0f;
-  fixture.filter.categoryBits = 0x0002;  // fighters pass through each other
-  fixture.filter.maskBits = 0x0001;
+  fixture.filter.categoryBits = kBareFighterBits;  // fighters pass through each other
+  fixture.filter.maskBits = kBareGroundBits;
   b2CircleShape end;
   end.m_radius = kFighterRadius;
   end.m_p.Set(0.0f, kFighterCapsuleCentreY - kFighterStraightHalf);
@@ -41,7 +47,7 @@ inline b2Body* bareFighter(b2World& world, b2Vec2 feet) {
   b2FixtureDef sensor;
   sensor.shape = &hit;
   sensor.isSensor = true;
-  sensor.filter.categoryBits = 0x0004;
+  sensor.filter.categoryBits = kBareHitBits;
   sensor.filter.maskBits = 0x0000;  // as the game's layers: hit colliders touch none of these
   body->CreateFixture(&sensor);
   b2MassData mass;
