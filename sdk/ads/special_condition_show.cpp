@@ -18,7 +18,7 @@ int readNumber(const MyJson::JsonValue& value, std::string_view name) {
   return rodove::sdk::jsonNumberToInt(value.asDouble());
 }
 
-const std::string& readText(const MyJson::JsonValue& value, std::string_view name) {
+std::string_view readText(const MyJson::JsonValue& value, std::string_view name) {
   if (!value.isString()) throw std::invalid_argument(fmt::format("\"{}\" is not a text", name));
   return value.asString();
 }

@@ -32,7 +32,8 @@ bool forEachApplying(const char* remoteKey, const std::string& country, Apply ap
   bool applied = false;
   for (const auto& [name, value] : section->asMap()) {
     if (!RemoteJson::applies(name, country)) continue;
-    apply(RemoteJson::toObject(value, name), name);
+    const std::string memberName(name);
+    apply(RemoteJson::toObject(value, name), memberName);
     applied = true;
   }
   return applied;

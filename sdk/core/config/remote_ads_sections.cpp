@@ -249,18 +249,18 @@ bool RemoteAdsSections::applyDefaultIds(const JsonMap& section) {
           (network.adapter->*set)(id);
         } else {
           engine::logDebug(std::string("mysdk: parserConfig no ") + network.name +
-                           " adapter for the default id " + key);
+                           " adapter for the default id " + std::string(key));
         }
       };
-      if (key.find("cf_banner") != std::string::npos) {
+      if (key.find("cf_banner") != std::string_view::npos) {
         toAdapter(&AdsBase::setBannerId);
-      } else if (key.find("cf_open") != std::string::npos) {
+      } else if (key.find("cf_open") != std::string_view::npos) {
         network.openId.set(id);
-      } else if (network.hasFullImage && key.find("cf_full_img") != std::string::npos) {
+      } else if (network.hasFullImage && key.find("cf_full_img") != std::string_view::npos) {
         ConfigKeys::kDefaultFullImageId.set(id);
-      } else if (key.find("cf_full") != std::string::npos) {
+      } else if (key.find("cf_full") != std::string_view::npos) {
         toAdapter(&AdsBase::setFullId);
-      } else if (key.find("cf_gift") != std::string::npos) {
+      } else if (key.find("cf_gift") != std::string_view::npos) {
         toAdapter(&AdsBase::setGiftId);
       }
     }

@@ -33,7 +33,7 @@ int RemoteJson::toInt(const MyJson::JsonValue& value, std::string_view key) {
     }
     case Kind::String:
       if (auto parsed = parseInt32(value.asString())) return *parsed;
-      fail(key, "the text '" + value.asString() + "' is not a whole number");
+      fail(key, "the text '" + std::string(value.asString()) + "' is not a whole number");
     case Kind::Map:
     case Kind::List:
       break;
@@ -42,7 +42,7 @@ int RemoteJson::toInt(const MyJson::JsonValue& value, std::string_view key) {
 }
 
 std::string RemoteJson::toText(const MyJson::JsonValue& value, std::string_view key) {
-  if (value.isString()) return value.asString();
+  if (value.isString()) return std::string(value.asString());
   if (value.isNull()) return {};
   fail(key, "a text was expected");
 }

@@ -1,12 +1,18 @@
 #include "sdk/core/json/json_decoder.hpp"
 
-#include <iterator>
-#include <utility>
-
 #include "engine/core/log.hpp"
+#include "sdk/core/json/json_arena.hpp"
+#include "sdk/core/json/json_tree.hpp"
+#include "sdk/core/json/lexer.hpp"
 
 namespace MyJson {
 namespace {
+
+using detail::Arena;
+using detail::ArenaText;
+using detail::JsonTree;
+using Bits = JsonTree::Bits;
+using Slot = JsonTree::Slot;
 
 constexpr std::string_view kUnableToParseValue = "Unable to parse value";
 constexpr std::string_view kInvalidToken = "Invalid token";
@@ -14,6 +20,152 @@ constexpr std::string_view kExpectedColon = "Invalid token; expected ':'";
 // The spelling is the one the SDK has always reported; log readers match on it.
 constexpr std::string_view kLexicalError = "Lexical error ocurred";
 constexpr std::string_view kNestingTooDeep = "Nesting too deep";
+
+// A tree takes about as many bytes as its text, a little more for texts of short numbers;
+// a block too small is followed by more.
+std::size_t expectedTreeBytes(std::string_view text) {
+  return text.size() + text.size() / 2 + 1024;
+}
+
+// One decode: the lexer, the tree's arena and the stack of what the open lists and maps
+// hold so far. Each list or map is copied out of the stack into its exact size when it
+// closes, instead of growing storage of its own by doubling.
+class Reader {
+ public:
+  Reader(std::string_view text, bool parseNumbersAsFloat, std::string& errorMessage)
+      : lexer_(text, parseNumbersAsFloat),
+        arena_(Arena::forDecode(expectedTreeBytes(text))),
+        document_(JsonTree::startDocument(arena_)),
+        errorMessage_(errorMessage) {}
+
+  JsonValue read() {
+    Bits root = parseValue(lexer_.lookAhead(), 0);
+    if (failed_) return JsonValue();
+    return JsonTree::own(arena_, document_, root);
+  }
+
+ private:
+  // `token` is what lookAhead named at the lexer's position.
+  Bits parseValue(Lexer::Token token, int depth);
+  Bits parseObject(int depth);
+  Bits parseArray(int depth);
+  // The string at the position, its characters in the arena; false after a lexical error.
+  bool parseString(std::string_view& chars);
+  Bits fail(std::string_view message);
+
+  Lexer lexer_;
+  Arena arena_;
+  JsonTree::Document* document_;
+  detail::ScratchStack<Slot> open_;
+  std::string& errorMessage_;
+  bool failed_ = false;
+};
+
+Bits Reader::fail(std::string_view message) {
+  failed_ = true;
+  errorMessage_ = "Error: '";
+  errorMessage_ += message;
+  errorMessage_ += "' at line ";
+  errorMessage_ += std::to_string(lexer_.lineNumber);
+  return Bits{};
+}
+
+bool Reader::parseString(std::string_view& chars) {
+  ArenaText text(arena_);
+  lexer_.parseStringTo(text);
+  chars = text.finish();
+  return lexer_.success;
+}
+
+Bits Reader::parseValue(Lexer::Token token, int depth) {
+  switch (token) {
+    case Lexer::Token::String: {
+      std::string_view chars;
+      if (!parseString(chars)) return fail(kLexicalError);
+      return JsonTree::string(arena_, chars);
+    }
+    case Lexer::Token::Number: {
+      double number = lexer_.parseNumber();
+      if (!lexer_.success) return fail(kLexicalError);
+      return JsonTree::number(number);
+    }
+    case Lexer::Token::CurlyOpen:
+      lexer_.pass(token);
+      return parseObject(depth + 1);
+    case Lexer::Token::SquaredOpen:
+      lexer_.pass(token);
+      return parseArray(depth + 1);
+    case Lexer::Token::True:
+      lexer_.pass(token);
+      return JsonTree::boolean(true);
+    case Lexer::Token::False:
+      lexer_.pass(token);
+      return JsonTree::boolean(false);
+    case Lexer::Token::Null:
+      lexer_.pass(token);
+      return Bits{};
+    default:
+      return fail(kUnableToParseValue);
+  }
+}
+
+Bits Reader::parseObject(int depth) {
+  if (depth > JsonDecoder::kMaxDepth) return fail(kNestingTooDeep);
+  const std::size_t first = open_.size();
+  for (;;) {
+    Lexer::Token token = lexer_.lookAhead();
+    switch (token) {
+      case Lexer::Token::Comma:
+        lexer_.pass(token);
+        continue;
+      case Lexer::Token::CurlyClose: {
+        lexer_.pass(token);
+        Bits map = JsonTree::map(arena_, open_.at(first), (open_.size() - first) / 2);
+        open_.shrink(first);
+        return map;
+      }
+      case Lexer::Token::None:
+        return fail(kInvalidToken);
+      default:
+        break;
+    }
+    // Whatever token stands here is read as the name's opening quote, as the reader always
+    // has: {1":2} has the empty name.
+    std::string_view name;
+    if (!parseString(name)) return fail(kLexicalError);
+    if (lexer_.nextToken() != Lexer::Token::Colon) return fail(kExpectedColon);
+    open_.push(Slot{.name = name});
+    Bits value = parseValue(lexer_.lookAhead(), depth);
+    if (failed_) return Bits{};
+    open_.push(Slot{.value = value});
+  }
+}
+
+Bits Reader::parseArray(int depth) {
+  if (depth > JsonDecoder::kMaxDepth) return fail(kNestingTooDeep);
+  const std::size_t first = open_.size();
+  for (;;) {
+    Lexer::Token token = lexer_.lookAhead();
+    switch (token) {
+      case Lexer::Token::Comma:
+        lexer_.pass(token);
+        continue;
+      case Lexer::Token::SquaredClose: {
+        lexer_.pass(token);
+        Bits list = JsonTree::list(arena_, open_.at(first), open_.size() - first);
+        open_.shrink(first);
+        return list;
+      }
+      case Lexer::Token::None:
+        return fail(kInvalidToken);
+      default:
+        break;
+    }
+    Bits value = parseValue(token, depth);
+    if (failed_) return Bits{};
+    open_.push(Slot{.value = value});
+  }
+}
 
 }  // namespace
 
@@ -29,138 +181,8 @@ JsonValue JsonDecoder::DecodeText(std::string_view text) {
 
 JsonValue JsonDecoder::Decode(std::string_view text) {
   errorMessage.clear();
-  failed_ = false;
-  Lexer lexer(text, parseNumbersAsFloat);
-  // Room for what a configuration keeps open at once, so the stacks seldom move.
-  openElements_.reserve(64);
-  openMembers_.reserve(64);
-  JsonValue value = parseValue(lexer, lexer.lookAhead(), 0);
-  // What an error left open goes, and a decoder kept for later holds no large buffers.
-  openElements_ = {};
-  openMembers_ = {};
-  if (failed_) return JsonValue();
-  return value;
-}
-
-void JsonDecoder::setError(const Lexer& lexer, std::string_view message) {
-  failed_ = true;
-  errorMessage = "Error: '";
-  errorMessage += message;
-  errorMessage += "' at line ";
-  errorMessage += std::to_string(lexer.lineNumber);
-}
-
-JsonValue JsonDecoder::parseValue(Lexer& lexer, Lexer::Token token, int depth) {
-  switch (token) {
-    case Lexer::Token::String: {
-      std::string text = lexer.parseString();
-      if (!lexer.success) {
-        setError(lexer, kLexicalError);
-        return JsonValue();
-      }
-      return JsonValue(std::move(text));
-    }
-    case Lexer::Token::Number: {
-      double number = lexer.parseNumber();
-      if (!lexer.success) {
-        setError(lexer, kLexicalError);
-        return JsonValue();
-      }
-      return JsonValue(number);
-    }
-    case Lexer::Token::CurlyOpen:
-      lexer.pass(token);
-      return parseObject(lexer, depth + 1);
-    case Lexer::Token::SquaredOpen:
-      lexer.pass(token);
-      return parseArray(lexer, depth + 1);
-    case Lexer::Token::True:
-      lexer.pass(token);
-      return JsonValue(true);
-    case Lexer::Token::False:
-      lexer.pass(token);
-      return JsonValue(false);
-    case Lexer::Token::Null:
-      lexer.pass(token);
-      return JsonValue();
-    default:
-      setError(lexer, kUnableToParseValue);
-      return JsonValue();
-  }
-}
-
-JsonValue JsonDecoder::parseObject(Lexer& lexer, int depth) {
-  if (depth > kMaxDepth) {
-    setError(lexer, kNestingTooDeep);
-    return JsonValue();
-  }
-  const std::size_t first = openMembers_.size();
-  for (;;) {
-    Lexer::Token token = lexer.lookAhead();
-    switch (token) {
-      case Lexer::Token::Comma:
-        lexer.pass(token);
-        continue;
-      case Lexer::Token::CurlyClose: {
-        lexer.pass(token);
-        auto begin = openMembers_.begin() + static_cast<std::ptrdiff_t>(first);
-        std::vector<JsonMember> members(std::make_move_iterator(begin),
-                                        std::make_move_iterator(openMembers_.end()));
-        openMembers_.erase(begin, openMembers_.end());
-        return JsonValue(JsonMap(std::move(members)));
-      }
-      case Lexer::Token::None:
-        setError(lexer, kInvalidToken);
-        return JsonValue();
-      default:
-        break;
-    }
-    // Whatever token stands here is read as the name's opening quote, as the reader always
-    // has: {1":2} has the empty name.
-    std::string name = lexer.parseString();
-    if (!lexer.success) {
-      setError(lexer, kLexicalError);
-      return JsonValue();
-    }
-    if (lexer.nextToken() != Lexer::Token::Colon) {
-      setError(lexer, kExpectedColon);
-      return JsonValue();
-    }
-    JsonValue value = parseValue(lexer, lexer.lookAhead(), depth);
-    if (failed_) return JsonValue();
-    openMembers_.emplace_back(std::move(name), std::move(value));
-  }
-}
-
-JsonValue JsonDecoder::parseArray(Lexer& lexer, int depth) {
-  if (depth > kMaxDepth) {
-    setError(lexer, kNestingTooDeep);
-    return JsonValue();
-  }
-  const std::size_t first = openElements_.size();
-  for (;;) {
-    Lexer::Token token = lexer.lookAhead();
-    switch (token) {
-      case Lexer::Token::Comma:
-        lexer.pass(token);
-        continue;
-      case Lexer::Token::SquaredClose: {
-        lexer.pass(token);
-        auto begin = openElements_.begin() + static_cast<std::ptrdiff_t>(first);
-        JsonList list(std::make_move_iterator(begin), std::make_move_iterator(openElements_.end()));
-        openElements_.erase(begin, openElements_.end());
-        return JsonValue(std::move(list));
-      }
-      case Lexer::Token::None:
-        setError(lexer, kInvalidToken);
-        return JsonValue();
-      default:
-        break;
-    }
-    JsonValue value = parseValue(lexer, token, depth);
-    if (failed_) return JsonValue();
-    openElements_.push_back(std::move(value));
-  }
+  Reader reader(text, parseNumbersAsFloat, errorMessage);
+  return reader.read();
 }
 
 }  // namespace MyJson

@@ -2,10 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "sdk/core/json/json_value.hpp"
-#include "sdk/core/json/lexer.hpp"
 
 namespace MyJson {
 
@@ -13,7 +11,8 @@ namespace MyJson {
 // earlier value in place, and text after the first complete value is ignored. Reads UTF-8
 // and gives UTF-8 strings. Any input is safe: nesting deeper than kMaxDepth is an error, not
 // a stack overflow. One decoder per text; it keeps no shared state, so decoders on different
-// threads do not interfere.
+// threads do not interfere. The decoded tree lives in memory of its own, held by the value
+// returned (see JsonValue).
 class JsonDecoder {
  public:
   // Objects and lists nested deeper than this end the decode with the error "Nesting too
@@ -31,20 +30,6 @@ class JsonDecoder {
   std::string errorMessage;
   // Numbers are read as 32-bit floats (their exact value kept in the double) when set.
   bool parseNumbersAsFloat = false;
-
- private:
-  // `token` is what lookAhead named at the lexer's position.
-  JsonValue parseValue(Lexer& lexer, Lexer::Token token, int depth);
-  JsonValue parseObject(Lexer& lexer, int depth);
-  JsonValue parseArray(Lexer& lexer, int depth);
-  void setError(const Lexer& lexer, std::string_view message);
-
-  bool failed_ = false;
-  // The elements and members of the lists and maps still open, innermost last. Each list or
-  // map is moved out into storage of its exact length when it closes, instead of growing
-  // its own by doubling.
-  std::vector<JsonValue> openElements_;
-  std::vector<JsonMember> openMembers_;
 };
 
 }  // namespace MyJson

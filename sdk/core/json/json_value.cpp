@@ -1,194 +1,151 @@
 #include "sdk/core/json/json_value.hpp"
 
 #include <functional>
-#include <utility>
+#include <stdexcept>
+
+#include "sdk/core/json/json_arena.hpp"
+#include "sdk/core/json/json_tree.hpp"
 
 namespace MyJson {
-
-// Open addressing over member positions. A slot holds position + 1; 0 is empty. The table
-// stays at most half full so probes stay short.
-struct JsonMap::Index {
-  std::vector<std::uint32_t> slots;
-  std::size_t mask = 0;
-};
-
 namespace {
 
-constexpr std::size_t kNoPosition = static_cast<std::size_t>(-1);
-
-std::size_t hashName(std::string_view name) {
-  return std::hash<std::string_view>{}(name);
-}
+using detail::Arena;
+using detail::JsonTree;
 
 const JsonValue& nullValue() {
   static const JsonValue value;
   return value;
 }
 
+// Room for the document header and the values of a hand-made tree; the arena grows past it
+// if that was too little.
+constexpr std::size_t kHandMadeBlock = 256;
+
 }  // namespace
 
-JsonMap::JsonMap() noexcept = default;
-JsonMap::JsonMap(JsonMap&& other) noexcept = default;
-JsonMap& JsonMap::operator=(JsonMap&& other) noexcept = default;
-JsonMap::~JsonMap() = default;
-
-JsonMap::JsonMap(const JsonMap& other)
-    : members_(other.members_),
-      index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {}
-
-JsonMap& JsonMap::operator=(const JsonMap& other) {
-  if (this != &other) {
-    JsonMap copy(other);
-    *this = std::move(copy);
-  }
-  return *this;
+const JsonValue::Bits& JsonValue::node() const {
+  return bits_.owner ? bits_.payload.document->root : bits_;
 }
 
-std::size_t JsonMap::size() const {
-  return members_.size();
-}
-
-bool JsonMap::empty() const {
-  return members_.empty();
-}
-
-JsonMap::const_iterator JsonMap::begin() const {
-  return members_.begin();
-}
-
-JsonMap::const_iterator JsonMap::end() const {
-  return members_.end();
-}
-
-const JsonMember& JsonMap::memberAt(std::size_t position) const {
-  return members_.at(position);
-}
-
-std::size_t JsonMap::positionOf(std::string_view name) const {
-  if (!index_) {
-    for (std::size_t i = 0; i < members_.size(); ++i) {
-      if (members_[i].name == name) return i;
-    }
-    return kNoPosition;
-  }
-  for (std::size_t slot = hashName(name) & index_->mask;; slot = (slot + 1) & index_->mask) {
-    std::uint32_t entry = index_->slots[slot];
-    if (entry == 0) return kNoPosition;
-    if (members_[entry - 1].name == name) return entry - 1;
-  }
-}
-
-const JsonValue* JsonMap::find(std::string_view name) const {
-  std::size_t position = positionOf(name);
-  return position == kNoPosition ? nullptr : &members_[position].value;
-}
-
-JsonMap::JsonMap(std::vector<JsonMember> members) noexcept : members_(std::move(members)) {
-  bool distinct = true;
-  if (members_.size() > kLinearLimit) {
-    distinct = rebuildIndex();
-  } else {
-    for (std::size_t i = 1; distinct && i < members_.size(); ++i) {
-      for (std::size_t k = 0; k < i; ++k) {
-        if (members_[k].name == members_[i].name) {
-          distinct = false;
-          break;
-        }
-      }
-    }
-  }
-  if (distinct) return;
-  // Rare: a repeated name. Setting them one by one keeps the first place and the last value.
-  JsonMap unique;
-  for (JsonMember& member : members_) unique.set(std::move(member.name), std::move(member.value));
-  *this = std::move(unique);
-}
-
-bool JsonMap::indexMember(std::size_t position) {
-  const std::string& name = members_[position].name;
-  std::size_t slot = hashName(name) & index_->mask;
-  while (std::uint32_t entry = index_->slots[slot]) {
-    if (members_[entry - 1].name == name) return false;
-    slot = (slot + 1) & index_->mask;
-  }
-  index_->slots[slot] = static_cast<std::uint32_t>(position + 1);
-  return true;
-}
-
-bool JsonMap::rebuildIndex() {
-  std::size_t capacity = 16;
-  while (capacity < members_.size() * 2) capacity *= 2;
-  if (!index_) index_ = std::make_unique<Index>();
-  index_->slots.assign(capacity, 0);
-  index_->mask = capacity - 1;
-  bool distinct = true;
-  for (std::size_t i = 0; i < members_.size(); ++i) distinct = indexMember(i) && distinct;
-  return distinct;
-}
-
-void JsonMap::set(std::string name, JsonValue value) {
-  std::size_t position = positionOf(name);
-  if (position != kNoPosition) {
-    members_[position].value = std::move(value);
+void JsonValue::copyShared(const JsonValue& other) {
+  if (other.bits_.owner) {
+    bits_.payload.document->references.fetch_add(1, std::memory_order_relaxed);
     return;
   }
-  members_.push_back(JsonMember{std::move(name), std::move(value)});
-  if (index_ && members_.size() * 2 <= index_->slots.size()) {
-    indexMember(members_.size() - 1);
-  } else if (members_.size() > kLinearLimit) {
-    rebuildIndex();
+  bits_ = Bits{};
+  JsonValue copy = JsonTree::copyOut(other.bits_);
+  swap(copy);
+}
+
+void JsonValue::release() noexcept {
+  Document* document = bits_.payload.document;
+  if (document->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    Arena::freeBlocks(document->blocks);
   }
 }
 
-JsonValue::JsonValue(const char* value) : JsonValue(std::string(value ? value : "")) {}
-
-bool JsonValue::asBool() const {
-  const bool* value = std::get_if<bool>(&data_);
-  return value && *value;
+JsonValue::JsonValue(std::string_view value) {
+  if (value.empty()) {
+    bits_.kind = Kind::String;
+    bits_.payload.chars = "";
+    return;
+  }
+  Arena arena = Arena::exact(sizeof(Document) + value.size() + sizeof(LongString) + 16);
+  Document* document = JsonTree::startDocument(arena);
+  detail::ArenaText text(arena);
+  text.append(value.data(), value.size());
+  JsonValue made = JsonTree::own(arena, document, JsonTree::string(arena, text.finish()));
+  swap(made);
 }
 
-double JsonValue::asDouble() const {
-  const double* value = std::get_if<double>(&data_);
-  return value ? *value : 0.0;
+JsonValue::JsonValue(const char* value) : JsonValue(std::string_view(value ? value : "")) {}
+
+JsonValue JsonValue::list(const std::vector<JsonValue>& elements) {
+  Arena arena = Arena::exact(kHandMadeBlock);
+  Document* document = JsonTree::startDocument(arena);
+  // Each element is copied into the new tree, so it may come from any other.
+  std::vector<JsonTree::Slot> slots;
+  slots.reserve(elements.size());
+  for (const JsonValue& element : elements) {
+    slots.push_back(JsonTree::Slot{.value = JsonTree::copyInto(arena, element.node())});
+  }
+  return JsonTree::own(arena, document, JsonTree::list(arena, slots.data(), slots.size()));
 }
 
-float JsonValue::asFloat() const {
-  return static_cast<float>(asDouble());
+JsonValue JsonValue::map(const std::vector<std::pair<std::string, JsonValue>>& members) {
+  Arena arena = Arena::exact(kHandMadeBlock);
+  Document* document = JsonTree::startDocument(arena);
+  std::vector<JsonTree::Slot> slots;
+  slots.reserve(2 * members.size());
+  for (const auto& [name, value] : members) {
+    detail::ArenaText text(arena);
+    text.append(name.data(), name.size());
+    slots.push_back(JsonTree::Slot{.name = text.finish()});
+    slots.push_back(JsonTree::Slot{.value = JsonTree::copyInto(arena, value.node())});
+  }
+  return JsonTree::own(arena, document, JsonTree::map(arena, slots.data(), members.size()));
 }
 
-const std::string& JsonValue::asString() const {
-  static const std::string empty;
-  const std::string* value = std::get_if<std::string>(&data_);
-  return value ? *value : empty;
+std::string_view JsonValue::asString() const {
+  const Bits& bits = node();
+  return bits.kind == Kind::String ? JsonTree::text(bits) : std::string_view();
 }
 
 const JsonMap& JsonValue::asMap() const {
-  static const JsonMap empty;
-  const JsonMap* value = std::get_if<JsonMap>(&data_);
-  return value ? *value : empty;
+  const Bits& bits = node();
+  return bits.kind == Kind::Map ? *bits.payload.map : JsonTree::emptyMap();
 }
 
 const JsonList& JsonValue::asList() const {
-  static const JsonList empty;
-  const JsonList* value = std::get_if<JsonList>(&data_);
-  return value ? *value : empty;
+  const Bits& bits = node();
+  return bits.kind == Kind::List ? *bits.payload.list : JsonTree::emptyList();
 }
 
 const JsonValue* JsonValue::find(std::string_view name) const {
-  const JsonMap* map = std::get_if<JsonMap>(&data_);
-  return map ? map->find(name) : nullptr;
+  const Bits& bits = node();
+  return bits.kind == Kind::Map ? bits.payload.map->find(name) : nullptr;
 }
 
 std::size_t JsonValue::size() const {
-  if (const JsonMap* map = std::get_if<JsonMap>(&data_)) return map->size();
-  if (const JsonList* list = std::get_if<JsonList>(&data_)) return list->size();
+  const Bits& bits = node();
+  if (bits.kind == Kind::Map) return bits.payload.map->size();
+  if (bits.kind == Kind::List) return bits.payload.list->size();
   return 0;
 }
 
 const JsonValue& JsonValue::operator[](std::size_t position) const {
-  const JsonList* list = std::get_if<JsonList>(&data_);
-  if (!list || position >= list->size()) return nullValue();
-  return (*list)[position];
+  const Bits& bits = node();
+  if (bits.kind != Kind::List || position >= bits.payload.list->size()) return nullValue();
+  return (*bits.payload.list)[position];
+}
+
+// The elements and members were made in place right after their list or map.
+const JsonValue* JsonList::elements() const {
+  return reinterpret_cast<const JsonValue*>(this + 1);
+}
+
+const JsonMember* JsonMap::members() const {
+  return reinterpret_cast<const JsonMember*>(this + 1);
+}
+
+const JsonMember& JsonMap::memberAt(std::size_t position) const {
+  if (position >= size_) throw std::out_of_range("JsonMap::memberAt");
+  return members()[position];
+}
+
+const JsonValue* JsonMap::find(std::string_view name) const {
+  const JsonMember* first = members();
+  if (!slots_) {
+    for (std::size_t i = 0; i < size_; ++i) {
+      if (first[i].name == name) return &first[i].value;
+    }
+    return nullptr;
+  }
+  for (std::size_t slot = std::hash<std::string_view>{}(name)&mask_;; slot = (slot + 1) & mask_) {
+    std::uint32_t entry = slots_[slot];
+    if (entry == 0) return nullptr;
+    if (first[entry - 1].name == name) return &first[entry - 1].value;
+  }
 }
 
 }  // namespace MyJson

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "sdk/core/json/json_arena.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -158,9 +160,10 @@ std::size_t sequenceLength(const Byte* p, const Byte* end, bool& valid) {
   return length;
 }
 
-void appendUtf8(std::string& out, char32_t code) {
+template <class Out>
+void appendUtf8(Out& out, char32_t code) {
   if (code < 0x80) {
-    out += static_cast<char>(code);
+    out.push_back(static_cast<char>(code));
   } else if (code < 0x800) {
     char bytes[2] = {static_cast<char>(0xC0 | (code >> 6)),
                      static_cast<char>(0x80 | (code & 0x3F))};
@@ -362,12 +365,18 @@ Lexer::Token Lexer::nextToken() {
 }
 
 std::string Lexer::parseString() {
+  std::string out;
+  parseStringTo(out);
+  return out;
+}
+
+template <class Out>
+void Lexer::parseStringTo(Out& out) {
   skipWhiteSpaces();
   const Byte* begin = reinterpret_cast<const Byte*>(json.data());
   const Byte* end = begin + json.size();
   const Byte* p = begin + index;
   if (p < end) ++p;  // the opening quote
-  std::string out;
   // Bytes from `run` on are the string's own and not copied yet: plain runs and well-formed
   // characters are passed over and copied in one piece when an escape, a malformed
   // sequence or the closing quote ends them.
@@ -410,22 +419,22 @@ std::string Lexer::parseString() {
       case '"':
       case '\\':
       case '/':
-        out += static_cast<char>(c);
+        out.push_back(static_cast<char>(c));
         break;
       case 'b':
-        out += '\b';
+        out.push_back('\b');
         break;
       case 'f':
-        out += '\f';
+        out.push_back('\f');
         break;
       case 'n':
-        out += '\n';
+        out.push_back('\n');
         break;
       case 'r':
-        out += '\r';
+        out.push_back('\r');
         break;
       case 't':
-        out += '\t';
+        out.push_back('\t');
         break;
       case 'u': {
         long code = end - p >= 4 ? hex4(p) : -1;
@@ -462,8 +471,10 @@ std::string Lexer::parseString() {
     run = p;
   }
   index = static_cast<std::size_t>(p - begin);
-  return out;
 }
+
+template void Lexer::parseStringTo(std::string& out);
+template void Lexer::parseStringTo(detail::ArenaText& out);
 
 double Lexer::parseNumber() {
   skipWhiteSpaces();

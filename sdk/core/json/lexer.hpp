@@ -62,6 +62,10 @@ class Lexer {
   // U+FFFD, so the result is always valid UTF-8. Clears `success` when the text ends before
   // the closing quote or a \u escape lacks its four hexadecimal digits.
   std::string parseString();
+  // The same, appending the characters to `out` (std::string, or the decoder's writer into
+  // its tree's memory) through append(const char*, size_t) and push_back(char).
+  template <class Out>
+  void parseStringTo(Out& out);
   // Reads the run of digits, '+', '-', '.', 'e' and 'E' at the position. A run that is not
   // a number in range gives 0 (no error): "1.2.3" and "1e999" read as 0.
   double parseNumber();

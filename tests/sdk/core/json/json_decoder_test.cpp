@@ -357,7 +357,7 @@ TEST(JsonDecoderTest, NestingIsBounded) {
   EXPECT_EQ(decoder.errorMessage, error("Nesting too deep", 2));
 }
 
-bool isValidUtf8(const std::string& text) {
+bool isValidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     auto c = static_cast<unsigned char>(text[i]);
