@@ -1,7 +1,6 @@
 #include "app/first_scene.hpp"
 
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "sdk/ads/ads_helper.hpp"
@@ -18,7 +17,7 @@ void buildFirstScene(engine::Scene& scene) {
   engine::GameObject& camera = scene.create("Main Camera");
   camera.tag = engine::Camera::kMainTag;
   // Behind the play plane, looking at it; only x and y place the view.
-  camera.transform().localPosition = {0.0f, 0.0f, -10.0f};
+  camera.setLocalPosition({0.0f, 0.0f, -10.0f});
   camera.add<engine::Camera>();
   // Before any producer thread can hand work to the main thread.
   rodove::sdk::MainThreadDispatcher::CreateInScene(scene);

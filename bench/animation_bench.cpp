@@ -11,7 +11,6 @@
 #include "engine/anim/tweens.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace {
@@ -20,7 +19,7 @@ std::vector<engine::Animator*> makeFighters(engine::Engine& eng, int count) {
   std::vector<engine::Animator*> all;
   for (int i = 0; i < count; ++i) {
     engine::GameObject& o = eng.scene().create("fighter");
-    o.transform().localPosition = {static_cast<float>(i), 0.0f, 0.0f};
+    o.setLocalPosition({static_cast<float>(i), 0.0f, 0.0f});
     o.add<engine::SkeletonFigure>().loadSkeleton("skeletons/humanoid.json");
     auto& a = o.add<engine::Animator>();
     a.loadController("anim/humanoid.controller.json");

@@ -19,7 +19,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
@@ -62,7 +61,7 @@ class BossFightScene {
     engine::GameObject& arenaObject = scene.create("BossFightArena");
     auto& arena = arenaObject.add<CountedArena>();
     engine::GameObject& centre = scene.create("Center", &arenaObject.transform());
-    centre.transform().localPosition = {3.0f, 4.0f, 0.0f};
+    centre.setLocalPosition({3.0f, 4.0f, 0.0f});
     arena.center = &centre.transform();
     arena.arenaRangeX = 24.0f;
     arena.arenaRangeY = 12.0f;
@@ -85,7 +84,7 @@ class BossFightScene {
   template <class B, class Handle>
   static B& boss(engine::Scene& scene, engine::GameObject& arena, const char* content, float x) {
     engine::GameObject& root = scene.create("Boss", &arena.transform(), false);
-    root.transform().localPosition = {x, 0.0f, 0.0f};
+    root.setLocalPosition({x, 0.0f, 0.0f});
     B& b = root.add<B>();
     Battle::BossTemplate::Assemble<Handle>(scene, b, engine::ContentRecord::load(content));
     b.stats.health = kBossHealth;

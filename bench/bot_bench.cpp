@@ -21,7 +21,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/bot/bot_template.hpp"
 #include "game/character/character_stats.hpp"
@@ -68,7 +67,7 @@ class BotScene {
  private:
   static void buildBot(engine::Scene& scene, int i) {
     engine::GameObject& root = scene.create("Character", nullptr, false);
-    root.transform().localPosition = {botX(i), 0.0f, 0.0f};
+    root.setLocalPosition({botX(i), 0.0f, 0.0f});
     auto& bot = root.add<CountedBot>();
     Battle::BotTemplate::Assemble(scene, bot);
     root.setActive(true);

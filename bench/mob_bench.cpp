@@ -26,7 +26,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "game/character/character_stats.hpp"
 #include "game/mob/ground_enemy.hpp"
 #include "game/mob/mob_template.hpp"
@@ -106,7 +105,7 @@ class MobScene {
     const char* kind = kKinds[i % std::size(kKinds)];
     Battle::GroundEnemy* mob = Battle::MobTemplate::Build(scene, kind);
     if (!mob) std::abort();
-    mob->transform().setPosition({mobX(i), 0.0f, 0.0f});
+    mob->gameObject().setPosition({mobX(i), 0.0f, 0.0f});
     mob->Initialize();
     Battle::CharacterStats stats;
     stats.InitializeStats(Battle::Stats());

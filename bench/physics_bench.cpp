@@ -12,7 +12,6 @@
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -36,7 +35,7 @@ class EngineScene {
     ground.add<engine::BoxCollider>(engine::BoxShape{.size = {40.0f, 1.0f}});
     for (int i = 0; i < kBodies; ++i) {
       engine::GameObject& box = scene.create("Box" + std::to_string(i));
-      box.transform().localPosition = {bodyX(i), 1.5f, 0.0f};
+      box.setLocalPosition({bodyX(i), 1.5f, 0.0f});
       box.add<engine::BoxCollider>();
       box.add<engine::Body>();
     }

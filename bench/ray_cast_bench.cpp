@@ -15,7 +15,6 @@
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -59,17 +58,17 @@ class EngineArena {
     scene.create("Ground").add<engine::BoxCollider>(engine::BoxShape{.size = {40.0f, 1.0f}});
     for (float x : {-20.0f, 20.0f}) {
       engine::GameObject& wall = scene.create("Wall");
-      wall.transform().localPosition = {x, 5.0f, 0.0f};
+      wall.setLocalPosition({x, 5.0f, 0.0f});
       wall.add<engine::BoxCollider>(engine::BoxShape{.size = {1.0f, 10.0f}});
     }
     for (int i = 0; i < kFighters; ++i) {
       engine::GameObject& body = scene.create("Fighter" + std::to_string(i));
       body.layer = fighterLayer;
-      body.transform().localPosition = {fighterX(i), kFighterY, 0.0f};
+      body.setLocalPosition({fighterX(i), kFighterY, 0.0f});
       body.add<engine::BoxCollider>(engine::BoxShape{.size = {0.6f, 1.8f}});
       engine::GameObject& hit = scene.create("Hit" + std::to_string(i));
       hit.layer = hitLayer;
-      hit.transform().localPosition = {fighterX(i), kFighterY, 0.0f};
+      hit.setLocalPosition({fighterX(i), kFighterY, 0.0f});
       hit.add<engine::BoxCollider>(engine::BoxShape{.size = {0.8f, 1.8f}, .isTrigger = true});
     }
     for (int i = 0; i < kSettleSteps; ++i) host_.engine().step(kStep);

@@ -17,7 +17,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/character/combat.hpp"
@@ -43,7 +42,7 @@ class Dummy : public Battle::Controller {
 
 Dummy& buildFighter(engine::Scene& scene, float x) {
   engine::GameObject& root = scene.create("Fighter", nullptr, false);
-  root.transform().localPosition = {x, 0.0f, 0.0f};
+  root.setLocalPosition({x, 0.0f, 0.0f});
   auto& fighter = root.add<Dummy>();
   Battle::BuildCore(scene, fighter,
                     {.body = {.gravityScale = 0.0f}, .hitCollider = {.offset = {0.0f, 0.9f}}});

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/common/audio_manager.hpp"
@@ -37,7 +36,7 @@ inline void setUpFight(engine::Scene& scene, bool sound) {
 inline void addGround(engine::Scene& scene, glm::vec2 centre, glm::vec2 size) {
   engine::GameObject& o = scene.create("Ground");
   o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
-  o.transform().localPosition = {centre.x, centre.y, 0.0f};
+  o.setLocalPosition({centre.x, centre.y, 0.0f});
   o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
 }
 

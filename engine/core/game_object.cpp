@@ -25,6 +25,18 @@ GameObject::~GameObject() {
   life_->alive = false;
 }
 
+glm::vec3 GameObject::position() const {
+  return transform().position();
+}
+
+void GameObject::setPosition(const glm::vec3& world) {
+  transform().setPosition(world);
+}
+
+void GameObject::setLocalPosition(const glm::vec3& local) {
+  transform().localPosition = local;
+}
+
 const GameObject* GameObject::parentObject() const {
   const Transform* parent = transform().parent();
   return parent ? &parent->gameObject() : nullptr;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/component_type.hpp"
 #include "engine/core/handle.hpp"
 
@@ -35,6 +37,11 @@ class GameObject {
   Scene& scene() const { return scene_; }
   Transform& transform() { return transform_.get(); }
   const Transform& transform() const { return transform_.get(); }
+  // The transform's world and local positions, for code that places or reads an object in
+  // passing and need not see the Transform class (touching its header rebuilds all who do).
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& world);
+  void setLocalPosition(const glm::vec3& local);
 
   std::string tag;
   int layer = 0;

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/statics.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/screen.hpp"
 
 namespace engine {
@@ -45,7 +44,7 @@ float Camera::pixelsPerUnit() const {
 }
 
 glm::vec2 Camera::center() const {
-  const glm::vec3 p = transform().position();
+  const glm::vec3 p = gameObject().position();
   return {p.x, p.y};
 }
 

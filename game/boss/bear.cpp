@@ -9,7 +9,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/character/core.hpp"
 #include "game/character/movement.hpp"
@@ -30,8 +29,8 @@ void BearIdleState::UpdateLogic() {
 void BearIdleState::UpdatePhysic() {
   engine::Collider* target = bear->FirstTarget();
   if (!target || bear->isInteracting) return;
-  const glm::vec3 t = target->transform().position();
-  const glm::vec3 b = bear->transform().position();
+  const glm::vec3 t = target->gameObject().position();
+  const glm::vec3 b = bear->gameObject().position();
   const glm::vec3 d = t - b;
   const bool inFront = d.x * static_cast<float>(bear->Facing()) > 0.0f;
   if (glm::dot(d, d) <= Bear::kNearSquared && inFront) return;

@@ -5,7 +5,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/boss/boss.hpp"
@@ -23,7 +22,7 @@ constexpr std::size_t kHitBuffer = 16;
 
 int FireHitbox(Boss& boss, const BossHitbox& hitbox) {
   std::array<engine::Collider*, kHitBuffer> found{};
-  const glm::vec3 p = boss.transform().position();
+  const glm::vec3 p = boss.gameObject().position();
   const float facing = static_cast<float>(boss.Facing());
   const glm::vec2 at(p.x + hitbox.offset.x * facing, p.y + hitbox.offset.y);
   const engine::PhysicsWorld& world = engine::PhysicsWorld::instance();

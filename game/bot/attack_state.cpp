@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/bot/patrol_state.hpp"
@@ -36,11 +35,11 @@ void AttackState::UpdateLogic() {
     comboTimer = engine::Random::range(0.5f, 1.5f);
     return;
   }
-  const glm::vec3 from = aiCharacter->transform().position();
+  const glm::vec3 from = aiCharacter->gameObject().position();
   engine::Collider* target = nullptr;
   for (engine::Collider* seen : aiCharacter->GetTargetInView()) {
     if (!seen) continue;
-    const glm::vec3 offset = seen->transform().position() - from;
+    const glm::vec3 offset = seen->gameObject().position() - from;
     const glm::vec2 flat(offset.x, offset.y);
     if (glm::dot(flat, flat) <= aiCharacter->attackRange) target = seen;
   }
@@ -48,7 +47,7 @@ void AttackState::UpdateLogic() {
     aiCharacter->SwitchState(*aiCharacter->patrolState());
     return;
   }
-  const float dx = target->transform().position().x - from.x;
+  const float dx = target->gameObject().position().x - from.x;
   if (dx < 0.0f) currentDirection = -1;
   if (dx > 0.0f) currentDirection = 1;
   if (currentDirection != aiCharacter->Facing()) aiCharacter->Turn();

@@ -5,7 +5,6 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/bot/chase_target_state.hpp"
@@ -69,7 +68,7 @@ void PatrolState::UpdatePhysic() {
 }
 
 void PatrolState::LookForNewPlatform() {
-  const glm::vec3 at = aiCharacter->transform().position();
+  const glm::vec3 at = aiCharacter->gameObject().position();
   // The search fills the shared buffer; the candidates are picked out of it in place.
   std::array<engine::Collider*, AICharacter::kQueryBuffer> candidates{};
   int count = 0;

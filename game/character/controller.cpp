@@ -6,7 +6,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/damage_numbers.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/character/core.hpp"
@@ -31,7 +30,7 @@ void showDamageNumber(int damage, const glm::vec3& at) {
 }  // namespace
 
 void Controller::OnTakeDamage(DamageInfo info) {
-  showDamageNumber(info.damage, transform().position());
+  showDamageNumber(info.damage, gameObject().position());
   if (!animatorHandle) return;
   if (info.stunTime < kKnockBackStunTime) {
     animatorHandle->PlayAnimation("Hit", FighterAnimation::kActionFade,

@@ -3,7 +3,6 @@
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/sprite_bar.hpp"
 
@@ -14,7 +13,7 @@ engine::ShapeRenderer& shape(engine::Scene& scene, engine::Transform& parent, co
                              glm::vec2 offset, glm::vec2 size, engine::Color color, int layer,
                              int order) {
   engine::GameObject& o = scene.create(name, &parent);
-  o.transform().localPosition = glm::vec3(offset.x, offset.y, 0.0f);
+  o.setLocalPosition(glm::vec3(offset.x, offset.y, 0.0f));
   auto& drawn = o.add<engine::ShapeRenderer>();
   drawn.size = size;
   drawn.color = color;
@@ -28,7 +27,7 @@ engine::ShapeRenderer& shape(engine::Scene& scene, engine::Transform& parent, co
 engine::Transform& strip(engine::Scene& scene, engine::Transform& bar, const char* name,
                          glm::vec2 size, engine::Color color, int layer, int order) {
   engine::GameObject& pivot = scene.create(name, &bar);
-  pivot.transform().localPosition = glm::vec3(-size.x * 0.5f, 0.0f, 0.0f);
+  pivot.setLocalPosition(glm::vec3(-size.x * 0.5f, 0.0f, 0.0f));
   shape(scene, pivot.transform(), "Sprite", {size.x * 0.5f, 0.0f}, size, color, layer, order);
   return pivot.transform();
 }
@@ -41,7 +40,7 @@ SpriteBar& BuildWorldBar(engine::Scene& scene, engine::GameObject& root,
   const int layer = data.integer("layer", 12);
   engine::GameObject& o = scene.create("HealthBar", &root.transform());
   const glm::vec2 offset = data.vec2("offset", style.offset);
-  o.transform().localPosition = glm::vec3(offset.x, offset.y, 0.0f);
+  o.setLocalPosition(glm::vec3(offset.x, offset.y, 0.0f));
   const float border = data.number("border", style.border);
   shape(scene, o.transform(), "Back", {0.0f, 0.0f}, size + glm::vec2(border * 2.0f),
         data.colour("backColor", engine::Color{0.08f, 0.08f, 0.1f, 0.85f}), layer, 0);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/combat.hpp"
@@ -21,7 +20,7 @@ void Lava::onTriggerEnter(engine::Collider& other) {
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlayOneShot("FireExplosion", 1.0f, 0.0f, nullptr);
   }
-  const glm::vec3 at = other.transform().position();
+  const glm::vec3 at = other.gameObject().position();
   controller->Die(true);
 
   engine::ObjectPool& pool = engine::PoolRegistry::current().pool(kFxPool);

@@ -3,7 +3,6 @@
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
@@ -81,10 +80,10 @@ engine::GameObject* BuildGroundChest(engine::Scene& scene, engine::Transform* pa
   content::AddShapes(child(root, "Box"), data, "box");
   const engine::ContentRecord lid = data.child("lid");
   engine::GameObject& hinge = child(root, "Lid");
-  hinge.transform().localPosition = glm::vec3(lid.vec2("hinge", {0.6f, 0.8f}), 0.0f);
+  hinge.setLocalPosition(glm::vec3(lid.vec2("hinge", {0.6f, 0.8f}), 0.0f));
   content::AddShapes(hinge, lid, "shapes");
   engine::GameObject& sparkle = child(root, "Sparkle");
-  sparkle.transform().localPosition = glm::vec3(data.vec2("sparkleOffset", {0.0f, 0.9f}), 0.0f);
+  sparkle.setLocalPosition(glm::vec3(data.vec2("sparkleOffset", {0.0f, 0.9f}), 0.0f));
   auto& particles = sparkle.add<engine::ParticleEmitter>();
   particles.settings = data.particles("sparkle");
   particles.play();
@@ -102,7 +101,7 @@ engine::GameObject* BuildCoin(engine::Scene& scene, engine::Transform* parent,
                               const engine::ContentRecord& data) {
   engine::GameObject& root = PickupRoot(scene, parent, "Coin", data);
   engine::GameObject& display = child(root, "Display");
-  display.transform().localPosition = glm::vec3(data.vec2("displayOffset", {0.0f, 0.0f}), 0.0f);
+  display.setLocalPosition(glm::vec3(data.vec2("displayOffset", {0.0f, 0.0f}), 0.0f));
   content::AddShapes(display, data, "display");
   auto& coin = root.add<CoinObject>();
   coin.rb2d = root.get<engine::Body>();

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/character/character.hpp"
 #include "game/mob/ground_enemy.hpp"
@@ -21,11 +20,11 @@ void BasicAttackState::EnterState() {
 }
 
 void BasicAttackState::UpdateLogic() {
-  const glm::vec3 at = enemy->transform().position();
+  const glm::vec3 at = enemy->gameObject().position();
   engine::Collider* target = nullptr;
   for (engine::Collider* seen : enemy->GetTargetInView()) {
     if (!seen) continue;
-    const glm::vec3 to = seen->transform().position();
+    const glm::vec3 to = seen->gameObject().position();
     const glm::vec2 offset(to.x - at.x, to.y - at.y);
     if (glm::dot(offset, offset) <= enemy->attackRange) target = seen;
   }
@@ -34,7 +33,7 @@ void BasicAttackState::UpdateLogic() {
     return;
   }
   if (!enemy->isInteracting) {
-    const float dx = target->transform().position().x - at.x;
+    const float dx = target->gameObject().position().x - at.x;
     if (dx < 0.0f) currentDirection = -1;
     if (dx > 0.0f) currentDirection = 1;
     if (currentDirection != enemy->Facing()) enemy->Turn();

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/mob/ground_enemy.hpp"
 
@@ -27,8 +26,8 @@ void BasicChaseState::UpdatePhysic() {
     enemy->SwitchState(*enemy->patrol);
     return;
   }
-  const glm::vec3 from = enemy->transform().position();
-  const glm::vec3 to = target->transform().position();
+  const glm::vec3 from = enemy->gameObject().position();
+  const glm::vec3 to = target->gameObject().position();
   const glm::vec3 offset = to - from;
   const glm::vec3 d = glm::length(offset) > 0.0f ? glm::normalize(offset) : glm::vec3(0.0f);
   if (d.x < -kTurnDeadZone) currentDirection = -1;

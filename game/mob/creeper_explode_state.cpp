@@ -8,7 +8,6 @@
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/animator_handle.hpp"
@@ -66,7 +65,7 @@ void CreeperExplodeState::UpdateLogic() {
 
 void CreeperExplodeState::Explode() {
   playSound("FireExplosion", *creeper);
-  const glm::vec3 at = creeper->transform().position();
+  const glm::vec3 at = creeper->gameObject().position();
   engine::ObjectPool& fx = engine::PoolRegistry::current().pool("FX");
   if (engine::GameObject* effect =
           fx.spawn("ExplosionRed", at + glm::vec3(0.0f, kEffectHeight, 0.0f))) {
@@ -81,7 +80,7 @@ void CreeperExplodeState::Explode() {
   blast.characterType = CharacterType::Mob;
   for (engine::Collider* seen : creeper->ViewBuffer()) {
     if (!seen) continue;
-    const glm::vec3 to = seen->transform().position();
+    const glm::vec3 to = seen->gameObject().position();
     const glm::vec2 offset(to.x - at.x, to.y - at.y);
     if (glm::dot(offset, offset) > kBlastRadiusSquared) continue;
     if (IDamage* receiver = seen->gameObject().get<IDamage>()) receiver->TakeDamage(blast);

@@ -4,7 +4,6 @@
 
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/character/character.hpp"
@@ -98,7 +97,7 @@ void GroundEnemy::Die(bool deactiveCharacter) {
   if (healthBar) healthBar->Deactive();
   if (core) core->Deactive();
   LevelController* lc = MobLevel();
-  if (lc) lc->SpawnItem(transform().position());
+  if (lc) lc->SpawnItem(gameObject().position());
   // A pooled object whose pool dropped it (level freed) is destroyed with its level; the
   // pool's delayed return forgets destroyed objects.
   engine::ObjectPool& pool = engine::PoolRegistry::current().pool(kPool);
@@ -113,7 +112,7 @@ void GroundEnemy::onDespawned() {
 
 std::span<engine::Collider* const> GroundEnemy::GetTargetInView() {
   colls_.fill(nullptr);
-  const glm::vec3 at = transform().position();
+  const glm::vec3 at = gameObject().position();
   const glm::vec2 centre(at.x + offsetView.x * static_cast<float>(Facing()), at.y + offsetView.y);
   const int found =
       engine::PhysicsWorld::instance().overlapBox(centre, viewBounds, 0.0f, layerTarget, colls_);

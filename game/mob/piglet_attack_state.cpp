@@ -5,7 +5,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/character/core.hpp"
@@ -103,10 +102,10 @@ bool PigletAttackState::AlreadyHit(const engine::Collider* collider) const {
 }
 
 void PigletAttackState::HitCheck() {
-  const glm::vec3 at = piglet->transform().position();
+  const glm::vec3 at = piglet->gameObject().position();
   for (engine::Collider* seen : piglet->ViewBuffer()) {
     if (!seen || AlreadyHit(seen)) continue;
-    const glm::vec3 to = seen->transform().position();
+    const glm::vec3 to = seen->gameObject().position();
     if (glm::length(glm::vec2(to.x - at.x, to.y - at.y)) > kHitReach) continue;
     IDamage* receiver = seen->gameObject().get<IDamage>();
     if (!receiver) continue;

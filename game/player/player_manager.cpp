@@ -1,7 +1,6 @@
 #include "game/player/player_manager.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "game/player/input_handle.hpp"
 #include "game/player/player_controller.hpp"
 #include "match/flow/game_manager.hpp"
@@ -13,7 +12,7 @@ void PlayerManager::Initialize() {
 }
 
 void PlayerManager::OnPlayLevel(const glm::vec3& position) {
-  transform().setPosition(position);
+  gameObject().setPosition(position);
   ResetCharacter(false);
 }
 

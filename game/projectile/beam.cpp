@@ -7,7 +7,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/particle_emitter.hpp"
@@ -70,7 +69,7 @@ void Beam::Deactive() {
 
 void Beam::update() {
   if (!isActive) return;
-  const glm::vec2 origin(transform().position());
+  const glm::vec2 origin(gameObject().position());
   const glm::vec2 along(direction.x, direction.y);
   if (line) line->start = origin;
 
@@ -78,7 +77,7 @@ void Beam::update() {
   auto& world = engine::PhysicsWorld::instance();
   if (auto blocked = world.rayCast(origin, along, rayLength, layerBlocked)) {
     if (line) line->end = blocked->point;
-    if (beamEnd) beamEnd->transform().setPosition(glm::vec3(blocked->point, 0.0f));
+    if (beamEnd) beamEnd->gameObject().setPosition(glm::vec3(blocked->point, 0.0f));
     length = blocked->distance;
   } else if (line && glm::dot(along, along) > 0.0f) {
     // The end effect stays where it was, but the line is drawn as far as the beam reaches:

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -33,7 +32,7 @@ void Bomb::OnCollision(engine::Collider& other) {
     rb2d->setType(engine::BodyType::Static);
   }
   std::array<engine::Collider*, kMaxVictims> found{};
-  const glm::vec2 centre(transform().position());
+  const glm::vec2 centre(gameObject().position());
   const int count = engine::PhysicsWorld::instance().overlapCircle(
       centre, damageRadius, ContactLayers(layerContact), found);
   for (int i = 0; i < count; ++i) {

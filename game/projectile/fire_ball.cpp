@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 
@@ -21,7 +20,7 @@ void FireBall::OnCollision(engine::Collider& other) {
   Show(impact, true);
   SetColliderEnabled(false);
   std::array<engine::Collider*, kMaxVictims> found{};
-  const glm::vec2 centre(transform().position());
+  const glm::vec2 centre(gameObject().position());
   const int count = engine::PhysicsWorld::instance().overlapCircle(
       centre, radius, ContactLayers(layerContact), found);
   for (int i = 0; i < count; ++i) {

@@ -9,7 +9,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/controller.hpp"
@@ -41,7 +40,7 @@ void Projectile::UpdateLogic() {
 
 void Projectile::Move() {
   const glm::vec2 step = direction * speed * engine::Time::deltaTime();
-  transform().setPosition(transform().position() + glm::vec3(step, 0.0f));
+  gameObject().setPosition(gameObject().position() + glm::vec3(step, 0.0f));
 }
 
 void Projectile::Deactive(float time) {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "game/character/controller.hpp"
@@ -16,7 +15,7 @@ void Melee::TriggerSkill(Controller& controller, int indexSkill) {
   const auto hit =
       MakeWeaponHit(*this, controller, indexSkill, controller.gameObject().instanceId());
   if (!hit) return;
-  const glm::vec2 wielder(controller.transform().position());
+  const glm::vec2 wielder(controller.gameObject().position());
   const glm::vec2 centre =
       wielder + glm::vec2(offsetBox.x * static_cast<float>(FacingOf(controller)), offsetBox.y);
   // A fresh buffer each swing, on the stack: one swing allocates nothing.

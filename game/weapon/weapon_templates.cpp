@@ -8,7 +8,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/projectile/projectile_templates.hpp"
 #include "game/weapon/bow.hpp"
@@ -74,7 +73,7 @@ Weapon* addBow(engine::GameObject& root, const engine::ContentRecord& r, const s
   Bow& bow = root.add<Bow>();
   bow.arrow = r.text("arrow", bow.arrow);
   engine::GameObject& spawn = root.scene().create("SpawnPoint", &root.transform());
-  spawn.transform().localPosition = glm::vec3(r.vec2("spawnPoint", glm::vec2(0.0f)), 0.0f);
+  spawn.setLocalPosition(glm::vec3(r.vec2("spawnPoint", glm::vec2(0.0f)), 0.0f));
   bow.posSpawn = &spawn.transform();
   return &bow;
 }

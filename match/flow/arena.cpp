@@ -8,7 +8,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/game_layers.hpp"
@@ -61,7 +60,7 @@ Arena::Built Arena::Build(engine::Scene& scene, std::string_view levelPath) {
     const glm::vec2 center = piece.vec2("center", {0.0f, 0.0f});
     engine::GameObject& o = scene.create(piece.text("name", "Piece"), &built.root->transform());
     o.layer = ground;
-    o.transform().localPosition = {center.x, center.y, 0.0f};
+    o.setLocalPosition({center.x, center.y, 0.0f});
     o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
     auto& shape = o.add<engine::ShapeRenderer>();
     shape.size = size;

@@ -11,7 +11,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/common/audio_manager.hpp"
@@ -284,7 +283,7 @@ void GameManager::PlayBossLevel() {
 void GameManager::CameraOnPlayer() {
   PlayerManager* player = PlayerManager::TryInstance();
   CameraController* camera = CameraController::TryInstance();
-  if (player && camera) camera->CamOnStart(player->transform().position());
+  if (player && camera) camera->CamOnStart(player->gameObject().position());
 }
 
 void GameManager::InitializeScoreBoard() {

@@ -7,7 +7,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/game_layers.hpp"
@@ -43,14 +42,14 @@ void Scenery::BuildSolids(engine::Scene& scene, engine::Transform& parent,
     const glm::vec2 center = piece.vec2("center", {0.0f, 0.0f});
     engine::GameObject& o = scene.create(piece.text("name", "Solid"), &parent);
     o.layer = ground;
-    o.transform().localPosition = {center.x, center.y, 0.0f};
+    o.setLocalPosition({center.x, center.y, 0.0f});
     o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
     const int layer = piece.integer("layer", kSolidLayer);
     shape(o, size, piece.colour("color", engine::Color::hex(0x4A5A3C)), layer);
     if (!piece.has("top")) continue;
     const float height = std::min(piece.number("topHeight", 0.2f), size.y);
     engine::GameObject& top = scene.create("Top", &o.transform());
-    top.transform().localPosition = {0.0f, (size.y - height) / 2.0f, 0.0f};
+    top.setLocalPosition({0.0f, (size.y - height) / 2.0f, 0.0f});
     shape(top, {size.x, height}, piece.colour("top", engine::Color::white()), layer).order =
         kTopOrder;
   }

@@ -6,7 +6,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/ui/ui_canvas.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -100,7 +99,7 @@ void CoinDisplay::PlayCoinFx() {
     // The sparkle is drawn in screen pixels: put it on the coin wherever the canvas placed it,
     // and size it as the canvas is scaled.
     const engine::ScreenRect at = target_->screenRect();
-    coinFX->transform().setPosition({at.x + at.width * 0.5f, at.y + at.height * 0.5f, 0.0f});
+    coinFX->gameObject().setPosition({at.x + at.width * 0.5f, at.y + at.height * 0.5f, 0.0f});
     const engine::UiCanvas* canvas = target_->canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const engine::ParticleSettings base = sparkle();

@@ -10,7 +10,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/character/fighter_kit.hpp"
 #include "game/common/game_layers.hpp"
@@ -36,7 +35,7 @@ template <class Fighter>
 Fighter& buildFighterRig(engine::Scene& scene, const RigOptions& options = {}) {
   Battle::GameLayers::Register();
   engine::GameObject& root = scene.create(options.name, nullptr, false);
-  root.transform().localPosition = {options.position.x, options.position.y, 0.0f};
+  root.setLocalPosition({options.position.x, options.position.y, 0.0f});
   auto& fighter = root.add<Fighter>();
   Battle::BuildCore(scene, fighter, options.core);
   if (options.model) Battle::BuildModel<Battle::Character>(scene, fighter, *options.model);
@@ -48,7 +47,7 @@ Fighter& buildFighterRig(engine::Scene& scene, const RigOptions& options = {}) {
 inline engine::GameObject& groundBox(engine::Scene& scene, glm::vec2 center, glm::vec2 size) {
   engine::GameObject& o = scene.create("Ground");
   o.layer = Battle::GameLayers::Index(Battle::GameLayers::kGround);
-  o.transform().localPosition = {center.x, center.y, 0.0f};
+  o.setLocalPosition({center.x, center.y, 0.0f});
   o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
   return o;
 }

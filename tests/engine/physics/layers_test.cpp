@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
-#include "engine/core/transform.hpp"
 #include "tests/engine/physics/physics_test_support.hpp"
 
 namespace {
@@ -102,7 +101,7 @@ TEST_F(LayersTest, ChangesWhileTouchingApplyAtTheNextStep) {
   EXPECT_LT(at(player).y, -1.0f);
 
   player.layer = playerLayer;
-  player.transform().localPosition = {0.0f, 3.0f, 0.0f};
+  player.setLocalPosition({0.0f, 3.0f, 0.0f});
   run(1.5, kFixed);
   ASSERT_NEAR(at(player).y, 1.0f, 0.03f);
   Layers::setCollides(groundLayer, playerLayer, false);  // the table changes: it drops too

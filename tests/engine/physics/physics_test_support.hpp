@@ -6,12 +6,12 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
@@ -59,7 +59,7 @@ class PhysicsTest : public testing_support::EngineTest {
   engine::GameObject& object(const std::string& name, glm::vec2 at,
                              engine::Transform* parent = nullptr) {
     engine::GameObject& o = scene().create(name, parent);
-    o.transform().localPosition = {at.x, at.y, 0.0f};
+    o.setLocalPosition({at.x, at.y, 0.0f});
     return o;
   }
 
@@ -80,7 +80,7 @@ class PhysicsTest : public testing_support::EngineTest {
   }
 
   static glm::vec2 at(const engine::GameObject& o) {
-    glm::vec3 p = o.transform().position();
+    glm::vec3 p = o.position();
     return {p.x, p.y};
   }
 };

@@ -1,9 +1,10 @@
 #include "engine/render/camera.hpp"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/screen.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -15,7 +16,7 @@ class CameraTest : public EngineTest {
  protected:
   engine::Camera& makeCamera(const char* name, glm::vec2 at, float size) {
     engine::GameObject& o = scene().create(name);
-    o.transform().localPosition = {at.x, at.y, -10.0f};
+    o.setLocalPosition({at.x, at.y, -10.0f});
     auto& camera = o.add<engine::Camera>();
     camera.size = size;
     return camera;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/component.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_canvas.hpp"
@@ -89,7 +88,8 @@ TEST_F(UiPointerRouterTest, TheTopmostRectTakesThePress) {
 }
 
 TEST_F(UiPointerRouterTest, ChildrenCoverTheirParentAndSortOrderCoversCreationOrder) {
-  auto& low = canvas("low", 5).transform();
+  engine::UiCanvas& lowCanvas = canvas("low", 5);
+  auto& low = lowCanvas.transform();
   auto& high = canvas("high", 0).transform();
   GameObject& parent = box(high, "parent", 500, 500);
   box(parent.transform(), "child", 100, 100);  // on the parent's centre
@@ -98,7 +98,7 @@ TEST_F(UiPointerRouterTest, ChildrenCoverTheirParentAndSortOrderCoversCreationOr
   EXPECT_EQ(heard, (Heard{"popup:enter", "popup:down", "popup:up", "popup:click", "popup:exit"}));
 
   heard.clear();
-  low.gameObject().setActive(false);
+  lowCanvas.gameObject().setActive(false);
   tap({500, 500});
   EXPECT_EQ(heard, (Heard{"child:enter", "child:down", "child:up", "child:click", "child:exit"}));
 }

@@ -5,7 +5,6 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/character/character_stats.hpp"
@@ -52,7 +51,7 @@ TEST_F(BotFightTest, ThePlayerKillsABotWithItsDefaultWeapon) {
 
   bool pressed = false;
   for (int frame = 0; frame < 60 * 30 && bot.lifeCount == 3; ++frame) {
-    const float dx = bot.transform().position().x - player.transform().position().x;
+    const float dx = bot.gameObject().position().x - player.gameObject().position().x;
     Input::injectKeyUp(Key::Left);
     Input::injectKeyUp(Key::Right);
     if (std::fabs(dx) > 0.7f) {
@@ -71,7 +70,7 @@ TEST_F(BotFightTest, ThePlayerKillsABotWithItsDefaultWeapon) {
   // It comes back 2 s later where it first stood.
   run(2.1);
   EXPECT_TRUE(bot.isActive);
-  EXPECT_NEAR(bot.transform().position().x, bot.spawnPosition.x, 0.2f);
+  EXPECT_NEAR(bot.gameObject().position().x, bot.spawnPosition.x, 0.2f);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/null/silent_audio_backend.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/damage_numbers.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/player/player_manager.hpp"
@@ -35,7 +34,7 @@ class CombatTest : public testing_support::EngineTest {
     // The listener stands on the fighter, so its sounds play at the volume they are given.
     if (!listener) {
       listener = &scene().create("Listener").add<Battle::PlayerManager>();
-      listener->transform().localPosition = {options.position.x, options.position.y, 0.0f};
+      listener->gameObject().setLocalPosition({options.position.x, options.position.y, 0.0f});
     }
     return f;
   }
@@ -63,7 +62,7 @@ class CombatTest : public testing_support::EngineTest {
 TEST_F(CombatTest, ALetThroughHitPushesSoundsStunsAndReacts) {
   TestFighter& f = fighter();
   run(0.3);
-  listener->transform().setPosition(f.core->combat->transform().position());
+  listener->gameObject().setPosition(f.core->combat->gameObject().position());
   f.core->combat->TakeDamage(hit(0.3f, {-1.0f, 0.0f}));
 
   EXPECT_EQ(f.movement().currentVelecity, glm::vec2(-4.0f, 0.0f));
@@ -76,7 +75,7 @@ TEST_F(CombatTest, ALetThroughHitPushesSoundsStunsAndReacts) {
   EXPECT_FLOAT_EQ(heard()[0].volume, 1.0f);
   ASSERT_EQ(numbers->numbers().size(), 1u);
   EXPECT_EQ(numbers->numbers()[0].text, "20");
-  EXPECT_NEAR(numbers->numbers()[0].origin.y, f.transform().position().y + 2.0f, 1e-4f);
+  EXPECT_NEAR(numbers->numbers()[0].origin.y, f.gameObject().position().y + 2.0f, 1e-4f);
   step();
   EXPECT_EQ(battle_test::actionState(*f.model().animator), "Hit");
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"
@@ -43,16 +42,16 @@ TEST_F(CoreTest, TheTickReadsTheBodysVelocityUnlessPaused) {
   fighter->Pause();
   EXPECT_TRUE(fighter->core->pause);
   EXPECT_EQ(body().type(), engine::BodyType::Static);
-  const glm::vec3 frozenAt = fighter->transform().position();
+  const glm::vec3 frozenAt = fighter->gameObject().position();
   const glm::vec2 lastRead = fighter->movement().currentVelecity;
   run(0.3);
-  EXPECT_EQ(fighter->transform().position(), frozenAt);
+  EXPECT_EQ(fighter->gameObject().position(), frozenAt);
   EXPECT_EQ(fighter->movement().currentVelecity, lastRead);
 
   fighter->Resume();
   EXPECT_EQ(body().type(), engine::BodyType::Dynamic);
   run(0.1);
-  EXPECT_LT(fighter->transform().position().y, frozenAt.y);
+  EXPECT_LT(fighter->gameObject().position().y, frozenAt.y);
 }
 
 TEST_F(CoreTest, SettersKeepTheOtherAxisFromTheLastValueSeenOrWritten) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "game/player/player_manager.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -15,13 +14,13 @@ using LobbyPlaceTest = testing_support::EngineTest;
 TEST_F(LobbyPlaceTest, OpeningTheLobbyPutsThePlayerOnItsSpot) {
   auto& player = scene().create("Player").add<Battle::PlayerManager>();
   engine::GameObject& lobby = scene().create("Lobby");
-  lobby.transform().localPosition = {10.0f, 2.0f, 0.0f};
+  lobby.setLocalPosition({10.0f, 2.0f, 0.0f});
   engine::GameObject& spot = scene().create("Spot", &lobby.transform());
-  spot.transform().localPosition = {1.5f, -1.0f, 0.0f};
+  spot.setLocalPosition({1.5f, -1.0f, 0.0f});
   auto& place = lobby.add<Battle::LobbyPlace>();
   place.playerPos = &spot.transform();
   place.ActiveLobby();
-  EXPECT_EQ(player.transform().position(), glm::vec3(11.5f, 1.0f, 0.0f));
+  EXPECT_EQ(player.gameObject().position(), glm::vec3(11.5f, 1.0f, 0.0f));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "game/level/electric.hpp"
 #include "game/level/spike.hpp"
@@ -23,7 +22,7 @@ class HitboxTest : public weapon_testing::WeaponTest {
     return o;
   }
   void moveTo(RecordingFighter& fighter, glm::vec2 to) {
-    fighter.transform().setPosition({to.x, to.y, 0.0f});
+    fighter.gameObject().setPosition({to.x, to.y, 0.0f});
     stepFrames(3, 0.02);
   }
 };
@@ -49,7 +48,7 @@ TEST_F(HitboxTest, StayingInsideHitsOnceAndComingBackHitsAgain) {
   for (const HitboxCase& c : cases) {
     SCOPED_TRACE(c.name);
     engine::GameObject& box = hitbox();
-    box.transform().localPosition = {x, 0.0f, 0.0f};
+    box.setLocalPosition({x, 0.0f, 0.0f});
     c.arm(box);
     RecordingFighter& victim = fighter(c.name, {x + 5.0f, -0.5f});
     moveTo(victim, {x, -0.5f});

@@ -5,13 +5,13 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/damage_numbers.hpp"
@@ -47,7 +47,7 @@ class LevelFixture : public testing_support::EngineTest {
     scene().create("DamageNumbers").add<engine::DamageNumbers>();
     engine::GameObject& floor = scene().create("Ground");
     floor.layer = Battle::GameLayers::Index(Battle::GameLayers::kGround);
-    floor.transform().localPosition = {0.0f, -0.5f, 0.0f};
+    floor.setLocalPosition({0.0f, -0.5f, 0.0f});
     floor.add<engine::BoxCollider>(engine::BoxShape{.size = {60.0f, 1.0f}});
   }
 
@@ -68,10 +68,10 @@ class LevelFixture : public testing_support::EngineTest {
   }
 
   static void teleport(engine::GameObject& object, glm::vec2 to) {
-    object.transform().setPosition({to.x, to.y, 0.0f});
+    object.setPosition({to.x, to.y, 0.0f});
   }
   static glm::vec2 at(const engine::GameObject& object) {
-    const glm::vec3 p = object.transform().position();
+    const glm::vec3 p = object.position();
     return {p.x, p.y};
   }
   static std::string heldWeapon(const Battle::PlayerController& player) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/transform.hpp"
 #include "game/character/core.hpp"
 #include "game/character/movement.hpp"
 #include "tests/game/mob/mob_fixture.hpp"
@@ -48,8 +47,8 @@ TEST_F(BasicPatrolStateTest, TurnsAboutAtALedgeAndAtAWall) {
       step();
       turned = turned || mob.Facing() < 0;
       chased = chased || mob.currentState() == mob.chaseState;
-      ASSERT_LT(mob.transform().position().x, limit) << "frame " << i;
-      ASSERT_GT(mob.transform().position().y, feetY - 0.3f) << "frame " << i;
+      ASSERT_LT(mob.gameObject().position().x, limit) << "frame " << i;
+      ASSERT_GT(mob.gameObject().position().y, feetY - 0.3f) << "frame " << i;
     }
     EXPECT_TRUE(turned);
     EXPECT_EQ(chased, row.chasing);

@@ -8,7 +8,6 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/character/animator_handle.hpp"
@@ -82,7 +81,7 @@ TEST_F(GroundEnemyTest, AsksForAComboStepAttackSpeedTimesASecond) {
     float last = attack.attackTimer;
     for (int i = 0; i < 120; ++i) {
       // The swings push the target back: it is held within reach.
-      player.transform().setPosition(spot);
+      player.gameObject().setPosition(spot);
       step();
       if (attack.attackTimer > last) ++swings;
       last = attack.attackTimer;
@@ -139,13 +138,13 @@ TEST_F(GroundEnemyTest, ASkeletonNeverWalksAndOnlyAttacksInRange) {
   auto& skeleton = spawnMob<Battle::Skeleton>("Skeleton", {0.0f, 0.0f});
   target(30.0f);
   run(0.5);
-  const float x = skeleton.transform().position().x;
+  const float x = skeleton.gameObject().position().x;
   EXPECT_EQ(skeleton.currentState(), skeleton.attackState);
   EXPECT_EQ(skeleton.patrol, skeleton.attackState);
   EXPECT_EQ(skeleton.chaseState, skeleton.attackState);
   TestFighter& near = target(3.0f);
   run(2.0);
-  EXPECT_NEAR(skeleton.transform().position().x, x, 0.05f);
+  EXPECT_NEAR(skeleton.gameObject().position().x, x, 0.05f);
   EXPECT_EQ(skeleton.currentState(), skeleton.attackState);
   (void)near;
 }
@@ -346,14 +345,14 @@ TEST_F(MobShotTest, AMobsArrowsAndBombsPassOtherMobsButPlayersAndBotsShotsHitThe
     o.hitLayer = row.victimLayer;
     TestFighter& victim = battle_test::makeFighter(scene(), o);
     step();
-    const float mobX = mob.transform().position().x;
+    const float mobX = mob.gameObject().position().x;
     swing(*shooter);
     bool stunned = false;
     float moved = 0.0f;
     for (int frame = 0; frame < 60; ++frame) {
       step();
       stunned = stunned || mob.isStunning;
-      moved = std::max(moved, std::abs(mob.transform().position().x - mobX));
+      moved = std::max(moved, std::abs(mob.gameObject().position().x - mobX));
     }
     EXPECT_EQ(stunned, row.mobHit);
     EXPECT_EQ(mob.stats.currentHealth < mob.stats.health, row.mobHit);

@@ -84,8 +84,8 @@ TEST_F(MobFiguresScreenshotTest, ALevelWithMobs) {
   // The player walks up to the first mob, which comes into the picture.
   for (const auto& enemy : Battle::GameManager::Instance()->levelController->enemies) {
     if (!enemy || enemy->characterType != Battle::CharacterType::Mob) continue;
-    const glm::vec3 mob = enemy->transform().position();
-    Battle::PlayerManager::Instance()->playerController->transform().setPosition(
+    const glm::vec3 mob = enemy->gameObject().position();
+    Battle::PlayerManager::Instance()->playerController->gameObject().setPosition(
         {mob.x - 3.0f, mob.y + 0.5f, 0.0f});
     break;
   }
@@ -96,7 +96,7 @@ TEST_F(MobFiguresScreenshotTest, ALevelWithMobs) {
 // Every kind in a row in front of the player, standing still in its own look.
 TEST_F(MobFiguresScreenshotTest, EveryKindLinedUp) {
   playLevel(8);
-  const glm::vec3 at = Battle::PlayerManager::Instance()->playerController->transform().position();
+  const glm::vec3 at = Battle::PlayerManager::Instance()->playerController->gameObject().position();
   engine::ObjectPool& pool = engine::PoolRegistry::current().pool(Battle::MobTemplate::kPool);
   float x = at.x - 9.5f;
   for (std::string_view kind : Battle::MobTemplate::kKinds) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/transform.hpp"
 #include "game/character/weapon.hpp"
 #include "game/mob/enemy_animator.hpp"
 #include "tests/game/mob/mob_fixture.hpp"
@@ -47,7 +46,7 @@ TEST_F(SkeletonAnimatorTest, TheSkeletonsClipsShootItsArrows) {
   battle_test::TestFighter& player = target(4.0f);
   run(3.0);
   EXPECT_FALSE(player.reactions.empty());
-  EXPECT_NEAR(skeleton.transform().position().x, 0.0f, 0.05f);
+  EXPECT_NEAR(skeleton.gameObject().position().x, 0.0f, 0.05f);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/projectile/textured_strip.hpp"
@@ -19,7 +18,7 @@ class BeamTest : public weapon_testing::WeaponTest {
   Battle::Beam& beam(glm::vec2 mouth) {
     engine::GameObject* object = engine::Resources::instantiate("Projectile/Beam");
     EXPECT_NE(object, nullptr);
-    object->transform().localPosition = glm::vec3(mouth, 0.0f);
+    object->setLocalPosition(glm::vec3(mouth, 0.0f));
     return *object->get<Battle::Beam>();
   }
   static Battle::DamageInfo hit(int damage) {
@@ -74,7 +73,7 @@ TEST_F(BeamTest, TheLevelStopsItAndItsEndSitsThere) {
   auto& behind = fighter("Behind", {7.0f, 0.0f}, Battle::GameLayers::kPlayer);
   engine::GameObject& wall = scene().create("Wall");
   wall.layer = layer(Battle::GameLayers::kGround);
-  wall.transform().localPosition = {5.5f, 2.0f, 0.0f};
+  wall.setLocalPosition({5.5f, 2.0f, 0.0f});
   wall.add<engine::BoxCollider>(engine::BoxShape{.size = {1.0f, 6.0f}});
   Battle::Beam& laser = beam({0.0f, 1.0f});
   step();
@@ -86,7 +85,7 @@ TEST_F(BeamTest, TheLevelStopsItAndItsEndSitsThere) {
   EXPECT_TRUE(behind.hits.empty());
   EXPECT_NEAR(laser.line->end.x, 5.0f, 1e-3f);
   EXPECT_NEAR(laser.line->start.x, 0.0f, 1e-3f);
-  EXPECT_NEAR(laser.beamEnd->transform().position().x, 5.0f, 1e-3f);
+  EXPECT_NEAR(laser.beamEnd->gameObject().position().x, 5.0f, 1e-3f);
   EXPECT_NEAR(laser.line->material->mainTextureScale.x, 5.0f * 0.125f, 1e-3f);
   EXPECT_LT(laser.line->material->mainTextureOffset.x, scrollBefore - 3.0f);  // scrolls back
   // The shared material of the line is left as authored.

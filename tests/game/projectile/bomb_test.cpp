@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"
 
@@ -37,8 +36,8 @@ TEST_F(BombTest, TheLobGoesForwardAndUp) {
     Battle::Bomb& bomb = lob(nullptr, {0.0f, 1.0f}, {facing, 0.0f});
     EXPECT_EQ(bomb.rb2d->velocity(), glm::vec2(15.0f * facing, 7.0f));
     run(0.2);
-    EXPECT_GT(bomb.transform().position().x * facing, 2.5f);
-    EXPECT_GT(bomb.transform().position().y, 1.5f);
+    EXPECT_GT(bomb.gameObject().position().x * facing, 2.5f);
+    EXPECT_GT(bomb.gameObject().position().y, 1.5f);
     projectilePool().despawn(bomb.gameObject());
   }
 }
@@ -64,7 +63,7 @@ TEST_F(BombTest, TheBlastHurtsEveryoneWithinItsRadiusButTheThrowerOnce) {
   Battle::Bomb& bomb = lob(&thrower, {0.5f, 1.0f}, {0.0f, 0.0f});
   run(2.0);
   ASSERT_FALSE(bomb.isActive);
-  EXPECT_NEAR(bomb.transform().position().x, 0.5f, 0.05f);
+  EXPECT_NEAR(bomb.gameObject().position().x, 0.5f, 0.05f);
   EXPECT_TRUE(thrower.hits.empty());
   for (std::size_t i = 0; i < fighters.size(); ++i) {
     SCOPED_TRACE(rows[i].name);

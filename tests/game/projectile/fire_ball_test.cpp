@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/transform.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"
 
 namespace {
@@ -38,7 +37,7 @@ TEST_F(FireBallTest, BurstsAtItsFirstContactAndBurnsWhoIsNear) {
   Battle::FireBall& ball = throwBall(boss, {0.2f, 1.6f}, down);
   EXPECT_EQ(ball.direction, down);
   run(0.1);
-  EXPECT_NEAR(ball.transform().position().x, 0.2f + down.x * 0.6f, 0.08f);
+  EXPECT_NEAR(ball.gameObject().position().x, 0.2f + down.x * 0.6f, 0.08f);
   run(1.0);
   ASSERT_FALSE(ball.isActive);
   EXPECT_TRUE(boss.hits.empty());

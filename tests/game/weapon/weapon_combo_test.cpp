@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.hpp"
-#include "engine/core/transform.hpp"
 #include "game/character/character.hpp"
 #include "game/character/fighter_animation.hpp"
 #include "game/character/weapon.hpp"
@@ -53,7 +52,7 @@ TEST_F(WeaponComboTest, EveryStepOfAHandWeaponLandsInTurn) {
       ASSERT_EQ(target.hits.size(), i + 1);
       EXPECT_FLOAT_EQ(target.hits[i].stunTime, steps[i].stunTime);
       // Keep the target where the box reaches it.
-      target.transform().localPosition = {0.9f, 0.0f, 0.0f};
+      target.gameObject().setLocalPosition({0.9f, 0.0f, 0.0f});
       target.core->movement->SetVelocityZero();
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
