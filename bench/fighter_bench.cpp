@@ -30,7 +30,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/character/collision_senses.hpp"
@@ -90,7 +89,7 @@ class BenchFighter : public Battle::Controller {
 
 void buildFighter(engine::Scene& scene, int i) {
   engine::GameObject& root = scene.create("Fighter", nullptr, false);
-  root.transform().localPosition = {fighterX(i), 0.2f, 0.0f};
+  root.setLocalPosition({fighterX(i), 0.2f, 0.0f});
   auto& fighter = root.add<BenchFighter>();
   Battle::BuildCore(scene, fighter, {.senses = kSenses});
   root.setActive(true);
@@ -106,7 +105,7 @@ void buildFighter(engine::Scene& scene, int i) {
 void groundBox(engine::Scene& scene, glm::vec2 center, glm::vec2 size) {
   engine::GameObject& o = scene.create("Ground");
   o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
-  o.transform().localPosition = {center.x, center.y, 0.0f};
+  o.setLocalPosition({center.x, center.y, 0.0f});
   o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
 }
 

@@ -42,6 +42,8 @@ class GameObject {
   glm::vec3 position() const;
   void setPosition(const glm::vec3& world);
   void setLocalPosition(const glm::vec3& local);
+  // The object of the transform's parent; null at a root.
+  const GameObject* parentObject() const;
 
   std::string tag;
   int layer = 0;
@@ -136,8 +138,6 @@ class GameObject {
   };
 
   static bool isGone(const Component& c);
-  // The object of the transform's parent; null at a root.
-  const GameObject* parentObject() const;
   void attach(std::unique_ptr<Component> component);
   // Visits this object and its descendants until `fn` returns true.
   bool visit(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;

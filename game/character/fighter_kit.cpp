@@ -4,7 +4,6 @@
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -68,7 +67,7 @@ Core& BuildCore(engine::Scene& scene, Controller& controller, const CoreSettings
 engine::GameObject& BuildModelObject(engine::Scene& scene, Controller& controller,
                                      const ModelSettings& settings) {
   engine::GameObject& model = scene.create("Model", &controller.transform());
-  model.transform().localPosition = at(settings.offset);
+  model.setLocalPosition(at(settings.offset));
   if (!settings.skeleton.empty()) {
     auto& figure = model.add<engine::SkeletonFigure>();
     figure.loadSkeleton(settings.skeleton);
@@ -93,7 +92,7 @@ engine::ParticleEmitter& BuildEffect(engine::Scene& scene, engine::Transform& pa
                                      const char* name, glm::vec2 offset,
                                      const engine::ParticleSettings& particles) {
   engine::GameObject& o = scene.create(name, &parent);
-  o.transform().localPosition = at(offset);
+  o.setLocalPosition(at(offset));
   auto& emitter = o.add<engine::ParticleEmitter>();
   emitter.settings = particles;
   return emitter;

@@ -6,7 +6,6 @@
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/shape_renderer.hpp"
 
@@ -34,7 +33,7 @@ engine::GameObject& BuildShield(engine::Scene& scene, engine::GameObject& root,
                                 const engine::ContentRecord& shield) {
   engine::GameObject& o = scene.create("Shield", &root.transform());
   const glm::vec2 offset = shield.vec2("offset", {0.0f, 0.8f});
-  o.transform().localPosition = glm::vec3(offset.x, offset.y, 0.0f);
+  o.setLocalPosition(glm::vec3(offset.x, offset.y, 0.0f));
   auto& ring = o.add<engine::ShapeRenderer>();
   ring.kind = engine::ShapeKind::Circle;
   const float diameter = shield.number("diameter", 2.4f);

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_service.hpp"
 #include "engine/audio/null/silent_audio_backend.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/transform.hpp"
 #include "game/common/audio_manager.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"
@@ -129,7 +128,9 @@ TEST_F(CharacterTest, EquippingReplacesTheWeaponAndRestartsTheCombo) {
   ASSERT_NE(model->currentWeapon, nullptr);
   EXPECT_EQ(model->currentWeapon->moveSets.size(), 2u);
   EXPECT_EQ(model->currentIndexMoveSet, 0);
-  EXPECT_EQ(model->currentWeapon->transform().parent(), model->leftHand);
+  const engine::GameObject* hand = model->currentWeapon->gameObject().parentObject();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(&hand->transform(), model->leftHand);
 
   // No template: the default one.
   model->EquipWeapon("");

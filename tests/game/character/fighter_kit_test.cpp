@@ -6,7 +6,6 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/assets/content_record.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/physics/body.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/capsule_collider.hpp"
@@ -51,7 +50,7 @@ TEST_F(FighterKitTest, TheCoreTreeIsFoundByTheCoresOwnInitialisation) {
 
   const Battle::Core& core = *fighter.core;
   EXPECT_EQ(core.gameObject().name(), "Core");
-  EXPECT_EQ(core.transform().parent(), &root.transform());
+  EXPECT_EQ(core.gameObject().parentObject(), &root);
   ASSERT_NE(core.movement, nullptr);
   ASSERT_NE(core.collisionSenses, nullptr);
   ASSERT_NE(core.combat, nullptr);

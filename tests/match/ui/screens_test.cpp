@@ -13,7 +13,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/screen.hpp"
@@ -170,8 +169,8 @@ TEST_F(ScreensTest, TheRankingShowsEachFighterInItsSkinAndPose) {
   EXPECT_EQ(poseOf(*charts[1]).rfind("1_/Happy ", 0), 0u) << poseOf(*charts[1]);
   EXPECT_EQ(poseOf(*charts[2]), "1_/Cry 1");
   // The slots of fighters the level did not have are hidden.
-  EXPECT_TRUE(charts[2]->transform().parent()->gameObject().activeSelf());
-  EXPECT_FALSE(charts[3]->transform().parent()->gameObject().activeSelf());
+  EXPECT_TRUE(charts[2]->gameObject().parentObject()->activeSelf());
+  EXPECT_FALSE(charts[3]->gameObject().parentObject()->activeSelf());
 }
 
 TEST_F(ScreensTest, TheConfettiFliesOverTheResultScreen) {
@@ -212,7 +211,7 @@ TEST_F(ScreensTest, EachArrivingCoinSparklesOnTheCountersCoin) {
   Battle::CoinDisplay& counter = *ui->coinDisplay;
   ASSERT_TRUE(counter.gameObject().activeInHierarchy());
   ASSERT_NE(counter.coinFX, nullptr);
-  const auto* coin = counter.coinFX->transform().parent()->gameObject().get<engine::UiRect>();
+  const auto* coin = counter.coinFX->gameObject().parentObject()->get<engine::UiRect>();
   ASSERT_NE(coin, nullptr);
   const engine::ScreenRect at = coin->screenRect();
   const glm::vec2 middle(at.x + at.width * 0.5f, at.y + at.height * 0.5f);
