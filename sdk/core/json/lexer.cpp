@@ -37,25 +37,6 @@ constexpr std::array<std::uint8_t, 256> makeClasses() {
 }
 constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
 
-// The token a byte begins; the words still need their other letters checked.
-constexpr std::array<Lexer::Token, 256> makeTokens() {
-  std::array<Lexer::Token, 256> tokens{};
-  tokens['{'] = Lexer::Token::CurlyOpen;
-  tokens['}'] = Lexer::Token::CurlyClose;
-  tokens['['] = Lexer::Token::SquaredOpen;
-  tokens[']'] = Lexer::Token::SquaredClose;
-  tokens[','] = Lexer::Token::Comma;
-  tokens[':'] = Lexer::Token::Colon;
-  tokens['"'] = Lexer::Token::String;
-  tokens['-'] = Lexer::Token::Number;
-  for (int c = '0'; c <= '9'; ++c) tokens[c] = Lexer::Token::Number;
-  tokens['t'] = Lexer::Token::True;
-  tokens['f'] = Lexer::Token::False;
-  tokens['n'] = Lexer::Token::Null;
-  return tokens;
-}
-constexpr std::array<Lexer::Token, 256> kTokens = makeTokens();
-
 // Bytes copied into a string as they are: everything but the quote, the backslash and the
 // lead and continuation bytes of multi-byte characters, which are checked one by one.
 constexpr std::array<bool, 256> makePlain() {
@@ -341,20 +322,15 @@ void Lexer::passWhiteSpaces() {
   index = static_cast<std::size_t>(p - begin);
 }
 
-Lexer::Token Lexer::lookAhead() {
-  skipWhiteSpaces();
-  if (index >= json.size()) return Token::None;
+Lexer::Token Lexer::checkWord(Token word) const {
   std::string_view rest = json.substr(index);
-  Token token = kTokens[static_cast<Byte>(rest[0])];
-  switch (token) {
+  switch (word) {
     case Token::True:
-      return rest.starts_with("true") ? token : Token::None;
+      return rest.starts_with("true") ? word : Token::None;
     case Token::False:
-      return rest.starts_with("false") ? token : Token::None;
-    case Token::Null:
-      return rest.starts_with("null") ? token : Token::None;
+      return rest.starts_with("false") ? word : Token::None;
     default:
-      return token;
+      return rest.starts_with("null") ? word : Token::None;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -71,10 +72,17 @@ class Lexer {
   double parseNumber();
   void skipWhiteSpaces() {
     // Every white space character is a byte up to ' ' or begins with a byte from 0x80 on,
-    // so most tokens need no call.
+    // so most tokens need no call; nor does the single space after a comma or colon.
     if (index < json.size()) {
       auto c = static_cast<unsigned char>(json[index]);
       if (c > ' ' && c < 0x80) return;
+      if (c == ' ' && index + 1 < json.size()) {
+        auto next = static_cast<unsigned char>(json[index + 1]);
+        if (next > ' ' && next < 0x80) {
+          ++index;
+          return;
+        }
+      }
     }
     passWhiteSpaces();
   }
@@ -89,6 +97,43 @@ class Lexer {
 
  private:
   void passWhiteSpaces();
+  // `word` (True, False or Null) when its whole word stands at the position, else None.
+  Token checkWord(Token word) const;
 };
+
+namespace detail {
+
+// The token a byte begins; the words still need their other letters checked.
+constexpr std::array<Lexer::Token, 256> makeLexerTokens() {
+  using Token = Lexer::Token;
+  std::array<Token, 256> tokens{};
+  tokens['{'] = Token::CurlyOpen;
+  tokens['}'] = Token::CurlyClose;
+  tokens['['] = Token::SquaredOpen;
+  tokens[']'] = Token::SquaredClose;
+  tokens[','] = Token::Comma;
+  tokens[':'] = Token::Colon;
+  tokens['"'] = Token::String;
+  tokens['-'] = Token::Number;
+  for (int c = '0'; c <= '9'; ++c) tokens[c] = Token::Number;
+  tokens['t'] = Token::True;
+  tokens['f'] = Token::False;
+  tokens['n'] = Token::Null;
+  return tokens;
+}
+inline constexpr std::array<Lexer::Token, 256> kLexerTokens = makeLexerTokens();
+
+}  // namespace detail
+
+// Inline: the decoder asks once per token.
+inline Lexer::Token Lexer::lookAhead() {
+  skipWhiteSpaces();
+  if (index >= json.size()) return Token::None;
+  Token token = detail::kLexerTokens[static_cast<unsigned char>(json[index])];
+  if (token == Token::True || token == Token::False || token == Token::Null) {
+    return checkWord(token);
+  }
+  return token;
+}
 
 }  // namespace MyJson
