@@ -74,7 +74,7 @@ class Scene {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
       Component* c = components_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) guarded(*c, fn);
+      if (c && c->started_ && activeAndEnabled(*c)) guarded(*c, fn);
     }
   }
   template <class Fn>
@@ -82,7 +82,7 @@ class Scene {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
       Component* c = components_[i];
-      if (c && c->isActiveAndEnabled()) guarded(*c, fn);
+      if (c && activeAndEnabled(*c)) guarded(*c, fn);
     }
   }
   void removeDestroyed();
@@ -95,6 +95,11 @@ class Scene {
   friend class GameObject;
   friend class Component;
   friend class Transform;
+
+  // Component::isActiveAndEnabled, inline: the frame's walks ask it of every component.
+  static bool activeAndEnabled(const Component& c) {
+    return c.enabled_ && !c.destroyed_ && c.owner_ && c.owner_->activeInHierarchy();
+  }
 
   // A hook that throws is logged and the frame goes on, so one faulty component cannot end
   // the game.

@@ -6,7 +6,9 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -142,6 +144,65 @@ TEST_F(FrameOrderTest, InactiveObjectAwakesOnFirstActivation) {
   EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "a.onEnable"}));
   step(0.0);
   EXPECT_NE(std::find(log.begin(), log.end(), "a.start"), log.end());
+}
+
+TEST_F(FrameOrderTest, TheFrameSkipsWhatIsDisabledInactiveOrDestroyedAndResumesIt) {
+  struct Case {
+    const char* name;
+    void (*take)(engine::Scene&, engine::GameObject& parent, engine::Component& c);
+    void (*giveBack)(engine::GameObject& parent, engine::Component& c);
+  };
+  const Case cases[] = {
+      {"disabled",
+       [](engine::Scene&, engine::GameObject&, engine::Component& c) { c.setEnabled(false); },
+       [](engine::GameObject&, engine::Component& c) { c.setEnabled(true); }},
+      {"object inactive",
+       [](engine::Scene&, engine::GameObject&, engine::Component& c) {
+         c.gameObject().setActive(false);
+       },
+       [](engine::GameObject&, engine::Component& c) { c.gameObject().setActive(true); }},
+      {"parent inactive",
+       [](engine::Scene&, engine::GameObject& parent, engine::Component&) {
+         parent.setActive(false);
+       },
+       [](engine::GameObject& parent, engine::Component&) { parent.setActive(true); }},
+      {"destroyed",
+       [](engine::Scene& s, engine::GameObject&, engine::Component& c) { s.destroy(c); }, nullptr},
+  };
+  auto hooksOf = [&](const std::string& name) {
+    std::vector<std::string> got;
+    for (const std::string& entry : log) {
+      for (const char* hook : {".fixedUpdate", ".update", ".lateUpdate"}) {
+        if (entry == name + hook) got.push_back(entry);
+      }
+    }
+    return got;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& parent = scene().create("parent");
+    engine::GameObject& child = scene().create("child", &parent.transform());
+    auto& tracer = child.add<Tracer>("a");
+    scene().create("other").add<Tracer>("b");
+    step(0.0);  // both start
+    log.clear();
+
+    c.take(scene(), parent, tracer);
+    step(0.02);  // one fixed step and one frame
+    EXPECT_TRUE(hooksOf("a").empty());
+    EXPECT_EQ(hooksOf("b"),
+              (std::vector<std::string>{"b.fixedUpdate", "b.update", "b.lateUpdate"}));
+
+    if (c.giveBack) {
+      c.giveBack(parent, tracer);
+      log.clear();
+      step(0.02);
+      EXPECT_EQ(hooksOf("a"),
+                (std::vector<std::string>{"a.fixedUpdate", "a.update", "a.lateUpdate"}));
+    }
+    scene().destroyAll();
+    log.clear();
+  }
 }
 
 }  // namespace
