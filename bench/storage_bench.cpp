@@ -2,8 +2,11 @@
 // SQLite statements in one transaction, both on a file in a temporary folder with the store's
 // own journal settings.
 //
-// And a game's frames: 10,000 commits of 1 to 10 changed keys each, timed one by one, since
+// And a game's frames: 10,000 frames of 1 to 10 changed keys each, timed one by one, since
 // what matters there is the worst frame (the maximum and the 99th percentile), not the mean.
+// BM_StoreFrameCommits times the frame's part: its writes and the end of the frame, which hands
+// them to the store's writer thread. BM_StoreFrameSaves times the same frames each waiting for
+// its commit (save()): the writer's commit time, and what every frame paid before the writer.
 // The baseline is the same frames through raw SQLite with its automatic checkpoint, which
 // copies the log into the file inside whichever commit crosses 1,000 pages.
 
@@ -129,7 +132,7 @@ constexpr auto kFramePeriod = std::chrono::microseconds(1000);
 constexpr double kFrameBudgetMs = 2.0;
 
 // Times `commitFrame(i)` for every frame and reports the worst, the 99th percentile and the
-// mean of one commit.
+// mean of one frame, in milliseconds.
 template <class CommitFrame>
 void timeFrames(benchmark::State& state, CommitFrame commitFrame) {
   std::vector<double> ms;
@@ -163,7 +166,8 @@ std::vector<std::string> frameKeys() {
   return keys;
 }
 
-void BM_StoreFrameCommits(benchmark::State& state) {
+// Each frame through the store, ending as `endOfFrame` says.
+void storeFrames(benchmark::State& state, void (engine::KeyValueStore::*endOfFrame)()) {
   TempFolder folder;
   const auto keys = frameKeys();
   const auto frames = makeFrames();
@@ -172,10 +176,20 @@ void BM_StoreFrameCommits(benchmark::State& state) {
   timeFrames(state, [&](int i) {
     for (int k : frames[static_cast<std::size_t>(i)])
       store.setInt(keys[static_cast<std::size_t>(k)], ++value);
-    store.save();
+    (store.*endOfFrame)();
   });
+  store.save();
+}
+
+void BM_StoreFrameCommits(benchmark::State& state) {
+  storeFrames(state, &engine::KeyValueStore::endFrame);
 }
 BENCHMARK(BM_StoreFrameCommits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StoreFrameSaves(benchmark::State& state) {
+  storeFrames(state, &engine::KeyValueStore::save);
+}
+BENCHMARK(BM_StoreFrameSaves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RawSqliteFrameCommitsAutoCheckpoint(benchmark::State& state) {
   TempFolder folder;

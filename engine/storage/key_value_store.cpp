@@ -6,8 +6,8 @@
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 
 #include "engine/core/engine.hpp"
@@ -15,6 +15,8 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/storage/sqlite_connection.hpp"
 #include "engine/storage/store_aside.hpp"
+#include "engine/storage/store_changes.hpp"
+#include "engine/storage/store_writer.hpp"
 #include "engine/storage/wal_checkpointer.hpp"
 
 namespace engine {
@@ -42,13 +44,13 @@ constexpr const char* kCountUnstampedObjects =
     "SELECT count(*) FROM sqlite_master WHERE (type = 'table' AND name = 'entries' AND sql = ?1) "
     "OR (type = 'index' AND name = 'sqlite_autoindex_entries_1' AND tbl_name = 'entries')";
 
-// The write-ahead log is copied into the file (on the checkpointer's thread, never inside a
-// frame's commit) once it holds this many pages (512 KB of 4 KB pages), and cut back to
-// kLogSizeLimit when it starts over. SQLite's own default, 1000 pages, would let the log
-// alone fill a small volume.
+// The write-ahead log is copied into the file (on the checkpointer's thread, so that the
+// writer's commits go on meanwhile) once it holds this many pages (512 KB of 4 KB pages), and
+// cut back to kLogSizeLimit when it starts over. SQLite's own default, 1000 pages, would let the
+// log alone fill a small volume.
 constexpr int kCheckpointPages = 128;
 // Past this many pages (16 MB), or on a volume with less room than kLowRoomBytes, the copy runs
-// in the commit instead.
+// on the writer's thread right after its commit instead.
 constexpr int kMaxLogPages = 32 * kCheckpointPages;
 constexpr std::uint64_t kLowRoomBytes = 64ull * 1024 * 1024;
 constexpr std::int64_t kLogSizeLimit = 512 * 1024;
@@ -61,7 +63,7 @@ constexpr const char* kDeleteAll = "DELETE FROM entries";
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM entries";
 
 // In the order of Kind, so a value's index is its kind.
-using Value = std::variant<int, float, std::string>;
+using Value = StoreValue;
 static_assert(
     std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(Kind::Int), Value>, int>);
 static_assert(std::is_same_v<
@@ -106,6 +108,8 @@ void makeFolder(const fs::path& dataPath) {
 
 struct KeyValueStore::Impl {
   fs::path file;
+  // Opened on the main thread; once the writer has started, used on the writer's thread only,
+  // like the statements and the checkpointer.
   SqliteConnection db;
   // After db, so that they are finalized before it closes.
   SqliteStatement begin;
@@ -114,17 +118,20 @@ struct KeyValueStore::Impl {
   SqliteStatement upsert;
   SqliteStatement erase;
   SqliteStatement eraseAll;
-
-  std::unordered_map<std::string, Value> values;
-  // Keys set or deleted since the last commit that reached the disk.
-  std::unordered_set<std::string> dirty;
-  // deleteAll() was called since the last commit that reached the disk.
-  bool clearPending = false;
-  // The last commit failed; set so that a full disk logs once, not every frame.
-  bool commitFailing = false;
   // After db, so that it stops before the store's own connection closes.
   std::unique_ptr<WalCheckpointer> checkpointer;
 
+  // Main thread only, like dirty and clearPending: what reads see.
+  std::unordered_map<std::string, Value> values;
+  // Keys set or deleted since the last hand-over to the writer.
+  std::unordered_set<std::string> dirty;
+  // deleteAll() was called since the last hand-over.
+  bool clearPending = false;
+  // Last, so that it stops (trying once more what it holds) before anything it uses goes.
+  std::unique_ptr<StoreWriter> writer;
+
+  // False when the file was no sound store and has been set aside for a fresh one.
+  bool tryOpenAndLoad();
   void openAndLoad();
   void checkIntegrity();
   void recognise();
@@ -134,10 +141,12 @@ struct KeyValueStore::Impl {
   void load();
   void closeUntouched();
   void set(const std::string& key, Value value);
-  void commitPending();
-  std::optional<std::string> tryCommit();
+  void handOverPending();
+  // The writer's side: one transaction for the changes, retried once after emptying the log.
+  std::optional<std::string> commitChanges(const StoreChanges& changes);
+  std::optional<std::string> tryCommit(const StoreChanges& changes);
   void emptyLog();
-  void writeRow(const std::string& key);
+  void writeRow(const std::string& key, const std::optional<Value>& value);
 };
 
 void KeyValueStore::Impl::openAndLoad() {
@@ -174,6 +183,20 @@ void KeyValueStore::Impl::openAndLoad() {
     // carries our stamp but not our table.
     if (e.isDamage() || (checkingTable && e.isGeneric())) throw DamagedStore{e.what()};
     throw std::runtime_error("key-value store: cannot open " + file.string() + ": " + e.what());
+  }
+}
+
+bool KeyValueStore::Impl::tryOpenAndLoad() {
+  try {
+    openAndLoad();
+    return true;
+  } catch (const DamagedStore& damaged) {
+    closeUntouched();
+    values.clear();
+    fs::path aside = setStoreAside(file);
+    logError("key-value store: " + file.string() + " is not a sound store (" + damaged.reason +
+             "); moved it to " + aside.string() + " and started a fresh store");
+    return false;
   }
 }
 
@@ -286,30 +309,29 @@ void KeyValueStore::Impl::set(const std::string& key, Value value) {
   dirty.insert(key);
 }
 
-void KeyValueStore::Impl::writeRow(const std::string& key) {
-  auto it = values.find(key);
-  if (it == values.end()) {
+void KeyValueStore::Impl::writeRow(const std::string& key, const std::optional<Value>& value) {
+  if (!value) {
     erase.bind(1, key);
     erase.run();
     return;
   }
   upsert.bind(1, key);
-  upsert.bind(2, static_cast<std::int64_t>(it->second.index()));
-  if (const int* i = std::get_if<int>(&it->second)) {
+  upsert.bind(2, static_cast<std::int64_t>(value->index()));
+  if (const int* i = std::get_if<int>(&*value)) {
     upsert.bind(3, static_cast<std::int64_t>(*i));
-  } else if (const float* f = std::get_if<float>(&it->second)) {
+  } else if (const float* f = std::get_if<float>(&*value)) {
     upsert.bind(3, static_cast<double>(*f));
   } else {
-    upsert.bind(3, std::string_view(std::get<std::string>(it->second)));
+    upsert.bind(3, std::string_view(std::get<std::string>(*value)));
   }
   upsert.run();
 }
 
-std::optional<std::string> KeyValueStore::Impl::tryCommit() {
+std::optional<std::string> KeyValueStore::Impl::tryCommit(const StoreChanges& changes) {
   try {
     begin.run();
-    if (clearPending) eraseAll.run();
-    for (const std::string& key : dirty) writeRow(key);
+    if (changes.clearFirst) eraseAll.run();
+    for (const auto& [key, value] : changes.writes) writeRow(key, value);
     commit.run();
     return std::nullopt;
   } catch (const SqliteError& e) {
@@ -335,40 +357,39 @@ void KeyValueStore::Impl::emptyLog() {
   }
 }
 
-void KeyValueStore::Impl::commitPending() {
-  if (dirty.empty() && !clearPending) return;
-  std::optional<std::string> failure = tryCommit();
+std::optional<std::string> KeyValueStore::Impl::commitChanges(const StoreChanges& changes) {
+  std::optional<std::string> failure = tryCommit(changes);
   if (failure) {
     emptyLog();
-    failure = tryCommit();
+    failure = tryCommit(changes);
   }
-  if (failure) {
-    // The values are still in memory and the keys still dirty: the next commit retries.
-    if (!commitFailing) {
-      logError("key-value store: saving stopped: cannot commit " + std::to_string(dirty.size()) +
-               " changes to " + file.string() + " (" + *failure +
-               "); keeping them in memory and retrying every frame");
-    }
-    commitFailing = true;
-    return;
-  }
-  dirty.clear();
-  clearPending = false;
+  // The writer keeps failed changes and tries them again.
+  if (failure) return failure;
   if (db.logPages() >= kCheckpointPages) {
     if (db.logPages() >= kMaxLogPages || lowOnRoom(file.parent_path())) {
       // Commits that follow each other closely can outrun the worker (the log only starts
       // over once a copy has caught up with it). With little room left, or a log grown
-      // that far, a bounded log matters more than a smooth frame, so the copy runs here.
+      // that far, a bounded log matters more than the next commit's delay, so the copy runs
+      // here, between two commits.
       emptyLog();
     } else {
       if (!checkpointer) checkpointer = std::make_unique<WalCheckpointer>(file);
       checkpointer->request();
     }
   }
-  if (commitFailing) {
-    logInfo("key-value store: saving resumed: commits to " + file.string() + " work again");
-    commitFailing = false;
+  return std::nullopt;
+}
+
+// Copies what the frame changed: reads go on from memory while the writer commits the copy.
+void KeyValueStore::Impl::handOverPending() {
+  StoreChanges changes;
+  changes.clearFirst = std::exchange(clearPending, false);
+  for (const std::string& key : dirty) {
+    auto it = values.find(key);
+    changes.writes.emplace(key, it == values.end() ? std::nullopt : std::optional(it->second));
   }
+  dirty.clear();
+  writer->handOver(std::move(changes));
 }
 
 KeyValueStore::KeyValueStore(const fs::path& dataPath) : impl_(std::make_unique<Impl>()) {
@@ -380,26 +401,22 @@ KeyValueStore::KeyValueStore(const fs::path& dataPath) : impl_(std::make_unique<
         "file; moved it to " +
         orphan->string());
   }
-  try {
-    impl_->openAndLoad();
-    return;
-  } catch (const DamagedStore& damaged) {
-    impl_->closeUntouched();
-    impl_->values.clear();
-    fs::path aside = setStoreAside(impl_->file);
-    logError("key-value store: " + impl_->file.string() + " is not a sound store (" +
-             damaged.reason + "); moved it to " + aside.string() + " and started a fresh store");
+  if (!impl_->tryOpenAndLoad()) {
+    try {
+      impl_->openAndLoad();
+    } catch (const DamagedStore& damaged) {
+      throw std::runtime_error("key-value store: cannot start a fresh store at " +
+                               impl_->file.string() + ": " + damaged.reason);
+    }
   }
-  try {
-    impl_->openAndLoad();
-  } catch (const DamagedStore& damaged) {
-    throw std::runtime_error("key-value store: cannot start a fresh store at " +
-                             impl_->file.string() + ": " + damaged.reason);
-  }
+  // From here on the connection belongs to the writer's thread.
+  Impl& impl = *impl_;
+  impl.writer = std::make_unique<StoreWriter>(
+      impl.file.string(), [&impl](const StoreChanges& c) { return impl.commitChanges(c); });
 }
 
 KeyValueStore::~KeyValueStore() {
-  impl_->commitPending();
+  save();
 }
 
 KeyValueStore& KeyValueStore::instance() {
@@ -464,17 +481,22 @@ void KeyValueStore::deleteAll() {
 }
 
 void KeyValueStore::save() {
-  impl_->commitPending();
+  impl_->handOverPending();
+  impl_->writer->waitCommitted();
 }
 
 bool KeyValueStore::lastSaveFailed() const {
-  return impl_->commitFailing;
+  return impl_->writer->failing();
+}
+
+void KeyValueStore::endFrame() {
+  impl_->handOverPending();
 }
 
 void KeyValueStore::quit() {
   save();
-  if (impl_->commitFailing) {
-    logError("key-value store: quitting with " + std::to_string(impl_->dirty.size()) +
+  if (impl_->writer->failing()) {
+    logError("key-value store: quitting with " + std::to_string(impl_->writer->heldChanges()) +
              " changes that could not be saved to " + impl_->file.string());
   }
 }

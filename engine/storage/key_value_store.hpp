@@ -9,9 +9,13 @@
 namespace engine {
 
 // The persistent key-value store: ints, floats and strings under string keys, in one SQLite
-// file under the persistent data path. Reads come from memory; writes are kept in memory and
-// committed in one transaction at the end of each frame, on save() and on quit, so a crash
-// loses at most the frame in progress and never damages the file. Main thread.
+// file under the persistent data path. Main thread. Reads come from memory. Writes are kept in
+// memory, and at the end of each frame handed to a writer thread of the store's own, which
+// commits each frame's writes in one transaction while the game goes on; save() and quit wait
+// for those commits. So a crash never damages the file and the file always holds whole frames,
+// in order: a crash loses the frame in progress and the frames whose commit was still under
+// way, which is the last one or none while the disk keeps up (a commit takes a fraction of a
+// millisecond) and more only while a stalled disk holds the writer; nothing saved is lost.
 //
 // A key holds one value of one kind; reading it as another kind gives the default, and
 // writing it as another kind replaces it.
@@ -39,16 +43,18 @@ class KeyValueStore final : public EngineService {
   bool hasKey(const std::string& key) const;
   void deleteKey(const std::string& key);
   void deleteAll();
-  // Commits what is pending now. A commit that fails (a full disk) keeps its changes in
-  // memory, logs once that saving stopped, and is retried by every later save until one
-  // works, which is logged too.
+  // Commits what is pending now, and returns once it and every earlier frame's writes are
+  // on disk or their commit has failed. A commit that fails (a full disk) keeps its changes in
+  // memory, logs once that saving stopped, and is retried at every later frame's end and save
+  // until one works, which is logged too.
   void save();
   // True while changes made could not be committed; at quit, the run failed to save.
   bool lastSaveFailed() const;
 
   const std::filesystem::path& filePath() const;
 
-  void endFrame() override { save(); }
+  // Hands the frame's writes to the writer and returns without waiting for the disk.
+  void endFrame() override;
   // Saves, and logs what could not be saved.
   void quit() override;
 

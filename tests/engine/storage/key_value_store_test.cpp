@@ -14,10 +14,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <latch>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -195,11 +197,12 @@ TEST_F(KeyValueStoreTest, DeletionsLastAcrossRuns) {
   EXPECT_EQ(store().getInt("d"), 4);
 }
 
-TEST_F(KeyValueStoreTest, WritesOfAFrameAreOnDiskWhenTheFrameEndsAndUnchangedFramesWriteNothing) {
+TEST_F(KeyValueStoreTest, WritesOfAFrameAreOnDiskOnceSavedAndUnchangedFramesWriteNothing) {
   RawDatabase raw(storeFile());
   store().setInt("score", 10);
   EXPECT_EQ(raw.rowsWithKey("score"), 0);
   step();
+  store().save();
   EXPECT_EQ(raw.rowsWithKey("score"), 1);
   EXPECT_EQ(raw.queryInt("SELECT value FROM entries WHERE key = 'score'"), 10);
 
@@ -207,16 +210,19 @@ TEST_F(KeyValueStoreTest, WritesOfAFrameAreOnDiskWhenTheFrameEndsAndUnchangedFra
   stepFrames(3);
   store().setInt("score", 10);  // the value it already holds
   step();
+  store().save();
   EXPECT_EQ(raw.dataVersion(), version);
 
   store().setInt("score", 11);
   step();
+  store().save();
   EXPECT_NE(raw.dataVersion(), version);
 }
 
 TEST_F(KeyValueStoreTest, AFrameOfManyWritesIsOneTransaction) {
   store().setInt("warm-up", 1);
   step();
+  store().save();
   const fs::path wal = dataPath() / "prefs.sqlite-wal";
   ASSERT_TRUE(fs::exists(wal));
   RawDatabase raw(storeFile());
@@ -226,6 +232,7 @@ TEST_F(KeyValueStoreTest, AFrameOfManyWritesIsOneTransaction) {
   constexpr int kWrites = 300;
   for (int i = 0; i < kWrites; ++i) store().setInt("key" + std::to_string(i), i);
   step();
+  store().save();
 
   // One commit rewrites each touched page once; a commit per write would log hundreds.
   const auto after = static_cast<std::int64_t>(fs::file_size(wal));
@@ -286,6 +293,7 @@ class FileSizeLimit {
 TEST_F(KeyValueStoreTest, AFailedCommitKeepsItsWritesAndRetriesThemNextFrame) {
   store().setInt("before", 1);
   step();
+  store().save();
   auto size = [](const fs::path& f) { return fs::exists(f) ? fs::file_size(f) : 0; };
   const auto largest = std::max(size(storeFile()), size(dataPath() / "prefs.sqlite-wal"));
   const std::string big(1 << 20, 'b');
@@ -294,10 +302,12 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsItsWritesAndRetriesThemNextFrame) {
     store().setString("big", big);
     store().setInt("small", 7);
     stepFrames(3);
+    store().save();
     EXPECT_EQ(engine::Log::count("cannot commit"), 1u);  // once, not every frame
     EXPECT_EQ(store().getInt("small"), 7);
   }
   step();
+  store().save();
   EXPECT_TRUE(engine::Log::contains("work again"));
   restartEngine();
   EXPECT_EQ(store().getString("big"), big);
@@ -308,6 +318,7 @@ TEST_F(KeyValueStoreTest, AFailedCommitKeepsItsWritesAndRetriesThemNextFrame) {
 TEST_F(KeyValueStoreTest, AQuitWhoseCommitFailsSaysSoAndALaterSaveClearsIt) {
   store().setInt("before", 1);
   step();
+  store().save();
   const std::string big(1 << 20, 'b');
   {
     FileSizeLimit full(fs::file_size(storeFile()) + 1024);
@@ -322,6 +333,101 @@ TEST_F(KeyValueStoreTest, AQuitWhoseCommitFailsSaysSoAndALaterSaveClearsIt) {
   EXPECT_TRUE(engine::Log::contains("saving resumed"));
   restartEngine();
   EXPECT_EQ(store().getString("big"), big);
+}
+
+// The store's writer thread commits beside the main thread; under ThreadSanitizer in CI.
+class KeyValueStoreHandOverThreadTest : public KeyValueStoreTest {};
+
+// While another connection holds the file's write lock the writer cannot commit, so the
+// frames' changes pile up in its hands: the frames go on, reads come from memory, and once the
+// lock is gone save() commits them all as they were made.
+TEST_F(KeyValueStoreHandOverThreadTest, FramesGoOnWhileTheFileIsLockedAndSaveCommitsThemInOrder) {
+  store().setInt("b", 1);
+  store().save();
+  RawDatabase raw(storeFile());
+  raw.exec("BEGIN IMMEDIATE");
+  store().setInt("a", 1);
+  store().setInt("b", 2);
+  step();
+  store().deleteAll();
+  store().setInt("c", 3);
+  step();
+  store().setString("a", "now text");  // a kind change
+  store().setInt("d", 4);
+  step();
+  store().deleteKey("d");
+  step();
+  EXPECT_EQ(store().getString("a"), "now text");
+  EXPECT_FALSE(store().hasKey("b"));
+  EXPECT_EQ(store().getInt("c"), 3);
+  EXPECT_FALSE(store().hasKey("d"));
+  EXPECT_FALSE(engine::Log::contains("saving stopped"));
+  EXPECT_EQ(raw.rowsWithKey("a"), 0);
+
+  raw.exec("COMMIT");
+  store().save();
+  EXPECT_FALSE(store().lastSaveFailed());
+  EXPECT_EQ(raw.queryInt("SELECT count(*) FROM entries"), 2);
+  EXPECT_EQ(raw.queryInt("SELECT count(*) FROM entries WHERE key = 'a' AND value = 'now text' "
+                         "AND kind = 2"),
+            1);
+  EXPECT_EQ(raw.queryInt("SELECT value FROM entries WHERE key = 'c'"), 3);
+}
+
+TEST_F(KeyValueStoreHandOverThreadTest, AFailedFrameIsCommittedLaterWithTheFramesAfterIt) {
+  store().setInt("before", 1);
+  store().setInt("gone", 1);
+  step();
+  store().save();
+  const std::string big(1 << 20, 'b');
+  {
+    FileSizeLimit full(fs::file_size(storeFile()) + 1024);
+    store().setString("big", big);
+    store().setInt("x", 1);
+    step();
+    store().save();
+    EXPECT_TRUE(store().lastSaveFailed());
+    store().setString("x", "two");
+    store().deleteKey("gone");
+    step();
+    store().save();
+    EXPECT_TRUE(store().lastSaveFailed());
+  }
+  store().setInt("y", 3);
+  step();
+  store().save();
+  EXPECT_FALSE(store().lastSaveFailed());
+  EXPECT_EQ(engine::Log::count("saving stopped"), 1u);
+  RawDatabase raw(storeFile());
+  EXPECT_EQ(raw.queryInt("SELECT count(*) FROM entries WHERE key = 'x' AND value = 'two'"), 1);
+  EXPECT_EQ(raw.rowsWithKey("gone"), 0);
+  EXPECT_EQ(raw.queryInt("SELECT length(value) FROM entries WHERE key = 'big'"),
+            static_cast<std::int64_t>(big.size()));
+  EXPECT_EQ(raw.queryInt("SELECT value FROM entries WHERE key = 'y'"), 3);
+  EXPECT_EQ(raw.queryInt("SELECT value FROM entries WHERE key = 'before'"), 1);
+}
+
+// quit() returns only once the writer has committed every frame, even one it is stuck on.
+TEST_F(KeyValueStoreHandOverThreadTest, QuitWaitsForTheFramesStillBeingCommitted) {
+  constexpr int kFrames = 20;
+  store().setInt("warm-up", 1);
+  store().save();
+  RawDatabase raw(storeFile());
+  raw.exec("BEGIN IMMEDIATE");
+  for (int i = 0; i < kFrames; ++i) {
+    store().setInt("k" + std::to_string(i), i);
+    step();
+  }
+  std::latch quitting(1);
+  std::thread unlocker([&] {
+    quitting.wait();
+    raw.exec("COMMIT");
+  });
+  quitting.count_down();
+  store().quit();
+  unlocker.join();
+  EXPECT_FALSE(store().lastSaveFailed());
+  EXPECT_EQ(raw.queryInt("SELECT count(*) FROM entries WHERE key LIKE 'k%'"), kFrames);
 }
 
 // One frame of the low-disk run: a new key of about 130 bytes and a counter.
@@ -353,8 +459,9 @@ TEST(KeyValueStoreLowDiskTest, EveryCommitReachesASmallVolume) {
     for (int i = 0; i < kFrames; ++i) {
       writeFrame(store, i);
       run.step(1.0 / 60.0);
-      std::error_code ec;
-      largestLog = std::max(largestLog, fs::file_size(dir / "prefs.sqlite-wal", ec));
+      std::error_code ec;  // no log yet while the writer has not committed
+      const std::uintmax_t log = fs::file_size(dir / "prefs.sqlite-wal", ec);
+      if (!ec) largestLog = std::max(largestLog, log);
     }
     EXPECT_FALSE(store.lastSaveFailed());
     run.quit();
@@ -383,6 +490,7 @@ TEST(KeyValueStoreLowDiskTest, AFullVolumeStopsSavingUntilThereIsRoomAndLosesNot
     for (int i = 0; i < 400 && !store.lastSaveFailed(); ++i) {
       writeFrame(store, frame++);
       run.step(1.0 / 60.0);
+      store.save();
     }
     ASSERT_TRUE(store.lastSaveFailed()) << "the volume never filled up";
     for (int i = 0; i < 20; ++i) {
@@ -393,6 +501,7 @@ TEST(KeyValueStoreLowDiskTest, AFullVolumeStopsSavingUntilThereIsRoomAndLosesNot
     fs::remove(filler);
     writeFrame(store, frame++);
     run.step(1.0 / 60.0);
+    store.save();
     EXPECT_FALSE(store.lastSaveFailed());
     EXPECT_TRUE(engine::Log::contains("saving resumed"));
     run.quit();
@@ -650,8 +759,12 @@ TEST_F(KeyValueStoreStartTest, AnUnwritableDataFolderStopsTheStartWithItsPath) {
   }
 }
 
-// The child: frames that each set "frame" = i and "k<i>" = i, reporting i once the frame is
-// over, until it is killed. Never returns into the test framework.
+// Frames between two saves of the child.
+constexpr int kFramesPerSave = 3;
+
+// The child: frames that each set "frame" = i and "k<i>" = i, saving every kFramesPerSave
+// frames and reporting i once that save is over, until it is killed. Never returns into the
+// test framework.
 [[noreturn]] void writeFramesUntilKilled(const fs::path& dir, int first, int reportFd) {
   try {
     engine::Engine child(engine::EngineOptions{.dataPath = dir});
@@ -661,6 +774,8 @@ TEST_F(KeyValueStoreStartTest, AnUnwritableDataFolderStopsTheStartWithItsPath) {
       store.setInt("frame", i);
       store.setInt("k" + std::to_string(i), i);
       child.step(1.0 / 60.0);
+      if ((i - first) % kFramesPerSave != kFramesPerSave - 1) continue;
+      store.save();
       if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(3);
     }
   } catch (...) {
@@ -688,7 +803,9 @@ int readReports(int fd, int wanted, int last) {
   return last;
 }
 
-TEST_F(KeyValueStoreStartTest, AKilledProcessLosesNoFinishedFrameAndLeavesASoundFile) {
+// Frames handed over but not yet committed may be lost; saved ones never are, and the file
+// always holds whole frames in order.
+TEST_F(KeyValueStoreStartTest, AKilledProcessLosesNoSavedFrameAndLeavesASoundFile) {
   int next = 1;
   for (int killAfter : {40, 300, 1500}) {
     SCOPED_TRACE("killed after " + std::to_string(killAfter) + " reports");
@@ -709,13 +826,13 @@ TEST_F(KeyValueStoreStartTest, AKilledProcessLosesNoFinishedFrameAndLeavesASound
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-    ASSERT_GE(last, next + killAfter - 1);
+    ASSERT_GE(last, next + killAfter * kFramesPerSave - 1);
 
     KeyValueStore store(dir());
     EXPECT_FALSE(engine::Log::contains("damaged"));
     const int frame = store.getInt("frame", -1);
     EXPECT_GE(frame, last);
-    for (int j = 1; j <= last; ++j) {
+    for (int j = 1; j <= std::max(frame, last); ++j) {
       ASSERT_EQ(store.getInt("k" + std::to_string(j), -1), j) << "frame " << j << " was lost";
     }
     // A frame is all or nothing: its two writes landed together.
