@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/background_thread.hpp"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ std::size_t StoreWriter::heldChanges() const {
 }
 
 void StoreWriter::run() {
+  runInBackground();
   // What the last failed commit left, older than anything in incoming_. Writer thread only.
   StoreChanges held;
   std::unique_lock lock(mutex_);
@@ -53,8 +55,10 @@ void StoreWriter::run() {
     wake_.wait(lock, [this] { return handedOver_ != tried_ || stopping_; });
     if (handedOver_ == tried_) return;  // stopping, with everything tried
     const std::uint64_t taking = handedOver_;
-    held.fold(std::exchange(incoming_, {}));
+    // Only a swap under the lock, so that a hand-over never waits for the writer's work.
+    StoreChanges taken = std::exchange(incoming_, {});
     lock.unlock();
+    held.fold(std::move(taken));
 
     std::optional<std::string> failure;
     try {
@@ -72,7 +76,9 @@ void StoreWriter::run() {
     failing_ = failure.has_value();
     heldChanges_ = failure ? changes : 0;
     tried_ = taking;
+    lock.unlock();
     committed_.notify_all();
+    lock.lock();
   }
 }
 

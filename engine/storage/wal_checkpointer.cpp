@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/background_thread.hpp"
 #include "engine/storage/sqlite_connection.hpp"
 
 namespace engine {
@@ -34,6 +35,7 @@ void WalCheckpointer::waitIdle() {
 }
 
 void WalCheckpointer::run() {
+  runInBackground();
   // Opened on first use, on this thread: the connection never leaves it.
   SqliteConnection db;
   bool failing = false;
