@@ -187,6 +187,9 @@ void setBytes(benchmark::State& state, const std::string& text) {
   state.counters["kB"] = static_cast<double>(text.size()) / 1024.0;
 }
 
+// A decoder and a tree per text, as the SDK's callers decode. From the second decode on, the
+// tree reuses the memory the thread kept from the one freed before it, as any program that
+// decodes again and again does.
 void decodeWithReader(benchmark::State& state, const std::string& text) {
   engine::Log::setPrinting(false);
   for (auto _ : state) {

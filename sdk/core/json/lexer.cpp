@@ -334,12 +334,6 @@ Lexer::Token Lexer::checkWord(Token word) const {
   }
 }
 
-Lexer::Token Lexer::nextToken() {
-  Token token = lookAhead();
-  pass(token);
-  return token;
-}
-
 std::string Lexer::parseString() {
   std::string out;
   parseStringTo(out);

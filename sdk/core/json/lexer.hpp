@@ -36,7 +36,11 @@ class Lexer {
   // Passes white space and takes the token: punctuation and the words true, false and null
   // are moved past; strings and numbers stay for parseString and parseNumber; None moves
   // nothing.
-  Token nextToken();
+  Token nextToken() {
+    Token token = lookAhead();
+    pass(token);
+    return token;
+  }
   // Takes the token lookAhead has just named (the same move as nextToken) without passing
   // the white space again.
   void pass(Token token) {
