@@ -116,9 +116,7 @@ Collider::~Collider() {
   detach();
 }
 
-int Collider::layer() const {
-  int l = gameObject().layer;
-  if (l >= 0 && l < Layers::kCount) return l;
+int Collider::outOfRangeLayer(int l) const {
   if (!layerWarned_) {
     layerWarned_ = true;
     logWarning(fmt::format("physics: '{}' is on layer {}, outside 0..{}; its colliders use 0",

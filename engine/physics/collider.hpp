@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.hpp"
+#include "engine/physics/layers.hpp"
 #include "engine/physics/shape_parts.hpp"
 
 class b2Body;
@@ -49,8 +50,12 @@ class Collider : public Component {
   void setOffset(glm::vec2 offset);
   float friction() const { return friction_; }
 
-  // The object's layer; one outside 0..31 counts as 0 (and is logged).
-  int layer() const;
+  // The object's layer; one outside 0..31 counts as 0 (and is logged). Inline: every ray
+  // asks it of each fixture it passes.
+  int layer() const {
+    const int l = gameObject().layer;
+    return l >= 0 && l < Layers::kCount ? l : outOfRangeLayer(l);
+  }
   // The body this collider is joined to; null when it stands alone or is out of the world.
   Body* body() const { return body_; }
   bool isInWorld() const { return fixtureCount_ > 0; }
@@ -77,6 +82,7 @@ class Collider : public Component {
   friend class Body;
   friend class PhysicsWorld;
 
+  int outOfRangeLayer(int l) const;
   void attach();
   void detach();
   void reattach();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
@@ -94,6 +95,73 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"child moved", {1, 1, 1}, {-1, 0, 0}, -1.0f},
                       PlacementCase{"parent scaled", {2, 2, 1}, {1, 0, 0}, 2.0f},
                       PlacementCase{"unchanged", {1, 1, 1}, {1, 0, 0}, 1.0f}));
+
+// A fighter's hit box sits two objects below its body (the body, the core, the box): a change
+// of any transform in between, or of the scale above the body, is followed at the next step,
+// kept while nothing moves, and undone.
+TEST_F(ColliderTest, FollowsEveryTransformBetweenItAndItsBodyAcrossStillSteps) {
+  struct Case {
+    const char* what;
+    void (*change)(engine::Transform& rig, engine::Transform& core, engine::Transform& box);
+    glm::vec2 expected;
+  };
+  const Case cases[] = {
+      {"core moved",
+       [](engine::Transform&, engine::Transform& core, engine::Transform&) {
+         core.localPosition = {0.0f, 2.0f, 0.0f};
+       },
+       {1.0f, 2.0f}},
+      {"core turned",
+       [](engine::Transform&, engine::Transform& core, engine::Transform&) {
+         core.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+       },
+       {0.0f, 1.0f}},
+      {"core scaled",
+       [](engine::Transform&, engine::Transform& core, engine::Transform&) {
+         core.localScale = {3.0f, 1.0f, 1.0f};
+       },
+       {3.0f, 0.0f}},
+      {"box moved",
+       [](engine::Transform&, engine::Transform&, engine::Transform& box) {
+         box.localPosition = {-1.0f, 0.0f, 0.0f};
+       },
+       {-1.0f, 0.0f}},
+      {"scaled above the body",
+       [](engine::Transform& rig, engine::Transform&, engine::Transform&) {
+         rig.localScale = {2.0f, 2.0f, 1.0f};
+       },
+       {2.0f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject& rig = object("Rig", {0.0f, 0.0f});
+    engine::GameObject& fighter = object("Fighter", {0.0f, 0.0f}, &rig.transform());
+    fighter.add<Body>(engine::BodySettings{.gravityScale = 0.0f});
+    engine::GameObject& core = object("Core", {0.0f, 0.0f}, &fighter.transform());
+    engine::GameObject& box = object("HitBox", {1.0f, 0.0f}, &core.transform());
+    Collider& collider = box.add<BoxCollider>(BoxShape{.size = {0.5f, 0.5f}});
+    fixedSteps(3);
+    ASSERT_EQ(probe(1.0f), &collider);
+
+    c.change(rig.transform(), core.transform(), box.transform());
+    for (int i = 0; i < 3; ++i) {
+      fixedSteps(1);
+      EXPECT_EQ(probe(c.expected.x, c.expected.y), &collider) << "step " << i;
+      EXPECT_EQ(probe(1.0f), nullptr) << "step " << i;
+    }
+
+    rig.transform().localScale = glm::vec3(1.0f);
+    core.transform().localPosition = glm::vec3(0.0f);
+    core.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    core.transform().localScale = glm::vec3(1.0f);
+    box.transform().localPosition = {1.0f, 0.0f, 0.0f};
+    fixedSteps(1);
+    EXPECT_EQ(probe(1.0f), &collider);
+    EXPECT_EQ(probe(c.expected.x, c.expected.y), nullptr);
+    scene().destroy(rig);
+    fixedSteps(1);
+  }
+}
 
 TEST_F(ColliderTest, MirroringAFighterInsideATriggerIsNoNewContact) {
   engine::GameObject& zone = object("Zone", {0.0f, 0.0f});
