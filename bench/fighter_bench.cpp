@@ -186,7 +186,9 @@ class BareArena {
   // The fighters' own frame: each physics step the ground rays (the second only when the
   // first misses), the look-ahead and the wall ahead while grounded (the wall only when the
   // ground goes on), turning as the fighters turn; after the step, the stunned half's ray to
-  // the wall behind. Returns how many stun rays hit, so that none is optimised away.
+  // the wall behind. As the senses, each ray only asks whether it meets the ground, so its
+  // walk ends at the first ground fixture. Returns how many stun rays hit, so that none is
+  // optimised away.
   int frameWithRays() {
     for (int i = 0; i < kFighters; ++i) {
       if (groundedAt(i) && (!groundAhead(i) || wallAhead(i))) facing_[i] = -facing_[i];

@@ -111,7 +111,7 @@ class BareArena {
       for (const RayCase& r : kRays) {
         const b2Vec2 from(fighterX(i) + r.offset.x, kFighterY + r.offset.y);
         const b2Vec2 direction(r.direction.x, r.direction.y);
-        hits += bench_support::bareRayHits(world_, from, direction, r.length, kBareGroundBits);
+        hits += bench_support::bareRayCast(world_, from, direction, r.length, kBareGroundBits);
       }
     }
     return hits;

@@ -1,32 +1,47 @@
 #pragma once
 
-// The rays of the bare Box2D baselines, cast as a fighter's senses cast theirs: the nearest
-// fixture of the wanted categories along a segment, every other fixture looked through by
-// the callback. Header only.
+// The rays of the bare Box2D baselines, cast as the engine's queries cast theirs: fixtures
+// of the wanted categories only, every other fixture looked through by the callback. Header
+// only.
 #include <box2d/box2d.h>
 
 namespace bench_support {
 
-class NearestOfCategory final : public b2RayCastCallback {
+// Finds the nearest fixture of `bits` along the ray (as PhysicsWorld::rayCast), or with
+// `anyWillDo` ends the walk at the first one met (as PhysicsWorld::rayHits).
+class CategoryRay final : public b2RayCastCallback {
  public:
-  explicit NearestOfCategory(uint16 bits) : bits_(bits) {}
+  CategoryRay(uint16 bits, bool anyWillDo) : bits_(bits), anyWillDo_(anyWillDo) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2&, float fraction) override {
     if ((fixture->GetFilterData().categoryBits & bits_) == 0) return -1.0f;
     hit = true;
-    return fraction;
+    return anyWillDo_ ? 0.0f : fraction;
   }
   bool hit = false;
 
  private:
   uint16 bits_;
+  bool anyWillDo_;
 };
 
-// Whether a ray of `length` from `from` along the unit `direction` meets a fixture of `bits`.
+inline bool castCategoryRay(const b2World& world, b2Vec2 from, b2Vec2 direction, float length,
+                            uint16 bits, bool anyWillDo) {
+  CategoryRay ray(bits, anyWillDo);
+  world.RayCast(&ray, from, from + length * direction);
+  return ray.hit;
+}
+
+// Whether the nearest fixture of `bits` was found along a ray of `length` from `from` along
+// the unit `direction`.
+inline bool bareRayCast(const b2World& world, b2Vec2 from, b2Vec2 direction, float length,
+                        uint16 bits) {
+  return castCategoryRay(world, from, direction, length, bits, false);
+}
+
+// Whether any fixture of `bits` lies on the ray, the walk ending at the first.
 inline bool bareRayHits(const b2World& world, b2Vec2 from, b2Vec2 direction, float length,
                         uint16 bits) {
-  NearestOfCategory nearest(bits);
-  world.RayCast(&nearest, from, from + length * direction);
-  return nearest.hit;
+  return castCategoryRay(world, from, direction, length, bits, true);
 }
 
 }  // namespace bench_support

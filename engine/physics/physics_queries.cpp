@@ -193,6 +193,18 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec2 origin, glm::vec2 directio
   return nearest;
 }
 
+bool PhysicsWorld::rayHits(glm::vec2 origin, glm::vec2 direction, float distance,
+                           LayerMask mask) const {
+  std::optional<Ray> ray = makeRay(origin, direction, distance);
+  if (!ray) return false;
+  bool hit = false;
+  walkRay(impl_->world, *ray, mask, [&](const RayHit&, float) {
+    hit = true;
+    return 0.0f;  // any one will do: the walk ends
+  });
+  return hit;
+}
+
 int PhysicsWorld::rayCastAll(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
                              std::span<RayHit> out) const {
   std::optional<Ray> ray = makeRay(origin, direction, distance);

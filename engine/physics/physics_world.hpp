@@ -49,6 +49,10 @@ class PhysicsWorld : public EngineService {
   // at 10 000). A zero direction, a distance of 0 or less, or a NaN finds nothing.
   std::optional<RayHit> rayCast(glm::vec2 origin, glm::vec2 direction, float distance,
                                 LayerMask mask = kAllLayers) const;
+  // Whether rayCast would find a collider: the walk stops at the first one met, so a sense
+  // that needs no more than that pays less.
+  bool rayHits(glm::vec2 origin, glm::vec2 direction, float distance,
+               LayerMask mask = kAllLayers) const;
   // Every collider along the ray, nearest first, each once; the nearest `out.size()` are
   // written. Returns how many were written.
   int rayCastAll(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,

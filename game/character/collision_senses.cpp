@@ -21,36 +21,48 @@ float CollisionSenses::facing() const {
   return movement ? static_cast<float>(movement->facingDirection) : 1.0f;
 }
 
+engine::PhysicsWorld* CollisionSenses::RayStart(glm::vec2 offset, glm::vec2& from) const {
+  engine::PhysicsWorld* world = engine::PhysicsWorld::find();
+  if (!world || !core || !core->controller) return nullptr;
+  const glm::vec3 position = core->controller->transform().position();
+  from = glm::vec2(position.x, position.y) + offset;
+  return world;
+}
+
 std::optional<engine::RayHit> CollisionSenses::RayCast(glm::vec2 offset, glm::vec2 direction,
                                                        float distance,
                                                        engine::LayerMask layerMask) const {
-  engine::PhysicsWorld* world = engine::PhysicsWorld::find();
-  if (!world || !core || !core->controller) return std::nullopt;
-  const glm::vec3 position = core->controller->transform().position();
-  return world->rayCast(glm::vec2(position.x, position.y) + offset, direction, distance, layerMask);
+  glm::vec2 from;
+  engine::PhysicsWorld* world = RayStart(offset, from);
+  if (!world) return std::nullopt;
+  return world->rayCast(from, direction, distance, layerMask);
+}
+
+bool CollisionSenses::Hits(glm::vec2 offset, glm::vec2 direction, float distance,
+                           engine::LayerMask layerMask) const {
+  glm::vec2 from;
+  engine::PhysicsWorld* world = RayStart(offset, from);
+  return world && world->rayHits(from, direction, distance, layerMask);
 }
 
 bool CollisionSenses::IsOnGround() const {
-  return RayCast({footOffset, 0.0f}, kDown, groundRayDistance, groundLayer).has_value() ||
-         RayCast({-footOffset, 0.0f}, kDown, groundRayDistance, groundLayer).has_value();
+  return Hits({footOffset, 0.0f}, kDown, groundRayDistance, groundLayer) ||
+         Hits({-footOffset, 0.0f}, kDown, groundRayDistance, groundLayer);
 }
 
 bool CollisionSenses::GroundAhead() const {
-  return RayCast({groundAheadRayOffset.x * facing(), groundAheadRayOffset.y}, kDown, kProbeLength,
-                 groundLayer)
-      .has_value();
+  return Hits({groundAheadRayOffset.x * facing(), groundAheadRayOffset.y}, kDown, kProbeLength,
+              groundLayer);
 }
 
 bool CollisionSenses::IsTouchWall() const {
   const float f = facing();
-  return RayCast({wallRayOffset.x * f, wallRayOffset.y}, {f, 0.0f}, kProbeLength, groundLayer)
-      .has_value();
+  return Hits({wallRayOffset.x * f, wallRayOffset.y}, {f, 0.0f}, kProbeLength, groundLayer);
 }
 
 bool CollisionSenses::IsTouchWallBehind() const {
   const float f = facing();
-  return RayCast({-wallRayOffset.x * f, wallRayOffset.y}, {-f, 0.0f}, kProbeLength, groundLayer)
-      .has_value();
+  return Hits({-wallRayOffset.x * f, wallRayOffset.y}, {-f, 0.0f}, kProbeLength, groundLayer);
 }
 
 }  // namespace Battle

@@ -8,6 +8,10 @@
 #include "engine/physics/ray_hit.hpp"
 #include "game/character/core_component.hpp"
 
+namespace engine {
+class PhysicsWorld;
+}
+
 namespace Battle {
 
 // The fighter's rays against the ground layer. Every ray starts at the controller's position
@@ -35,6 +39,12 @@ class CollisionSenses : public CoreComponent {
 
  private:
   float facing() const;
+  // The running world and the ray's start (the controller's position plus `offset`); null
+  // when there is no world or the senses are not initialised.
+  engine::PhysicsWorld* RayStart(glm::vec2 offset, glm::vec2& from) const;
+  // Whether RayCast with the same arguments would hit: the senses need no more.
+  bool Hits(glm::vec2 offset, glm::vec2 direction, float distance,
+            engine::LayerMask layerMask) const;
 };
 
 }  // namespace Battle

@@ -90,6 +90,7 @@ TEST_P(PhysicsQueriesBadRayTest, FindsNothing) {
   EXPECT_FALSE(world().rayCast(r.origin, r.direction, r.distance));
   std::array<engine::RayHit, 2> hits;
   EXPECT_EQ(world().rayCastAll(r.origin, r.direction, r.distance, kAllLayers, hits), 0);
+  EXPECT_FALSE(world().rayHits(r.origin, r.direction, r.distance));
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -98,6 +99,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRay{{0, 0}, {0, 0}, 10.0f}, BadRay{{0, 0}, {1, 0}, 0.0f},
                       BadRay{{0, 0}, {1, 0}, -3.0f}, BadRay{{0, 0}, {1, 0}, kNaN},
                       BadRay{{kNaN, 0}, {1, 0}, 10.0f}, BadRay{{0, 0}, {kNaN, 0}, 10.0f}));
+
+// rayHits says whether rayCast finds anything, for every way a ray can hit or miss.
+TEST_F(PhysicsQueriesTest, RayHitsAgreesWithRayCast) {
+  const int ground = Layers::add("Ground");
+  const int enemy = Layers::add("Enemy");
+  standing("Floor", {0.0f, 0.0f}, {10.0f, 1.0f}, ground);
+  standing("Enemy", {3.0f, 2.0f}, {1.0f, 1.0f}, enemy);
+  standing("Zone", {-3.0f, 2.0f}, {1.0f, 1.0f}, ground, true);
+  struct Case {
+    const char* what;
+    glm::vec2 origin;
+    glm::vec2 direction;
+    float distance;
+    engine::LayerMask mask;
+    bool hits;
+  };
+  const engine::LayerMask groundOnly = Layers::bit(ground);
+  const Case cases[] = {
+      {"down onto the floor", {0.0f, 1.0f}, {0.0f, -1.0f}, 1.0f, groundOnly, true},
+      {"short of the floor", {0.0f, 1.0f}, {0.0f, -1.0f}, 0.4f, groundOnly, false},
+      {"starting inside the floor", {0.0f, 0.45f}, {0.0f, -1.0f}, 0.2f, groundOnly, true},
+      {"through the enemy to the floor", {3.0f, 3.0f}, {0.0f, -1.0f}, 3.0f, groundOnly, true},
+      {"the enemy only, masked out", {2.0f, 2.0f}, {1.0f, 0.0f}, 3.0f, groundOnly, false},
+      {"the enemy, in the mask", {2.0f, 2.0f}, {1.0f, 0.0f}, 3.0f, kAllLayers, true},
+      {"a trigger counts", {-1.0f, 2.0f}, {-1.0f, 0.0f}, 3.0f, groundOnly, true},
+      {"nothing there", {0.0f, 5.0f}, {1.0f, 0.0f}, 3.0f, kAllLayers, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(world().rayCast(c.origin, c.direction, c.distance, c.mask).has_value(), c.hits);
+    EXPECT_EQ(world().rayHits(c.origin, c.direction, c.distance, c.mask), c.hits);
+  }
+}
 
 TEST_F(PhysicsQueriesTest, UnboundedRayStillHits) {
   standing("Box", {200.0f, 0.0f});
