@@ -19,6 +19,12 @@ namespace {
 constexpr std::size_t kMinBlock = 4096 - sizeof(Arena::Block);
 constexpr std::size_t kMinStack = 4096;
 
+// A decode takes a kept block of at most this many times what it expects to need, plus
+// kFitSlack: repeated decodes of one text fit (its tree may have grown into a second block
+// twice the first), while a small text leaves a large block for a large one.
+constexpr std::size_t kMaxFit = 4;
+constexpr std::size_t kFitSlack = std::size_t{64} << 10;
+
 // What a thread keeps for its next decode. Under AddressSanitizer a kept block is poisoned
 // until it is used again, so a value that still points into a freed tree is caught. Trivially
 // destructible, so that a tree freed while the thread's other thread-locals are being destroyed (a
@@ -28,6 +34,8 @@ struct Kept {
   Arena::Block* block = nullptr;
   void* stack = nullptr;
   std::size_t stackBytes = 0;
+  // Decodes in a row that found the kept block too large for them.
+  int passedOver = 0;
   bool closed = false;
 };
 thread_local Kept kept;
@@ -62,18 +70,30 @@ char* dataOf(Arena::Block* block) {
   return reinterpret_cast<char*>(block + 1);
 }
 
+void dropKeptBlock() noexcept {
+  JSON_ARENA_UNPOISON(kept.block);
+  std::free(kept.block);
+  kept.block = nullptr;
+  kept.passedOver = 0;
+}
+
 }  // namespace
 
 Arena Arena::forDecode(std::size_t expected) {
   Arena arena;
   if (kept.block && kept.block->capacity >= expected) {
-    Block* block = kept.block;
-    kept.block = nullptr;
-    JSON_ARENA_UNPOISON(block);
-    arena.use(block);
-  } else {
-    arena.startBlock(std::max(expected, kMinBlock));
+    if (kept.block->capacity <= kMaxFit * expected + kFitSlack) {
+      Block* block = kept.block;
+      kept.block = nullptr;
+      kept.passedOver = 0;
+      JSON_ARENA_UNPOISON(block);
+      arena.use(block);
+      return arena;
+    }
+    // A thread that has gone over to smaller texts gives the large block back.
+    if (++kept.passedOver >= kMaxPassedOver) dropKeptBlock();
   }
+  arena.startBlock(std::max(expected, kMinBlock));
   return arena;
 }
 
@@ -110,9 +130,10 @@ void Arena::use(Block* block) noexcept {
 }
 
 void Arena::startBlock(std::size_t bytes) {
-  // Each new block at least doubles the last, so a large tree takes few blocks.
-  std::size_t capacity = std::max(bytes, kMinBlock);
-  if (blocks_) capacity = std::max(capacity, 2 * blocks_->capacity);
+  // Each new block at least doubles the last, so a large tree takes few blocks; a first
+  // block is as large as asked, so a tree of known size takes only what it needs.
+  std::size_t capacity = bytes;
+  if (blocks_) capacity = std::max({capacity, kMinBlock, 2 * blocks_->capacity});
   use(newBlock((capacity + 7) & ~std::size_t{7}));
 }
 
@@ -126,7 +147,8 @@ void* Arena::allocateInNewBlock(std::size_t bytes) {
 void Arena::freeBlocks(Block* blocks) noexcept {
   while (blocks) {
     Block* next = blocks->next;
-    if (kept.closed || blocks->capacity > kMaxKeptBlock) {
+    // Blocks smaller than a decode's first (copies, values made by hand) are of no use to one.
+    if (kept.closed || blocks->capacity > kMaxKeptBlock || blocks->capacity < kMinBlock) {
       std::free(blocks);
     } else {
       closer.arm();
@@ -135,8 +157,7 @@ void Arena::freeBlocks(Block* blocks) noexcept {
       if (kept.block && kept.block->capacity >= blocks->capacity) {
         std::free(blocks);
       } else {
-        if (kept.block) JSON_ARENA_UNPOISON(kept.block);
-        std::free(kept.block);
+        if (kept.block) dropKeptBlock();
         kept.block = blocks;
         JSON_ARENA_POISON(blocks);
       }
@@ -161,6 +182,16 @@ void Arena::keepStack(void* stack, std::size_t bytes) noexcept {
   closer.arm();
   kept.stack = stack;
   kept.stackBytes = bytes;
+}
+
+std::size_t Arena::capacityOf(const Block* blocks) noexcept {
+  std::size_t bytes = 0;
+  for (; blocks; blocks = blocks->next) bytes += blocks->capacity;
+  return bytes;
+}
+
+std::size_t Arena::keptBlockBytes() noexcept {
+  return kept.block ? kept.block->capacity : 0;
 }
 
 void* growStack(void* stack, std::size_t& bytes) {

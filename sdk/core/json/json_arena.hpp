@@ -9,24 +9,30 @@ namespace MyJson::detail {
 // The memory of one decoded tree: blocks filled front to back and freed all together, so a
 // tree of thousands of small lists and maps costs one allocation, not one per container.
 //
-// Each thread keeps the largest block of the last tree it freed (up to kMaxKeptBlock) and
+// Each thread keeps the largest block of the last trees it freed (up to kMaxKeptBlock) and
 // the decoder's scratch stack, and hands them to its next decode: repeated decodes of large
 // texts then reuse memory whose pages are already mapped, instead of asking the kernel for
 // fresh ones every time. A tree may be freed on any thread; its block is then kept by that
 // thread. Nothing is shared between threads.
+//
+// A decode takes the kept block only when it is not much larger than the decode expects to
+// need, so a small tree never holds a large block for its life; after kMaxPassedOver decodes
+// in a row found it too large, the thread gives it back to the system.
 class Arena {
  public:
   struct Block {
     Block* next;
     std::size_t capacity;  // bytes after the header
   };
-  static constexpr std::size_t kMaxKeptBlock = std::size_t{32} << 20;
-  static constexpr std::size_t kMaxKeptStack = std::size_t{4} << 20;
+  static constexpr std::size_t kMaxKeptBlock = std::size_t{16} << 20;
+  static constexpr std::size_t kMaxKeptStack = std::size_t{1} << 20;
+  static constexpr int kMaxPassedOver = 8;
 
   // A decoder's arena, expected to need about `expected` bytes: it starts in the thread's
-  // kept block when that is large enough.
+  // kept block when that is large enough and not much larger.
   static Arena forDecode(std::size_t expected);
-  // An arena whose first block holds `bytes` (more blocks follow if that was too little).
+  // An arena whose first block holds exactly `bytes` (more blocks follow if that was too
+  // little), for trees whose size is known.
   static Arena exact(std::size_t bytes);
 
   Arena(Arena&& other) noexcept;
@@ -52,6 +58,11 @@ class Arena {
   static void* takeStack(std::size_t& bytes) noexcept;
   static void keepStack(void* stack, std::size_t bytes) noexcept;
 
+  // What memory is held, for tests and diagnostics: the bytes of a chain of blocks, and of
+  // the block the thread keeps (0 when none).
+  static std::size_t capacityOf(const Block* blocks) noexcept;
+  static std::size_t keptBlockBytes() noexcept;
+
  private:
   friend class ArenaText;
   Arena() = default;
@@ -59,7 +70,8 @@ class Arena {
     return reinterpret_cast<char*>((reinterpret_cast<std::size_t>(p) + 7) & ~std::size_t{7});
   }
   void* allocateInNewBlock(std::size_t bytes);
-  // Makes a block of at least `bytes` the current one; the rest of the old one is left.
+  // Makes a block of at least `bytes` the current one; the rest of the old one is left. A
+  // block that follows another is at least kMinBlock and twice the last.
   void startBlock(std::size_t bytes);
   void use(Block* block) noexcept;
 

@@ -119,8 +119,10 @@ Bits Reader::parseObject(int depth) {
         lexer_.pass(token);
         continue;
       case Lexer::Token::CurlyClose: {
+        std::size_t pairs = (open_.size() - first) / 2;
+        if (pairs > JsonTree::kMaxPairs) return fail(kUnableToParseValue);
         lexer_.pass(token);
-        Bits map = JsonTree::map(arena_, open_.at(first), (open_.size() - first) / 2);
+        Bits map = JsonTree::map(arena_, open_.at(first), pairs);
         open_.shrink(first);
         return map;
       }

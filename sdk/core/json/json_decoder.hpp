@@ -10,9 +10,10 @@ namespace MyJson {
 // The SDK's lenient JSON reader: commas are optional, a repeated member name replaces the
 // earlier value in place, and text after the first complete value is ignored. Reads UTF-8
 // and gives UTF-8 strings. Any input is safe: nesting deeper than kMaxDepth is an error, not
-// a stack overflow. One decoder per text; it keeps no shared state, so decoders on different
-// threads do not interfere. The decoded tree lives in memory of its own, held by the value
-// returned (see JsonValue).
+// a stack overflow, and so is an object of 2^31 - 1 members or more (repeated names
+// counted); only running out of memory throws (std::bad_alloc). One decoder per text; it
+// keeps no shared state, so decoders on different threads do not interfere. The decoded tree lives
+// in memory of its own, held by the value returned (see JsonValue).
 class JsonDecoder {
  public:
   // Objects and lists nested deeper than this end the decode with the error "Nesting too

@@ -98,7 +98,7 @@ const JsonMap& JsonTree::emptyMap() {
 
 Bits JsonTree::list(Arena& arena, const Slot* elements, std::size_t count) {
   if (count == 0) return listOf(&emptyList());
-  void* memory = arena.allocate(sizeof(JsonList) + count * sizeof(JsonValue));
+  void* memory = arena.allocate(listBytes(count));
   auto* list = new (memory) JsonList(count);
   auto* values = reinterpret_cast<JsonValue*>(list + 1);
   for (std::size_t i = 0; i < count; ++i) new (values + i) JsonValue(elements[i].value);
@@ -107,7 +107,8 @@ Bits JsonTree::list(Arena& arena, const Slot* elements, std::size_t count) {
 
 Bits JsonTree::map(Arena& arena, const Slot* pairs, std::size_t count) {
   if (count == 0) return mapOf(&emptyMap());
-  if (count >= std::numeric_limits<std::uint32_t>::max() / 2) throw std::bad_alloc();
+  static_assert(2 * kMaxPairs < std::numeric_limits<std::uint32_t>::max());
+  if (count > kMaxPairs) throw std::bad_alloc();
   void* memory = arena.allocate(sizeof(JsonMap) + count * sizeof(JsonMember));
   auto* map = new (memory) JsonMap();
   auto* members = reinterpret_cast<JsonMember*>(map + 1);
@@ -164,19 +165,36 @@ JsonValue JsonTree::own(Arena& arena, JsonValue::Document* document, const Bits&
   return JsonValue(owner);
 }
 
+std::size_t JsonTree::stringBytes(std::size_t length) {
+  if (length == 0) return 0;
+  std::size_t bytes = rounded(length);
+  if (length >= JsonValue::kLongString) bytes += rounded(sizeof(JsonValue::LongString));
+  return bytes;
+}
+
+std::size_t JsonTree::listBytes(std::size_t count) {
+  return count == 0 ? 0 : sizeof(JsonList) + count * sizeof(JsonValue);
+}
+
+std::size_t JsonTree::mapBytes(std::size_t count) {
+  if (count == 0) return 0;
+  std::size_t bytes = sizeof(JsonMap) + count * sizeof(JsonMember);
+  if (count > JsonMap::kLinearLimit) bytes += indexCapacity(count) * sizeof(std::uint32_t);
+  return bytes;
+}
+
+std::size_t JsonTree::blockBytes(const JsonValue& value) {
+  return value.bits_.owner ? Arena::capacityOf(value.bits_.payload.document->blocks) : 0;
+}
+
 std::size_t JsonTree::measure(const Bits& value) {
   switch (value.kind) {
-    case Kind::String: {
-      std::size_t length = text(value).size();
-      if (length == 0) return 0;
-      std::size_t bytes = rounded(length);
-      if (value.length == JsonValue::kLongString) bytes += rounded(sizeof(JsonValue::LongString));
-      return bytes;
-    }
+    case Kind::String:
+      return stringBytes(text(value).size());
     case Kind::List: {
       const JsonList& list = *value.payload.list;
       if (list.empty()) return 0;
-      std::size_t bytes = sizeof(JsonList) + list.size() * sizeof(JsonValue);
+      std::size_t bytes = listBytes(list.size());
       for (const JsonValue& element : list) bytes += measure(element.bits_);
       return bytes;
     }

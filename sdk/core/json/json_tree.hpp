@@ -43,7 +43,9 @@ struct JsonTree {
   static Bits string(Arena& arena, std::string_view chars);
   static Bits list(Arena& arena, const Slot* elements, std::size_t count);
   // `pairs` holds each member's name and then its value; a repeated name keeps its first
-  // place and its last value.
+  // place and its last value. The index holds 32-bit positions: more than kMaxPairs pairs
+  // (repeats counted) throw std::bad_alloc.
+  static constexpr std::size_t kMaxPairs = 0x7FFFFFFE;
   static Bits map(Arena& arena, const Slot* pairs, std::size_t count);
 
   // Room for the document header, the first allocation of a tree's arena.
@@ -55,14 +57,21 @@ struct JsonTree {
   // A copy of a value (not owning) into an arena of its own, or into `arena`.
   static JsonValue copyOut(const Bits& value);
   static Bits copyInto(Arena& arena, const Bits& value);
+  // The bytes `copyInto` takes from an arena for the value.
+  static std::size_t measure(const Bits& value);
+  // The bytes a string of `length` characters, a list of `count` elements or a map made of
+  // `count` name/value pairs takes from an arena (a list's or map's values aside).
+  static std::size_t stringBytes(std::size_t length);
+  static std::size_t listBytes(std::size_t count);
+  static std::size_t mapBytes(std::size_t count);
+  // The bytes of the blocks the value owns, for tests and diagnostics: 0 for a value that
+  // owns no document.
+  static std::size_t blockBytes(const JsonValue& value);
+
   static const JsonList& emptyList();
   static const JsonMap& emptyMap();
   static std::string_view text(const Bits& value);
   static const Bits& bits(const JsonValue& value) { return value.node(); }
-
- private:
-  // The bytes `copy` takes from an arena for the value.
-  static std::size_t measure(const Bits& value);
 };
 
 }  // namespace detail

@@ -17,10 +17,6 @@ const JsonValue& nullValue() {
   return value;
 }
 
-// Room for the document header and the values of a hand-made tree; the arena grows past it
-// if that was too little.
-constexpr std::size_t kHandMadeBlock = 256;
-
 }  // namespace
 
 const JsonValue::Bits& JsonValue::node() const {
@@ -50,7 +46,7 @@ JsonValue::JsonValue(std::string_view value) {
     bits_.payload.chars = "";
     return;
   }
-  Arena arena = Arena::exact(sizeof(Document) + value.size() + sizeof(LongString) + 16);
+  Arena arena = Arena::exact(sizeof(Document) + JsonTree::stringBytes(value.size()));
   Document* document = JsonTree::startDocument(arena);
   detail::ArenaText text(arena);
   text.append(value.data(), value.size());
@@ -61,7 +57,9 @@ JsonValue::JsonValue(std::string_view value) {
 JsonValue::JsonValue(const char* value) : JsonValue(std::string_view(value ? value : "")) {}
 
 JsonValue JsonValue::list(const std::vector<JsonValue>& elements) {
-  Arena arena = Arena::exact(kHandMadeBlock);
+  std::size_t bytes = sizeof(Document) + JsonTree::listBytes(elements.size());
+  for (const JsonValue& element : elements) bytes += JsonTree::measure(element.node());
+  Arena arena = Arena::exact(bytes);
   Document* document = JsonTree::startDocument(arena);
   // Each element is copied into the new tree, so it may come from any other.
   std::vector<JsonTree::Slot> slots;
@@ -73,7 +71,12 @@ JsonValue JsonValue::list(const std::vector<JsonValue>& elements) {
 }
 
 JsonValue JsonValue::map(const std::vector<std::pair<std::string, JsonValue>>& members) {
-  Arena arena = Arena::exact(kHandMadeBlock);
+  // Names are written one after the other, each taking at most its rounded size.
+  std::size_t bytes = sizeof(Document) + JsonTree::mapBytes(members.size());
+  for (const auto& [name, value] : members) {
+    bytes += JsonTree::stringBytes(name.size()) + JsonTree::measure(value.node());
+  }
+  Arena arena = Arena::exact(bytes);
   Document* document = JsonTree::startDocument(arena);
   std::vector<JsonTree::Slot> slots;
   slots.reserve(2 * members.size());
@@ -88,7 +91,7 @@ JsonValue JsonValue::map(const std::vector<std::pair<std::string, JsonValue>>& m
 
 std::string_view JsonValue::asString() const {
   const Bits& bits = node();
-  return bits.kind == Kind::String ? JsonTree::text(bits) : std::string_view();
+  return bits.kind == Kind::String ? JsonTree::text(bits) : std::string_view("");
 }
 
 const JsonMap& JsonValue::asMap() const {

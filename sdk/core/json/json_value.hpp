@@ -26,8 +26,9 @@ struct JsonTree;
 // A decoded tree is immutable and lives in one block of memory owned by the value the
 // decoder returned (copies of it share the block; the last one frees it, on any thread).
 // What the accessors return (strings, maps, lists, member values) points into that block
-// and lives as long as the value it came from. Copying a member value or element into a
-// JsonValue of its own copies it out, so the copy outlives the document.
+// and lives as long as the value it came from. Strings and member names are views that are
+// not NUL-terminated: copy one into a std::string where a C string is needed. Copying a member
+// value or element into a JsonValue of its own copies it out, so the copy outlives the document.
 class JsonValue {
  public:
   enum class Kind : std::uint8_t { Null, Bool, Number, String, Map, List };

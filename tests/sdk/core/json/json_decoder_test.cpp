@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -151,6 +152,12 @@ TEST(JsonDecoderTest, DecodesTheReadersCases) {
        "\xC2\xA0[\xE3\x80\x80"
        "1\xE2\x80\xA8\xC2\x85]",
        "[1]", ""},
+      // One space is passed without a call unless a character other than ASCII follows it.
+      {"one space then a wide space",
+       "[1, \xC2\xA0"
+       "2]",
+       "[1,2]", ""},
+      {"one space then a line feed", "[1, \n x]", "null", error("Invalid token", 2)},
       {"zero-width space is none",
        "[\xE2\x80\x8B"
        "1]",
@@ -218,6 +225,28 @@ TEST(JsonDecoderTest, LongStringsComeBackWhole) {
   }
   text += "\"";
   EXPECT_EQ(JsonDecoder::DecodeText(text).asString(), expected);
+}
+
+// A string that runs past the end of the tree's block is moved to the next block, with what
+// was written of it so far: the closed lists fill the first block, and the escapes make the
+// string be written piece by piece. Each text on a thread of its own, so that no block kept
+// from earlier decodes is large enough to hold it all.
+TEST(JsonDecoderTest, StringsMovedAcrossTheFirstBlockEndComeBackWhole) {
+  std::string raw, escaped;
+  for (int i = 0; i < 400; ++i) {
+    raw += fmt::format("{:09d}\n", i);
+    escaped += fmt::format("{:09d}\\n", i);
+  }
+  for (int lists : {150, 200, 250, 300}) {
+    SCOPED_TRACE(lists);
+    std::string nest = std::string(lists, '[') + std::string(lists, ']');
+    const std::string text = "[" + nest + "\"" + escaped + "\"]";
+    std::thread([&] {
+      JsonValue value = JsonDecoder::DecodeText(text);
+      ASSERT_EQ(value.size(), 2u);
+      EXPECT_EQ(value[1].asString(), raw);
+    }).join();
+  }
 }
 
 // Strings are scanned many bytes at a time; every character that ends a plain run must be

@@ -10,13 +10,17 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "sdk/core/json/json_arena.hpp"
 #include "sdk/core/json/json_decoder.hpp"
+#include "sdk/core/json/json_tree.hpp"
 
 namespace {
 
 using MyJson::JsonDecoder;
 using MyJson::JsonMap;
 using MyJson::JsonValue;
+using MyJson::detail::Arena;
+using MyJson::detail::JsonTree;
 
 TEST(JsonValueTest, AccessorsOfAnotherKindGiveNeutralAnswers) {
   const JsonValue values[] = {JsonValue(),        JsonValue(true),
@@ -39,6 +43,11 @@ TEST(JsonValueTest, AccessorsOfAnotherKindGiveNeutralAnswers) {
     EXPECT_EQ(v.asDouble(), i == 2 ? 2.5 : 0.0);
     EXPECT_EQ(v.asFloat(), i == 2 ? 2.5f : 0.0f);
     EXPECT_EQ(v.asString(), i == 3 ? "s" : "");
+    // The neutral string is "", not a null pointer, for callers that hand data() on.
+    ASSERT_NE(v.asString().data(), nullptr);
+    if (i != 3) {
+      EXPECT_EQ(*v.asString().data(), '\0');
+    }
     EXPECT_EQ(v.size(), i == 5 ? 1u : 0u);
     EXPECT_EQ(v.asList().size(), i == 5 ? 1u : 0u);
     EXPECT_TRUE(v.asMap().empty());
@@ -83,11 +92,14 @@ TEST(JsonValueTest, MapKeepsOrderAndReplacesInPlace) {
     EXPECT_EQ(copy.find("k1")->asString(), "last");
     EXPECT_FALSE(copy.asMap().contains("new"));
     EXPECT_EQ(value.find("k1")->asString(), "last");
+    EXPECT_EQ(value.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(copy.size(), static_cast<std::size_t>(count));
     EXPECT_EQ(changed.find("k1")->asDouble(), 7.0);
     EXPECT_EQ(changed.size(), static_cast<std::size_t>(count) + 1);
     std::optional<JsonValue> outer = JsonValue::list({changed});
     JsonValue nested = (*outer)[0];
     outer.reset();
+    EXPECT_EQ(nested.size(), static_cast<std::size_t>(count) + 1);
     EXPECT_EQ(nested.find("k1")->asDouble(), 7.0);
     EXPECT_TRUE(nested.asMap().contains("new"));
     EXPECT_EQ(nested.asMap().memberAt(0).name, "k" + std::to_string(count));
@@ -158,6 +170,68 @@ TEST(JsonValueTest, LiveTreesKeepTheirMemoryWhileFreedOnesAreReused) {
     EXPECT_EQ(third[i].find("third")->asDouble(), i);
   }
   EXPECT_EQ(fifth[19999].find("fifth")->asDouble(), 19999);
+}
+
+// A value copied out of a tree or made by hand takes a block of its own sized to it; one
+// sized too small would go on into a second block of a page or more.
+TEST(JsonValueTest, CopiesAndValuesMadeByHandTakeWhatTheyNeed) {
+  const JsonValue document = JsonDecoder::DecodeText(R"(["ab", {"k": "v"}])");
+  std::vector<std::pair<std::string, JsonValue>> indexed;
+  for (int i = 0; i <= static_cast<int>(JsonMap::kLinearLimit); ++i) {
+    indexed.emplace_back(fmt::format("name{}", i), JsonValue(double(i)));
+  }
+  struct Case {
+    const char* what;
+    JsonValue value;
+    std::size_t atMost;
+  };
+  const Case cases[] = {
+      {"copy of a string", document[0], 64},
+      {"copy of a map", document[1], 128},
+      {"string", JsonValue("cd"), 64},
+      {"list", JsonValue::list({JsonValue(1.0), JsonValue("x")}), 128},
+      {"map", JsonValue::map({{"a", JsonValue(1.0)}, {"bb", JsonValue("text")}}), 192},
+      {"map with an index", JsonValue::map(indexed), 576},
+      {"nested", JsonValue::map({{"list", JsonValue::list({document[1], JsonValue("y")})}}), 256},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::size_t bytes = JsonTree::blockBytes(c.value);
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LE(bytes, c.atMost);
+  }
+  EXPECT_EQ(cases[5].value.find("name8")->asDouble(), 8.0);
+  EXPECT_EQ(cases[6].value.find("list")->asList()[0].find("k")->asString(), "v");
+}
+
+// A small tree decoded after a large one is freed leaves the large block the thread kept for
+// the next large text; a thread that goes over to small texts gives the block back. On a
+// thread of its own, so that nothing is kept from earlier decodes.
+TEST(JsonValueTest, ASmallTreeLeavesTheLargeKeptBlock) {
+  std::string large = "[";
+  for (int i = 0; i < 10000; ++i) large += fmt::format("\"some text number {}\",", i);
+  large += "]";
+  std::thread([&] {
+    { JsonValue big = JsonDecoder::DecodeText(large); }
+    const std::size_t kept = Arena::keptBlockBytes();
+    ASSERT_GE(kept, large.size());
+
+    JsonValue tiny = JsonDecoder::DecodeText("\"xyz\"");
+    EXPECT_LT(JsonTree::blockBytes(tiny), std::size_t{64} << 10);
+    EXPECT_EQ(Arena::keptBlockBytes(), kept);
+    {
+      JsonValue again = JsonDecoder::DecodeText(large);
+      EXPECT_EQ(JsonTree::blockBytes(again), kept);
+    }
+
+    for (int i = 1; i < Arena::kMaxPassedOver; ++i)
+      JsonValue small = JsonDecoder::DecodeText("[1]");
+    EXPECT_EQ(Arena::keptBlockBytes(), kept);
+    JsonValue small = JsonDecoder::DecodeText("[2]");
+    EXPECT_LT(Arena::keptBlockBytes(), std::size_t{64} << 10);
+    EXPECT_EQ(tiny.asString(), "xyz");
+    EXPECT_EQ(small[0].asDouble(), 2.0);
+  }).join();
 }
 
 // Copies of a decoded tree share it; the last one to go frees it, on whatever thread.
