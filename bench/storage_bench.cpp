@@ -178,6 +178,7 @@ void storeFrames(benchmark::State& state, void (engine::KeyValueStore::*endOfFra
       store.setInt(keys[static_cast<std::size_t>(k)], ++value);
     (store.*endOfFrame)();
   });
+  state.counters["frames_waited"] = static_cast<double>(store.framesThatWaited());
   store.save();
 }
 

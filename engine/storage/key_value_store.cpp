@@ -120,6 +120,7 @@ struct KeyValueStore::Impl {
   SqliteStatement eraseAll;
   // After db, so that it stops before the store's own connection closes.
   std::unique_ptr<WalCheckpointer> checkpointer;
+  bool loggedNoCheckpointer = false;  // writer thread only
 
   // Main thread only, like dirty and clearPending: what reads see.
   std::unordered_map<std::string, Value> values;
@@ -127,7 +128,8 @@ struct KeyValueStore::Impl {
   std::unordered_set<std::string> dirty;
   // deleteAll() was called since the last hand-over.
   bool clearPending = false;
-  // Last, so that it stops (trying once more what it holds) before anything it uses goes.
+  // Last, so that it stops before anything it uses goes. ~KeyValueStore's save() has already
+  // tried what it held, a failed batch included; ~StoreWriter only tries what it was handed.
   std::unique_ptr<StoreWriter> writer;
 
   // False when the file was no sound store and has been set aside for a fresh one.
@@ -146,6 +148,7 @@ struct KeyValueStore::Impl {
   std::optional<std::string> commitChanges(const StoreChanges& changes);
   std::optional<std::string> tryCommit(const StoreChanges& changes);
   void emptyLog();
+  bool requestCopy();
   void writeRow(const std::string& key, const std::optional<Value>& value);
 };
 
@@ -372,12 +375,27 @@ std::optional<std::string> KeyValueStore::Impl::commitChanges(const StoreChanges
       // that far, a bounded log matters more than the next commit's delay, so the copy runs
       // here, between two commits.
       emptyLog();
-    } else {
-      if (!checkpointer) checkpointer = std::make_unique<WalCheckpointer>(file);
-      checkpointer->request();
+    } else if (!requestCopy()) {
+      emptyLog();
     }
   }
   return std::nullopt;
+}
+
+// Asks the checkpointer for a copy, starting it on first use. False when it cannot start (no
+// thread to be had): the commit has worked all the same, and the copy runs here instead.
+bool KeyValueStore::Impl::requestCopy() {
+  try {
+    if (!checkpointer) checkpointer = std::make_unique<WalCheckpointer>(file);
+    checkpointer->request();
+    return true;
+  } catch (const std::exception& e) {
+    if (!std::exchange(loggedNoCheckpointer, true)) {
+      logWarning("key-value store: cannot start copying the log of " + file.string() +
+                 " beside the commits (" + e.what() + "); copying it after them");
+    }
+    return false;
+  }
 }
 
 // Copies what the frame changed: reads go on from memory while the writer commits the copy.
@@ -490,7 +508,16 @@ bool KeyValueStore::lastSaveFailed() const {
 }
 
 void KeyValueStore::endFrame() {
+  impl_->writer->waitIfLagging(StoreWriter::Clock::now());
   impl_->handOverPending();
+}
+
+void KeyValueStore::applicationPause(bool paused) {
+  if (paused) save();
+}
+
+std::uint64_t KeyValueStore::framesThatWaited() const {
+  return impl_->writer->lagWaits();
 }
 
 void KeyValueStore::quit() {

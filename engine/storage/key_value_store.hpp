@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,11 +12,16 @@ namespace engine {
 // The persistent key-value store: ints, floats and strings under string keys, in one SQLite
 // file under the persistent data path. Main thread. Reads come from memory. Writes are kept in
 // memory, and at the end of each frame handed to a writer thread of the store's own, which
-// commits each frame's writes in one transaction while the game goes on; save() and quit wait
-// for those commits. So a crash never damages the file and the file always holds whole frames,
-// in order: a crash loses the frame in progress and the frames whose commit was still under
-// way, which is the last one or none while the disk keeps up (a commit takes a fraction of a
-// millisecond) and more only while a stalled disk holds the writer; nothing saved is lost.
+// commits each frame's writes in one transaction while the game goes on (several frames in one
+// when it lags); save() and quit wait for those commits.
+//
+// So a crash never damages the file, the file always holds whole frames in order, and nothing
+// saved is lost. A crash loses at most the frame in progress and the frames that ended in the
+// last 0.1 s before it began (StoreWriter::kMaxCommitLag): the end of a frame waits for the
+// writer once a change handed over has gone uncommitted for longer than that, until that change
+// is committed. A frame waits only while a commit has stalled that long (a stalled disk); a
+// commit takes a fraction of a millisecond otherwise. While commits fail (a full disk), which
+// is logged, frames do not wait, and what could not be committed is lost in a crash.
 //
 // A key holds one value of one kind; reading it as another kind gives the default, and
 // writing it as another kind replaces it.
@@ -53,8 +59,14 @@ class KeyValueStore final : public EngineService {
 
   const std::filesystem::path& filePath() const;
 
-  // Hands the frame's writes to the writer and returns without waiting for the disk.
+  // Frames whose end waited for a stalled commit (see above).
+  std::uint64_t framesThatWaited() const;
+
+  // Hands the frame's writes to the writer and returns without waiting for the disk, unless
+  // the writer lags as said above.
   void endFrame() override;
+  // A paused app may be killed without quitting: saves, as save() does.
+  void applicationPause(bool paused) override;
   // Saves, and logs what could not be saved.
   void quit() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,8 @@ struct StoreChanges {
   std::unordered_map<std::string, std::optional<StoreValue>> writes;
 
   bool empty() const { return !clearFirst && writes.empty(); }
+  // Changes as the log counts them: a clear is one.
+  std::size_t count() const { return writes.size() + (clearFirst ? 1 : 0); }
   // Takes in changes made after these, so that committing the result once leaves the file as
   // committing both in turn would: a later clear drops every earlier write.
   void fold(StoreChanges later);

@@ -36,7 +36,7 @@ class WalCheckpointer {
   bool requested_ = false;        // guarded by mutex_
   bool copying_ = false;          // guarded by mutex_
   bool stopping_ = false;         // guarded by mutex_
-  std::thread worker_;          // last: starts once the fields above exist
+  std::thread worker_;            // last: starts once the fields above exist
 };
 
 }  // namespace engine

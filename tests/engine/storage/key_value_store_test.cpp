@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/host/services.hpp"
+#include "engine/storage/store_writer.hpp"
 #include "tests/support/engine_test.hpp"
 #include "tests/support/small_volume.hpp"
 
@@ -430,6 +432,42 @@ TEST_F(KeyValueStoreHandOverThreadTest, QuitWaitsForTheFramesStillBeingCommitted
   EXPECT_EQ(raw.queryInt("SELECT count(*) FROM entries WHERE key LIKE 'k%'"), kFrames);
 }
 
+// No save: the end of the frame alone brings the change to the file, seen from outside.
+TEST_F(KeyValueStoreHandOverThreadTest, AFrameReachesTheFileWithoutASave) {
+  RawDatabase raw(storeFile());
+  store().setInt("score", 10);
+  step();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (raw.rowsWithKey("score") == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(raw.queryInt("SELECT value FROM entries WHERE key = 'score'"), 10);
+}
+
+// A paused app may be killed without quitting: the pause waits for the frames the writer is
+// stuck on, and saves the changes made since the last frame.
+TEST_F(KeyValueStoreHandOverThreadTest, APauseSavesEverything) {
+  store().setInt("warm-up", 1);
+  store().save();
+  RawDatabase raw(storeFile());
+  raw.exec("BEGIN IMMEDIATE");
+  store().setInt("ended", 1);
+  step();
+  store().setInt("in progress", 2);
+  std::latch pausing(1);
+  std::thread unlocker([&] {
+    pausing.wait();
+    raw.exec("COMMIT");
+  });
+  pausing.count_down();
+  engine().setApplicationPaused(true);
+  unlocker.join();
+  EXPECT_FALSE(store().lastSaveFailed());
+  EXPECT_EQ(raw.rowsWithKey("ended"), 1);
+  EXPECT_EQ(raw.rowsWithKey("in progress"), 1);
+  engine().setApplicationPaused(false);
+}
+
 // One frame of the low-disk run: a new key of about 130 bytes and a counter.
 void writeFrame(KeyValueStore& store, int i) {
   store.setString("k" + std::to_string(i), std::string(120, 'v') + std::to_string(i));
@@ -759,24 +797,47 @@ TEST_F(KeyValueStoreStartTest, AnUnwritableDataFolderStopsTheStartWithItsPath) {
   }
 }
 
-// Frames between two saves of the child.
-constexpr int kFramesPerSave = 3;
+// What the child tells after each frame: the frame, and when its step began and ended.
+struct FrameReport {
+  int frame = 0;
+  bool saved = false;
+  std::int64_t beganNs = 0;
+  std::int64_t endedNs = 0;
+};
 
-// The child: frames that each set "frame" = i and "k<i>" = i, saving every kFramesPerSave
-// frames and reporting i once that save is over, until it is killed. Never returns into the
-// test framework.
-[[noreturn]] void writeFramesUntilKilled(const fs::path& dir, int first, int reportFd) {
+std::int64_t steadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// How a child runs its frames.
+struct ChildFrames {
+  int savesEvery = 0;                  // 0: never saves
+  std::chrono::microseconds pause{0};  // the frame's other work
+};
+
+// The child: frames that each set "frame" = i and "k<i>" = i, saving as `how` says and
+// reporting each frame once it is over, until it is killed. Never returns into the test
+// framework.
+[[noreturn]] void writeFramesUntilKilled(const fs::path& dir, int first, ChildFrames how,
+                                         int reportFd) {
   try {
     engine::Engine child(engine::EngineOptions{.dataPath = dir});
     KeyValueStore& store = child.addService<KeyValueStore>(dir);
     // A bound, so that a child whose parent is gone cannot run forever.
     for (int i = first; i < first + 1000000; ++i) {
+      FrameReport report{.frame = i, .beganNs = steadyNs()};
       store.setInt("frame", i);
       store.setInt("k" + std::to_string(i), i);
       child.step(1.0 / 60.0);
-      if ((i - first) % kFramesPerSave != kFramesPerSave - 1) continue;
-      store.save();
-      if (::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(3);
+      if (how.savesEvery > 0 && (i - first) % how.savesEvery == how.savesEvery - 1) {
+        store.save();
+        report.saved = true;
+      }
+      report.endedNs = steadyNs();
+      if (::write(reportFd, &report, sizeof report) != sizeof report) ::_exit(3);
+      if (how.pause.count() > 0) std::this_thread::sleep_for(how.pause);
     }
   } catch (...) {
     ::_exit(2);
@@ -784,61 +845,92 @@ constexpr int kFramesPerSave = 3;
   ::_exit(4);
 }
 
-// Reads reports until `wanted` have come (0: until the pipe closes); returns the last one.
-int readReports(int fd, int wanted, int last) {
+// Reads reports until `wanted` more have come (0: until the pipe closes).
+void readReports(int fd, std::size_t wanted, std::vector<FrameReport>& reports) {
   std::string pending;
-  int count = 0;
+  const std::size_t target = reports.size() + wanted;
   char buffer[4096];
-  while (wanted == 0 || count < wanted) {
+  while (wanted == 0 || reports.size() < target) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     pending.append(buffer, static_cast<std::size_t>(n));
-    while (pending.size() >= sizeof(int)) {
-      std::memcpy(&last, pending.data(), sizeof(int));
-      pending.erase(0, sizeof(int));
-      ++count;
+    while (pending.size() >= sizeof(FrameReport)) {
+      FrameReport& r = reports.emplace_back();
+      std::memcpy(&r, pending.data(), sizeof r);
+      pending.erase(0, sizeof r);
     }
   }
-  return last;
 }
 
-// Frames handed over but not yet committed may be lost; saved ones never are, and the file
-// always holds whole frames in order.
-TEST_F(KeyValueStoreStartTest, AKilledProcessLosesNoSavedFrameAndLeavesASoundFile) {
+// Saved frames are never lost, nor any frame that ended more than the store's bound before the
+// last frame began; the file always holds whole frames in order.
+TEST_F(KeyValueStoreStartTest, AKilledProcessLosesNoSavedOrOlderFrameAndLeavesASoundFile) {
+  // The bound holds to the nanosecond at the child's times (they bracket the store's own);
+  // this is slack only.
+  constexpr auto kSlack = std::chrono::milliseconds(25);
+  const std::int64_t boundNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                   engine::StoreWriter::kMaxCommitLag + kSlack)
+                                   .count();
+  struct Case {
+    std::size_t killAfterFrames;
+    ChildFrames how;
+  };
+  // The unsaved runs last many times the bound: a store that did not commit until quit, or
+  // let its writer fall behind, would lose hundreds of their frames.
+  const Case cases[] = {
+      {120, {.savesEvery = 3}},
+      {900, {.savesEvery = 3}},
+      {4500, {.savesEvery = 3}},
+      {500, {.pause = std::chrono::milliseconds(2)}},
+      {500, {.pause = std::chrono::milliseconds(2)}},
+      {30000, {}},
+  };
   int next = 1;
-  for (int killAfter : {40, 300, 1500}) {
-    SCOPED_TRACE("killed after " + std::to_string(killAfter) + " reports");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("killed after " + std::to_string(c.killAfterFrames) + " frames, saving every " +
+                 std::to_string(c.how.savesEvery));
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       ::close(fds[0]);
-      writeFramesUntilKilled(dir(), next, fds[1]);
+      writeFramesUntilKilled(dir(), next, c.how, fds[1]);
     }
     ::close(fds[1]);
-    int last = readReports(fds[0], killAfter, next - 1);
+    std::vector<FrameReport> reports;
+    readReports(fds[0], c.killAfterFrames, reports);
     ::kill(pid, SIGKILL);
     // Reports already in the pipe were frames that had ended before the kill.
-    last = readReports(fds[0], 0, last);
+    readReports(fds[0], 0, reports);
     ::close(fds[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
-    ASSERT_GE(last, next + killAfter * kFramesPerSave - 1);
+    ASSERT_GE(reports.size(), c.killAfterFrames);
+
+    int lastSaved = next - 1;
+    int lastDue = next - 1;  // the last frame the bound says must be on disk
+    const std::int64_t dueBefore = reports.back().beganNs - boundNs;
+    for (const FrameReport& r : reports) {
+      if (r.saved) lastSaved = r.frame;
+      if (r.endedNs < dueBefore) lastDue = r.frame;
+    }
 
     KeyValueStore store(dir());
     EXPECT_FALSE(engine::Log::contains("damaged"));
     const int frame = store.getInt("frame", -1);
-    EXPECT_GE(frame, last);
-    for (int j = 1; j <= std::max(frame, last); ++j) {
+    EXPECT_GE(frame, lastSaved) << "a saved frame was lost";
+    EXPECT_GE(frame, lastDue) << "lost " << reports.back().frame - frame
+                              << " ended frames; the bound allows "
+                              << reports.back().frame - lastDue;
+    for (int j = 1; j <= frame; ++j) {
       ASSERT_EQ(store.getInt("k" + std::to_string(j), -1), j) << "frame " << j << " was lost";
     }
     // A frame is all or nothing: its two writes landed together.
-    EXPECT_EQ(store.getInt("k" + std::to_string(frame), -1), frame);
     EXPECT_FALSE(store.hasKey("k" + std::to_string(frame + 1)));
-    next = frame + 1;
+    next = frame + 1;  // the next child writes the lost frames again
   }
   EXPECT_FALSE(fs::exists(aside()));
 }

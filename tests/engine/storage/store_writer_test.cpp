@@ -1,10 +1,14 @@
 #include "engine/storage/store_writer.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <latch>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,23 +32,25 @@ bool sameChanges(const StoreChanges& a, const StoreChanges& b) {
 }
 
 // Stands in for the store's transaction: records every commit, fails while told to, and can
-// hold its first commit until released.
+// hold one attempt (the first is 1) until released.
 class FakeFile {
  public:
-  explicit FakeFile(bool holdFirst = false) : holdFirst_(holdFirst) {}
+  explicit FakeFile(int holdAttempt = 0) : holdAttempt_(holdAttempt) {}
 
   std::optional<std::string> commit(const StoreChanges& c) {
+    int attempt = 0;
+    bool failing = false;
     {
       std::lock_guard lock(mutex_);
-      ++attempts_;
-      if (failing_) return "disk full";
-      commits_.push_back(c);
+      attempt = ++attempts_;
+      failing = failing_;
+      if (!failing) commits_.push_back(c);
     }
-    if (holdFirst_) {
-      holdFirst_ = false;  // writer thread only
+    if (attempt == holdAttempt_) {
       entered_.count_down();
       released_.wait();
     }
+    if (failing) return "disk full";
     return std::nullopt;
   }
   StoreWriter::Commit commitFunction() {
@@ -67,7 +73,7 @@ class FakeFile {
   }
 
  private:
-  bool holdFirst_;
+  const int holdAttempt_;
   std::latch entered_{1};
   std::latch released_{1};
   std::mutex mutex_;
@@ -102,7 +108,7 @@ TEST_F(StoreWriterThreadTest, ChangesHandedOverDuringACommitAreFoldedInOrderInto
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FakeFile file(/*holdFirst=*/true);
+    FakeFile file(/*holdAttempt=*/1);
     StoreWriter writer("test file", file.commitFunction());
     const StoreChanges first = changes({{"a", 1}, {"b", 2}});
     writer.handOver(first);
@@ -166,6 +172,114 @@ TEST_F(StoreWriterThreadTest, EveryChangeIsCommittedInOrderBeforeTheWriterStops)
     next = highest + 1;
   }
   EXPECT_EQ(next, kHandOvers);
+}
+
+// The frame's check against a commit held on a latch. The times passed stand for a frame's end
+// this long after the hand-over; the writer stamps hand-overs with the real clock.
+TEST_F(StoreWriterThreadTest, AFrameWaitsOnlyForAChangeUncommittedForLongerThanTheBound) {
+  struct Case {
+    const char* name;
+    bool commitFails;
+  };
+  for (const Case c : {Case{"the commit works", false}, Case{"the commit fails", true}}) {
+    SCOPED_TRACE(c.name);
+    engine::Log::clear();
+    FakeFile file(/*holdAttempt=*/1);
+    file.setFailing(c.commitFails);
+    StoreWriter writer("test file", file.commitFunction());
+    const auto before = StoreWriter::Clock::now();
+    writer.handOver(changes({{"a", 1}}));
+    const auto after = StoreWriter::Clock::now();
+    file.waitUntilHolding();
+
+    // Not older than the bound: the frame goes on although the commit is held.
+    EXPECT_FALSE(writer.waitIfLagging(before + StoreWriter::kMaxCommitLag));
+    writer.handOver(changes({{"b", 2}}));
+    EXPECT_FALSE(writer.waitIfLagging(before + StoreWriter::kMaxCommitLag));
+
+    // Older: the frame waits until that commit is over, and only until then.
+    std::atomic<bool> released = false;
+    bool waited = false;
+    bool releasedWhenDone = false;
+    std::thread frame([&] {
+      waited =
+          writer.waitIfLagging(after + StoreWriter::kMaxCommitLag + std::chrono::milliseconds(1));
+      releasedWhenDone = released.load();
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (writer.lagWaits() == 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
+    EXPECT_EQ(writer.lagWaits(), 1u) << "the frame never waited";
+    released = true;
+    file.release();
+    frame.join();
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(releasedWhenDone) << "the frame went on before the commit was over";
+    writer.waitCommitted();
+    EXPECT_EQ(writer.failing(), c.commitFails);
+  }
+}
+
+// A failure is known and logged, so frames never wait on a failing disk, even while a retry is
+// stuck.
+TEST_F(StoreWriterThreadTest, AFrameDoesNotWaitWhileCommitsFail) {
+  FakeFile file(/*holdAttempt=*/2);
+  file.setFailing(true);
+  StoreWriter writer("test file", file.commitFunction());
+  writer.handOver(changes({{"a", 1}}));
+  writer.waitCommitted();
+  ASSERT_TRUE(writer.failing());
+  writer.handOver(changes({{"b", 2}}));
+  file.waitUntilHolding();
+  const auto muchLater = StoreWriter::Clock::now() + std::chrono::hours(1);
+  EXPECT_FALSE(writer.waitIfLagging(muchLater));
+  EXPECT_EQ(writer.lagWaits(), 0u);
+  file.setFailing(false);
+  file.release();
+  writer.waitCommitted();
+  EXPECT_TRUE(writer.failing());  // the held attempt still failed
+  writer.handOver({});
+  writer.waitCommitted();
+  EXPECT_FALSE(writer.failing());
+  ASSERT_EQ(file.commits().size(), 1u);
+  EXPECT_TRUE(sameChanges(file.commits()[0], changes({{"a", 1}, {"b", 2}})));
+}
+
+// A delete-all that cannot be committed is a change too.
+TEST_F(StoreWriterThreadTest, AHeldDeleteAllCountsAsOneChange) {
+  FakeFile file;
+  file.setFailing(true);
+  StoreWriter writer("test file", file.commitFunction());
+  writer.handOver(changes({}, true));
+  writer.waitCommitted();
+  EXPECT_EQ(writer.heldChanges(), 1u);
+  EXPECT_TRUE(engine::Log::contains("cannot commit 1 changes"));
+}
+
+// Anything thrown on the writer's thread (out of memory) is a failed commit, not the program's
+// end: the changes are kept and committed once it works.
+TEST_F(StoreWriterThreadTest, AThrowingCommitIsAFailureAndItsChangesAreKept) {
+  std::atomic<int> throwsLeft = 2;
+  std::vector<StoreChanges> commits;  // writer thread, read after waitCommitted()
+  StoreWriter writer("test file", [&](const StoreChanges& c) -> std::optional<std::string> {
+    if (throwsLeft-- == 2) throw std::bad_alloc();
+    if (throwsLeft == 0) throw 42;  // not even an exception
+    commits.push_back(c);
+    return std::nullopt;
+  });
+  writer.handOver(changes({{"a", 1}}));
+  writer.waitCommitted();
+  EXPECT_TRUE(writer.failing());
+  EXPECT_TRUE(engine::Log::contains("bad_alloc"));
+  writer.handOver(changes({{"b", 2}}));
+  writer.waitCommitted();
+  EXPECT_TRUE(writer.failing());
+  writer.handOver({});
+  writer.waitCommitted();
+  EXPECT_FALSE(writer.failing());
+  ASSERT_EQ(commits.size(), 1u);
+  EXPECT_TRUE(sameChanges(commits[0], changes({{"a", 1}, {"b", 2}})));
 }
 
 }  // namespace
