@@ -146,8 +146,7 @@ bool AdsHelper::checkSpecialCon(bool isForceNew) {
       break;
     }
   }
-  // In these lines "spec" is short for the special-conditions config, as in `isApplySpec`;
-  // the texts stay as they are because the logs are read by them.
+  // The log texts below are kept word for word: the tools that read the logs match them.
   if (wasApplied && !isApplySpec) {
     engine::logDebug(
         fmt::format("mysdk: ads helper change to common cf from spec type={}", specialTypeCurr));
