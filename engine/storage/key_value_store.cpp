@@ -369,13 +369,11 @@ std::optional<std::string> KeyValueStore::Impl::commitChanges(const StoreChanges
   // The writer keeps failed changes and tries them again.
   if (failure) return failure;
   if (db.logPages() >= kCheckpointPages) {
-    if (db.logPages() >= kMaxLogPages || lowOnRoom(file.parent_path())) {
-      // Commits that follow each other closely can outrun the worker (the log only starts
-      // over once a copy has caught up with it). With little room left, or a log grown
-      // that far, a bounded log matters more than the next commit's delay, so the copy runs
-      // here, between two commits.
-      emptyLog();
-    } else if (!requestCopy()) {
+    // Commits that follow each other closely can outrun the worker (the log only starts over
+    // once a copy has caught up with it). With little room left, or a log grown that far, a
+    // bounded log matters more than the next commit's delay, so the copy runs here, between two
+    // commits; so it does when the worker cannot start.
+    if (db.logPages() >= kMaxLogPages || lowOnRoom(file.parent_path()) || !requestCopy()) {
       emptyLog();
     }
   }
