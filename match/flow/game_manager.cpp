@@ -243,13 +243,17 @@ void GameManager::StartMatch() {
   }
 }
 
-void GameManager::PlayCampaign() {
-  rodove::sdk::DUViviriv::logEvent(levelEvent("level_", DataManager::currentLevel(), "_play"));
-  levelTimer = kCampaignSeconds;
+void GameManager::BeginLevel(float timer) {
+  levelTimer = timer;
   finishLevel = false;
   if (ingameScreen) ingameScreen->UpdateTime(levelTimer);
   if (lobbyManager) lobbyManager->OnPlayLevel();
   if (AudioManager* audio = AudioManager::TryInstance()) audio->StopAll();
+}
+
+void GameManager::PlayCampaign() {
+  rodove::sdk::DUViviriv::logEvent(levelEvent("level_", DataManager::currentLevel(), "_play"));
+  BeginLevel(kCampaignSeconds);
   const int level = CampaignLevelFor(DataManager::levelSelect(), maxLevel);
   if (levelController) {
     // Next and Restart come here with the last level still standing: its billboards too.
@@ -266,11 +270,7 @@ void GameManager::PlayCampaign() {
 void GameManager::PlayBossLevel() {
   const int level = DataManager::currentBossLevelSelect();
   rodove::sdk::DUViviriv::logEvent(levelEvent("boss_level_", level, "_play"));
-  levelTimer = 0.0f;
-  finishLevel = false;
-  if (ingameScreen) ingameScreen->UpdateTime(levelTimer);
-  if (lobbyManager) lobbyManager->OnPlayLevel();
-  if (AudioManager* audio = AudioManager::TryInstance()) audio->StopAll();
+  BeginLevel(0.0f);
   if (UIManager* ui = UIManager::TryInstance()) ui->ActiveScreen(ScreenName::INGAME, true, false);
   CameraOnPlayer();
   if (levelController) {

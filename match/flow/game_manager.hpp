@@ -113,6 +113,8 @@ class GameManager : public Singleton<GameManager> {
   void StartMatch();
   void StopResultSequence();
   void SetMatchPaused(bool paused);
+  // What both modes do first: the clock set and shown, the lobby told, the sounds stopped.
+  void BeginLevel(float timer);
   // The camera framed on the player where the player stands now.
   void CameraOnPlayer();
   // The player's record first, then every bot's, in the level's order.

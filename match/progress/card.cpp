@@ -88,26 +88,25 @@ void Card::ShowTurn() {
   setShown(backArt, turned.localScale.x >= kArtShownFromWidth);
 }
 
-void Card::Default() {
-  ShowBackground(kBack);
-  setShown(processBar, false);
-  if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), false);
+void Card::ShowSide(bool faceUp) {
+  ShowBackground(faceUp ? kFace : kBack);
+  setShown(processBar, faceUp);
+  if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), faceUp);
   setShown(unlocked, false);
   setShown(selected, false);
-  if (skeletonAnimation) setShown(&skeletonAnimation->gameObject(), false);
+  if (skeletonAnimation) setShown(&skeletonAnimation->gameObject(), faceUp);
+}
+
+void Card::Default() {
+  ShowSide(false);
 }
 
 void Card::FlipCard() {
-  ShowBackground(kFace);
   if (bgImg) {
     bgImg->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     bgImg->transform().localScale.x = 1.0f;
   }
-  setShown(processBar, true);
-  if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), true);
-  setShown(unlocked, false);
-  setShown(selected, false);
-  if (skeletonAnimation) setShown(&skeletonAnimation->gameObject(), true);
+  ShowSide(true);
 }
 
 void Card::OnFlipCard() {

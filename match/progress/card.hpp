@@ -75,6 +75,9 @@ class Card : public engine::Component {
   // A rewarded ad paid: one more towards the skin, which is the player's at adsRequire.
   void OnRewarded();
   void ShowBackground(int side);
+  // The background's side, and the progress, the watch button and the figure on its face;
+  // the marks hidden.
+  void ShowSide(bool faceUp);
   // The background's width and art as far as it has turned.
   void ShowTurn();
   void LoadSkinLater();
