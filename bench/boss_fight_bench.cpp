@@ -104,15 +104,14 @@ BENCHMARK(BM_BossFightFrame);
 
 void BM_BossFightAllocations(benchmark::State& state) {
   BossFightScene scene(false);
-  long long bossAllocations = 0;
-  long long frameAllocations = 0;
+  bench_support::AllocationTally allocations;
   for (auto _ : state) {
-    const long long bossesBefore = bench_support::scopedAllocationCount();
-    const long long allBefore = bench_support::allocationCount();
-    for (int i = 0; i < kCountedFrames; ++i) scene.frame();
-    bossAllocations += bench_support::scopedAllocationCount() - bossesBefore;
-    frameAllocations += bench_support::allocationCount() - allBefore;
+    allocations += bench_support::countAllocations([&] {
+      for (int i = 0; i < kCountedFrames; ++i) scene.frame();
+    });
   }
+  const long long bossAllocations = allocations.scoped;
+  const long long frameAllocations = allocations.all;
   const double frames = static_cast<double>(kCountedFrames) * state.iterations();
   state.counters["boss_tick_allocs"] = static_cast<double>(bossAllocations);
   state.counters["boss_tick_allocs_per_frame"] = static_cast<double>(bossAllocations) / frames;

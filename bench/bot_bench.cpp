@@ -35,15 +35,11 @@ constexpr float kArenaHalfWidth = 14.0f;
 constexpr int kSettleFrames = 300;
 constexpr int kCountedFrames = 1000;
 
-struct Box {
-  glm::vec2 center;
-  glm::vec2 size;
-};
-const Box kBoxes[] = {{{0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f}},
-                      {{-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f}},
-                      {{kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f}},
-                      {{-6.0f, 1.92f}, {4.0f, 0.16f}},
-                      {{6.0f, 2.8f}, {4.0f, 0.4f}}};
+const bench_support::GroundBox kBoxes[] = {{{0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f}},
+                                           {{-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f}},
+                                           {{kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f}},
+                                           {{-6.0f, 1.92f}, {4.0f, 0.16f}},
+                                           {{6.0f, 2.8f}, {4.0f, 0.4f}}};
 
 float botX(int i) {
   return (static_cast<float>(i) - kBots / 2) * kSpacing + 0.8f;
@@ -57,7 +53,7 @@ class BotScene {
   explicit BotScene(bool sound = true) {
     engine::Scene& scene = host_.scene();
     bench_support::setUpFight(scene, sound);
-    for (const Box& box : kBoxes) bench_support::addGround(scene, box.center, box.size);
+    bench_support::addGround(scene, kBoxes);
     bench_support::addPlayer(scene, 0.0f);
     for (int i = 0; i < kBots; ++i) buildBot(scene, i);
     for (int i = 0; i < kSettleFrames; ++i) host_.engine().step(kStep);
@@ -89,15 +85,14 @@ BENCHMARK(BM_BotFrame);
 
 void BM_BotAllocations(benchmark::State& state) {
   BotScene scene(false);
-  long long botAllocations = 0;
-  long long frameAllocations = 0;
+  bench_support::AllocationTally allocations;
   for (auto _ : state) {
-    const long long botsBefore = bench_support::scopedAllocationCount();
-    const long long allBefore = bench_support::allocationCount();
-    for (int i = 0; i < kCountedFrames; ++i) scene.engine().step(kStep);
-    botAllocations += bench_support::scopedAllocationCount() - botsBefore;
-    frameAllocations += bench_support::allocationCount() - allBefore;
+    allocations += bench_support::countAllocations([&] {
+      for (int i = 0; i < kCountedFrames; ++i) scene.engine().step(kStep);
+    });
   }
+  const long long botAllocations = allocations.scoped;
+  const long long frameAllocations = allocations.all;
   const double frames = static_cast<double>(kCountedFrames) * state.iterations();
   state.counters["bot_tick_allocs_per_frame"] = static_cast<double>(botAllocations) / frames;
   state.counters["engine_allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
@@ -107,7 +102,7 @@ BENCHMARK(BM_BotAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareBox2DBots(benchmark::State& state) {
   bench_support::BarePatrol world(kArenaHalfWidth, 7.0f);
-  for (const Box& box : kBoxes)
+  for (const bench_support::GroundBox& box : kBoxes)
     world.addBox({box.center.x, box.center.y}, {box.size.x, box.size.y});
   for (int i = 0; i < kBots; ++i) world.addFighter(botX(i), 1.0f);
   world.addFighter(0.0f, 0.0f);

@@ -136,15 +136,14 @@ BENCHMARK(BM_FighterFrame);
 
 void BM_FighterAllocations(benchmark::State& state) {
   FighterScene scene;
-  long long fighterAllocations = 0;
-  long long frameAllocations = 0;
+  bench_support::AllocationTally allocations;
   for (auto _ : state) {
-    const long long fighterBefore = bench_support::scopedAllocationCount();
-    const long long allBefore = bench_support::allocationCount();
-    for (int i = 0; i < kCountedFrames; ++i) scene.engine().step(kStep);
-    fighterAllocations += bench_support::scopedAllocationCount() - fighterBefore;
-    frameAllocations += bench_support::allocationCount() - allBefore;
+    allocations += bench_support::countAllocations([&] {
+      for (int i = 0; i < kCountedFrames; ++i) scene.engine().step(kStep);
+    });
   }
+  const long long fighterAllocations = allocations.scoped;
+  const long long frameAllocations = allocations.all;
   state.counters["core_and_senses_allocs"] = static_cast<double>(fighterAllocations);
   state.counters["engine_allocs_per_frame"] =
       static_cast<double>(frameAllocations) / (kCountedFrames * state.iterations());

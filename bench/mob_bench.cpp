@@ -46,15 +46,11 @@ constexpr int kCountedFrames = 1000;
 const char* const kKinds[] = {"Zombie", "Enderman", "Pigman",         "Piglet",
                               "Spider", "Skeleton", "SkeletonBomber", "Kong"};
 
-struct Box {
-  glm::vec2 center;
-  glm::vec2 size;
-};
-const Box kBoxes[] = {{{0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f}},
-                      {{-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f}},
-                      {{kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f}},
-                      {{-14.0f, 2.8f}, {8.0f, 0.4f}},
-                      {{14.0f, 2.8f}, {8.0f, 0.4f}}};
+const bench_support::GroundBox kBoxes[] = {{{0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f}},
+                                           {{-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f}},
+                                           {{kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f}},
+                                           {{-14.0f, 2.8f}, {8.0f, 0.4f}},
+                                           {{14.0f, 2.8f}, {8.0f, 0.4f}}};
 
 // Spread over the floor, none on the player's spot.
 float mobX(int i) {
@@ -67,7 +63,7 @@ class MobScene {
     engine::Scene& scene = host_.scene();
     bench_support::setUpFight(scene, sound);
     Battle::MobTemplate::Register();
-    for (const Box& box : kBoxes) bench_support::addGround(scene, box.center, box.size);
+    bench_support::addGround(scene, kBoxes);
     Battle::PlayerManager& player = bench_support::addPlayer(scene, 0.0f);
     // The player takes every hit and lives on: the mobs keep fighting for the whole run.
     Battle::CharacterStats tough = player.playerController->stats;
@@ -129,16 +125,15 @@ BENCHMARK(BM_MobFrame);
 void BM_MobAllocations(benchmark::State& state) {
   MobScene scene(false);
   scene.takeOverMobTicks();
-  long long mobAllocations = 0;
-  long long frameAllocations = 0;
+  bench_support::AllocationTally allocations;
   std::chrono::nanoseconds mobTicks{0};
   for (auto _ : state) {
-    const long long mobsBefore = bench_support::scopedAllocationCount();
-    const long long allBefore = bench_support::allocationCount();
-    for (int i = 0; i < kCountedFrames; ++i) mobTicks += scene.countedFrame();
-    mobAllocations += bench_support::scopedAllocationCount() - mobsBefore;
-    frameAllocations += bench_support::allocationCount() - allBefore;
+    allocations += bench_support::countAllocations([&] {
+      for (int i = 0; i < kCountedFrames; ++i) mobTicks += scene.countedFrame();
+    });
   }
+  const long long mobAllocations = allocations.scoped;
+  const long long frameAllocations = allocations.all;
   const double frames = static_cast<double>(kCountedFrames) * state.iterations();
   // The mobs' own share of a frame, in microseconds, to set beside the bare world's step.
   state.counters["mob_ticks_us_per_frame"] =
@@ -151,7 +146,7 @@ BENCHMARK(BM_MobAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BareBox2DMobs(benchmark::State& state) {
   bench_support::BarePatrol world(kArenaHalfWidth, 4.0f);
-  for (const Box& box : kBoxes)
+  for (const bench_support::GroundBox& box : kBoxes)
     world.addBox({box.center.x, box.center.y}, {box.size.x, box.size.y});
   for (int i = 0; i < kMobs; ++i) world.addFighter(mobX(i), i % 2 == 1 ? -1.0f : 1.0f);
   world.addFighter(0.0f, 0.0f);

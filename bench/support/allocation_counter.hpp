@@ -46,6 +46,25 @@ class CountedTicks : public B {
   }
 };
 
+// What a stretch of frames allocated: inside counting scopes, and in all.
+struct AllocationTally {
+  long long scoped = 0;
+  long long all = 0;
+  AllocationTally& operator+=(const AllocationTally& other) {
+    scoped += other.scoped;
+    all += other.all;
+    return *this;
+  }
+};
+
+template <class Run>
+AllocationTally countAllocations(Run&& run) {
+  const long long scopedBefore = scopedAllocationCount();
+  const long long allBefore = allocationCount();
+  run();
+  return {scopedAllocationCount() - scopedBefore, allocationCount() - allBefore};
+}
+
 inline void countAllocation() {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (t_inScope) g_scopedAllocations.fetch_add(1, std::memory_order_relaxed);

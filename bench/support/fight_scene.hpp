@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/game_object.hpp"
@@ -38,6 +40,17 @@ inline void addGround(engine::Scene& scene, glm::vec2 centre, glm::vec2 size) {
   o.layer = engine::Layers::indexOf(Battle::GameLayers::kGround);
   o.setLocalPosition({centre.x, centre.y, 0.0f});
   o.add<engine::BoxCollider>(engine::BoxShape{.size = size});
+}
+
+// One box of an arena's ground, as a benchmark's table lists them (the scene and its bare
+// baseline are built from the same table).
+struct GroundBox {
+  glm::vec2 center;
+  glm::vec2 size;
+};
+
+inline void addGround(engine::Scene& scene, std::span<const GroundBox> boxes) {
+  for (const GroundBox& box : boxes) addGround(scene, box.center, box.size);
 }
 
 // The player, initialised and in play at x on the ground.

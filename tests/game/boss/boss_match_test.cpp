@@ -20,7 +20,7 @@
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "sdk/core/prefs_util.hpp"
-#include "tests/support/engine_test.hpp"
+#include "tests/support/game_test.hpp"
 
 namespace {
 
@@ -30,13 +30,10 @@ using Battle::ScreenName;
 
 // The whole game, one frame in on the menu, then a boss match started the way the boss mode
 // starts it: boss level 2 (the demon archer and the Bear, so the pool spans two bosses).
-class BossMatchTest : public testing_support::EngineTest {
+class BossMatchTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Battle::ArenaScene::BuildGame(scene());
-    step();
-    game = GameManager::Instance();
+    GameTest::SetUp();
     ui = Battle::UIManager::Instance();
     ingame = dynamic_cast<Battle::IngameScreen*>(ui->GetScreen(ScreenName::INGAME));
     // A player past the first two boss fights: no tutorial pauses these (its own tests show
@@ -72,7 +69,6 @@ class BossMatchTest : public testing_support::EngineTest {
     return info;
   }
 
-  GameManager* game = nullptr;
   Battle::UIManager* ui = nullptr;
   Battle::IngameScreen* ingame = nullptr;
   Battle::BossFightArena* arena = nullptr;

@@ -21,7 +21,7 @@
 #include "match/progress/level_select_button.hpp"
 #include "match/ui/menu_screen.hpp"
 #include "match/ui/ui_manager.hpp"
-#include "tests/support/engine_test.hpp"
+#include "tests/support/game_test.hpp"
 
 namespace {
 
@@ -57,13 +57,10 @@ TEST(LevelPagesTest, TheBossPagesGrowWithTheCampaignFromLevelTenOn) {
 }
 
 // The game as it starts, on the menu, with both panels.
-class LevelPanelTest : public testing_support::EngineTest {
+class LevelPanelTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Battle::ArenaScene::BuildGame(scene());
-    step();
-    game = GameManager::Instance();
+    GameTest::SetUp();
     menu = dynamic_cast<Battle::MenuScreen*>(
         Battle::UIManager::Instance()->GetScreen(Battle::ScreenName::MENU));
     ASSERT_NE(menu, nullptr);
@@ -99,7 +96,6 @@ class LevelPanelTest : public testing_support::EngineTest {
     }
   }
 
-  GameManager* game = nullptr;
   Battle::MenuScreen* menu = nullptr;
   LevelPanel* campaign = nullptr;
   BossLevelPanel* boss = nullptr;

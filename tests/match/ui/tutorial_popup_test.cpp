@@ -12,7 +12,7 @@
 #include "match/level/level_controller.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "sdk/core/prefs_util.hpp"
-#include "tests/support/engine_test.hpp"
+#include "tests/support/game_test.hpp"
 
 namespace {
 
@@ -21,20 +21,16 @@ using Battle::GAMESTATE;
 using Battle::PopupManager;
 using Battle::PopupName;
 
-class TutorialPopupTest : public testing_support::EngineTest {
+class TutorialPopupTest : public testing_support::GameTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Battle::ArenaScene::BuildGame(scene());
-    step();
-    game = GameManager::Instance();
+    GameTest::SetUp();
     tutorial = scene().findFirst<Battle::TutorialPopup>(true);
     ASSERT_NE(tutorial, nullptr);
   }
   bool open() const { return tutorial->gameObject().activeSelf(); }
   bool closeShown() const { return tutorial->closeButton->gameObject().activeSelf(); }
 
-  GameManager* game = nullptr;
   Battle::TutorialPopup* tutorial = nullptr;
 };
 
