@@ -5,7 +5,6 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
 #include "match/level/level_controller.hpp"
 #include "match/progress/boss_level_button.hpp"
 
@@ -47,10 +46,7 @@ void BossLevelPanel::Initialize() {
 
 void BossLevelPanel::OnSelectLevel(int level) {
   DataManager::currentBossLevelSelect(level);
-  if (GameManager* game = GameManager::TryInstance()) {
-    game->gameMode = GAMEMODE::BOSS;
-    game->OnClickPlay();
-  }
+  Play(GAMEMODE::BOSS);
 }
 
 int BossLevelPanel::LastPage() const {

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
 #include "match/progress/level_select_button.hpp"
 
 namespace Battle {
@@ -28,10 +27,7 @@ void LevelPanel::Initialize() {
 void LevelPanel::OnSelectLevel(int level) {
   if (level > DataManager::currentLevel()) return;
   DataManager::levelSelect(level);
-  if (GameManager* game = GameManager::TryInstance()) {
-    game->gameMode = GAMEMODE::CAMPAIGN;
-    game->OnClickPlay();
-  }
+  Play(GAMEMODE::CAMPAIGN);
 }
 
 int LevelPanel::LastPage() const {

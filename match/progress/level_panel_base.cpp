@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "match/flow/game_manager.hpp"
 #include "match/progress/level_button.hpp"
 #include "match/ui/widget_binder.hpp"
 
@@ -94,6 +95,13 @@ void LevelPanelBase::UpdatePage() {
     const int level = LevelOnPage(i, currentPage, buttons);
     button.gameObject().setActive(Offers(level));
     button.UpdateButton(level);
+  }
+}
+
+void LevelPanelBase::Play(GAMEMODE mode) {
+  if (GameManager* game = GameManager::TryInstance()) {
+    game->gameMode = mode;
+    game->OnClickPlay();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/component.hpp"
+#include "match/flow/game_mode.hpp"
 
 namespace engine {
 class GameObject;
@@ -44,6 +45,8 @@ class LevelPanelBase : public engine::Component {
   void TakeWidgets(WidgetBinder& from, const char* contentSection);
   // Wires close, next and previous (once), then UpdatePage.
   void InitializePages();
+  // Plays the level selected in that mode, when a game runs.
+  static void Play(GAMEMODE mode);
 
   virtual int LastPage() const = 0;
   // Whether the panel has a level to offer there; a button without one is hidden.
