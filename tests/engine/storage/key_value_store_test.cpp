@@ -57,6 +57,9 @@ class RawDatabase {
         SQLITE_OK) {
       throw std::runtime_error("cannot open " + file.string());
     }
+    // A reader can find the log briefly locked while the store's threads restart or copy it;
+    // it waits, as another process's reader would, instead of reading "no row".
+    sqlite3_busy_timeout(db_, 5000);
   }
   ~RawDatabase() { sqlite3_close(db_); }
 
@@ -438,7 +441,7 @@ TEST_F(KeyValueStoreHandOverThreadTest, AFrameReachesTheFileWithoutASave) {
   store().setInt("score", 10);
   step();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (raw.rowsWithKey("score") == 0 && std::chrono::steady_clock::now() < deadline) {
+  while (raw.rowsWithKey("score") != 1 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(raw.queryInt("SELECT value FROM entries WHERE key = 'score'"), 10);
@@ -845,21 +848,21 @@ struct ChildFrames {
   ::_exit(4);
 }
 
-// Reads reports until `wanted` more have come (0: until the pipe closes).
+// Reads reports until `wanted` more have come (0: until the pipe closes). Whole reports only,
+// one at a time, so that no part of one is left behind between two calls.
 void readReports(int fd, std::size_t wanted, std::vector<FrameReport>& reports) {
-  std::string pending;
   const std::size_t target = reports.size() + wanted;
-  char buffer[4096];
   while (wanted == 0 || reports.size() < target) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    pending.append(buffer, static_cast<std::size_t>(n));
-    while (pending.size() >= sizeof(FrameReport)) {
-      FrameReport& r = reports.emplace_back();
-      std::memcpy(&r, pending.data(), sizeof r);
-      pending.erase(0, sizeof r);
+    FrameReport r;
+    auto* bytes = reinterpret_cast<char*>(&r);
+    std::size_t got = 0;
+    while (got < sizeof r) {
+      ssize_t n = ::read(fd, bytes + got, sizeof r - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      got += static_cast<std::size_t>(n);
     }
+    reports.push_back(r);
   }
 }
 
