@@ -70,6 +70,7 @@ void readText(const ContentRecord& in, GameObject& object) {
       "align",
       {{"left", UiTextAlign::Left}, {"center", UiTextAlign::Center}, {"right", UiTextAlign::Right}},
       label.align);
+  label.wrap = in.flag("wrap", label.wrap);
   label.catchesPointer = in.flag("catchesPointer", label.catchesPointer);
 }
 

@@ -21,7 +21,9 @@
 #include "sdk/core/sdk_manager.hpp"
 #include "sdk/core/sdk_manager_keys.hpp"
 #include "sdk/core/sdk_util.hpp"
-#include "sdk/core/ui/sdk_popups.hpp"
+#include "sdk/core/ui/popup_no_connection_ctr.hpp"
+#include "sdk/core/ui/rate_popup_ctl.hpp"
+#include "sdk/core/ui/update_game_controller.hpp"
 
 namespace rodove::sdk {
 namespace {

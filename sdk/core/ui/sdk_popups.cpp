@@ -1,23 +1,32 @@
 #include "sdk/core/ui/sdk_popups.hpp"
 
+#include <string>
+
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "sdk/core/ui/popup_no_connection_ctr.hpp"
+#include "sdk/core/ui/popup_rate_ctl.hpp"
 #include "sdk/core/ui/splash_loading_ctr.hpp"
+#include "sdk/core/ui/update_game_controller.hpp"
 
 namespace rodove::sdk {
 namespace {
 
-constexpr std::size_t kMinTextLength = 6;
+engine::GameObject* objectAt(engine::GameObject& root, const std::string& path) {
+  engine::Transform* found = root.transform().find(path);
+  return found ? &found->gameObject() : nullptr;
+}
 
 template <class T>
-T* partAt(engine::GameObject& root, const char* path) {
-  engine::Transform* found = root.transform().find(path);
-  return found ? found->gameObject().get<T>() : nullptr;
+T* partAt(engine::GameObject& root, const std::string& path) {
+  engine::GameObject* found = objectAt(root, path);
+  return found ? found->get<T>() : nullptr;
 }
 
 // The layout's tree with its controller; null (logged by the loader) without the layout.
@@ -30,61 +39,59 @@ engine::GameObject* buildPopup(engine::Scene& scene, engine::Transform* parent, 
   return root;
 }
 
-}  // namespace
+void bindSplash(engine::GameObject& root, SplashLoadingCtr& c) {
+  c.imgFill = partAt<engine::UiImage>(root, "Bar/Fill");
+  c.txtFill = partAt<engine::UiText>(root, "Percent");
+}
 
-void PopupNoConnectionCtr::show(const std::string& ti, const std::string& msg) {
-  if (title) title->text = ti.size() < kMinTextLength ? "Warning!" : ti;
-  if (msgtxt) {
-    msgtxt->text = msg.size() < kMinTextLength
-                       ? "Can't load new levels from server. Please check the connection and "
-                         "try again"
-                       : msg;
+void bindNoConnection(engine::GameObject& root, PopupNoConnectionCtr& c) {
+  c.title = partAt<engine::UiText>(root, "Panel/Title");
+  c.msgtxt = partAt<engine::UiText>(root, "Panel/Message");
+  c.btRetry = partAt<engine::UiButton>(root, "Panel/Retry");
+  c.btClose = partAt<engine::UiButton>(root, "Panel/Close");
+  c.attachHandlers();
+}
+
+void bindRate(engine::GameObject& root, PopupRateCtl& c) {
+  engine::UiButton** buttons[] = {&c.star1, &c.star2, &c.star3, &c.star4, &c.star5};
+  for (int i = 0; i < RatePopupCtl::kStarCount; ++i) {
+    const std::string star = "Panel/Stars/star" + std::to_string(i + 1);
+    *buttons[i] = partAt<engine::UiButton>(root, star);
+    c.stars[i] = objectAt(root, star + "/Star");
+    c.unlitStars[i] = objectAt(root, star + "/Unlit");
   }
+  c.Rate = partAt<engine::UiButton>(root, "Panel/Rate");
+  c.Close = partAt<engine::UiButton>(root, "Panel/Close");
+  c.attachHandlers();
+  c.onclickStar(0);
 }
 
-void UpdateGameController::showUpdate(int, int status, const std::string& gameid,
-                                      const std::string& link, const std::string& title,
-                                      const std::string& des) {
-  statusUpdate = status;
-  gameidUpdate = gameid;
-  linkUpdate = link;
-  if (txtTitle) txtTitle->text = title;
-  if (txtDes) txtDes->text = des;
-  gameObject().setActive(true);
+void bindUpdate(engine::GameObject& root, UpdateGameController& c) {
+  c.txtTitle = partAt<engine::UiText>(root, "Panel/Title");
+  c.txtDes = partAt<engine::UiText>(root, "Panel/Description");
 }
+
+}  // namespace
 
 void registerSdkPopupTemplates() {
   engine::Resources::registerTemplate(
       "Popup/PopupSplashLoading", [](engine::Scene& scene, engine::Transform* parent) {
         return buildPopup<SplashLoadingCtr>(scene, parent, "ui/sdk/popup_splash_loading.json",
-                                            [](engine::GameObject& root, SplashLoadingCtr& c) {
-                                              c.imgFill = partAt<engine::UiImage>(root, "Bar/Fill");
-                                              c.txtFill = partAt<engine::UiText>(root, "Percent");
-                                            });
+                                            bindSplash);
       });
   engine::Resources::registerTemplate(
       "Popup/PopupNotConnection", [](engine::Scene& scene, engine::Transform* parent) {
-        return buildPopup<PopupNoConnectionCtr>(
-            scene, parent, "ui/sdk/popup_not_connection.json",
-            [](engine::GameObject& root, PopupNoConnectionCtr& c) {
-              c.title = partAt<engine::UiText>(root, "Panel/Title");
-              c.msgtxt = partAt<engine::UiText>(root, "Panel/Message");
-            });
+        return buildPopup<PopupNoConnectionCtr>(scene, parent, "ui/sdk/popup_not_connection.json",
+                                                bindNoConnection);
       });
   engine::Resources::registerTemplate(
       "Popup/PopupRate", [](engine::Scene& scene, engine::Transform* parent) {
-        return buildPopup<RatePopupCtl>(scene, parent, "ui/sdk/popup_rate.json",
-                                        [](engine::GameObject&, RatePopupCtl&) {});
+        return buildPopup<PopupRateCtl>(scene, parent, "ui/sdk/popup_rate.json", bindRate);
       });
-  engine::Resources::registerTemplate(
-      "Popup/PopupUpdate", [](engine::Scene& scene, engine::Transform* parent) {
-        return buildPopup<UpdateGameController>(
-            scene, parent, "ui/sdk/popup_update.json",
-            [](engine::GameObject& root, UpdateGameController& c) {
-              c.txtTitle = partAt<engine::UiText>(root, "Panel/Title");
-              c.txtDes = partAt<engine::UiText>(root, "Panel/Description");
-            });
-      });
+  engine::Resources::registerTemplate("Popup/PopupUpdate", [](engine::Scene& scene,
+                                                              engine::Transform* parent) {
+    return buildPopup<UpdateGameController>(scene, parent, "ui/sdk/popup_update.json", bindUpdate);
+  });
 }
 
 }  // namespace rodove::sdk

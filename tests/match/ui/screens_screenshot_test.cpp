@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -7,14 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/net/reachability.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/text_measure.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "engine/ui/ui_tree.hpp"
 #include "game/bot/ai_character.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "match/flow/game_manager.hpp"
@@ -24,6 +33,14 @@
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "match/ui/win_challenge.hpp"
+#include "sdk/ads/ads_helper.hpp"
+#include "sdk/core/game_helper.hpp"
+#include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/sdk_manager.hpp"
+#include "sdk/core/ui/popup_no_connection_ctr.hpp"
+#include "sdk/core/ui/rate_popup_ctl.hpp"
+#include "sdk/core/ui/splash_loading_ctr.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -36,11 +53,16 @@ struct Box {
   float x0, y0, x1, y1;
 };
 
-// The boxes of the screen-space texts of the last frame, in device pixels.
-std::vector<Box> textBoxes(const engine::RenderFrame& frame) {
+// The SDK's popups are drawn on its canvas's layer, over the game's.
+constexpr int kSdkCanvasLayer = 200;
+
+// The boxes of the screen-space texts of the last frame on `fromLayer` and above, in device
+// pixels.
+std::vector<Box> textBoxes(const engine::RenderFrame& frame, int fromLayer) {
   std::vector<Box> boxes;
   for (const engine::DrawCommand& c : frame.commands) {
-    if (c.kind != engine::DrawCommand::Kind::Text || c.paint.space != engine::DrawSpace::Screen)
+    if (c.kind != engine::DrawCommand::Kind::Text || c.paint.space != engine::DrawSpace::Screen ||
+        c.paint.layer < fromLayer)
       continue;
     if (c.text.find_first_not_of(' ') == std::string::npos || c.paint.color.a <= 0.0f) continue;
     const glm::vec2 size = engine::measureText(c.text, c.textHeight);
@@ -60,6 +82,12 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
   void SetUp() override {
     EngineTest::SetUp();
     engine::Screen::setSize(GetParam().x, GetParam().y);
+    // The SDK's objects as the first scene builds them, its splash off.
+    rodove::sdk::MainThreadDispatcher::CreateInScene(scene());
+    scene().create("AdsHelper").add<rodove::sdk::AdsHelper>();
+    rodove::sdk::GameHelper::CreateInScene(scene());
+    sdk = &rodove::sdk::SDKManager::CreateInScene(scene());
+    sdk->flagShowSplashLoading = 0;
     built = Battle::ArenaScene::BuildGame(scene());
     step();
     game = GameManager::Instance();
@@ -71,12 +99,15 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
     step();
   }
 
-  // The frame as drawn is not blank and no two of its texts overlap.
-  void expectReadable(const std::string& name) {
+  // The frame as drawn is not blank and no two of its texts overlap; with a `popup`, only its
+  // texts (on the SDK's layer) and its buttons are looked at, and each of its texts must stay
+  // inside its own box and the panel or button it stands on.
+  void expectReadable(const std::string& name, engine::GameObject* popup = nullptr) {
     SCOPED_TRACE(name);
     engine::RenderService* render = engine::RenderService::current();
     ASSERT_NE(render, nullptr);
-    const std::filesystem::path file = dataPath() / (name + ".png");
+    const std::filesystem::path file = dataPath() / (name + "_" + std::to_string(GetParam().x) +
+                                                     "x" + std::to_string(GetParam().y) + ".png");
     ASSERT_TRUE(render->screenshot(file));
     if (const char* keep = std::getenv("DUNVALE_UI_SHOTS")) {
       std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
@@ -96,8 +127,9 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
     }
     EXPECT_GT(colours.size(), 12u) << "the frame is nearly one colour";
 
-    const std::vector<Box> boxes = textBoxes(render->lastFrame());
-    EXPECT_GE(boxes.size(), 3u);
+    const std::vector<Box> boxes =
+        textBoxes(render->lastFrame(), popup ? kSdkCanvasLayer : INT_MIN);
+    EXPECT_GE(boxes.size(), popup ? 2u : 3u);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& a = boxes[i];
       EXPECT_GE(a.x0, 0.0f) << a.text;
@@ -110,15 +142,61 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
         EXPECT_FALSE(overlap) << "\"" << a.text << "\" overlaps \"" << b.text << "\"";
       }
     }
-    expectButtonsClear(boxes, static_cast<float>(image->height()));
+    expectButtonsClear(boxes, static_cast<float>(image->height()), popup);
+    if (popup) expectTextsInsideTheirBoxes(*popup);
   }
 
-  // No shown button covers another, nor a text that is not its own label.
-  void expectButtonsClear(const std::vector<Box>& texts, float height) {
+  static bool isUnder(const engine::GameObject& object, const engine::GameObject* root) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+      if (&t->gameObject() == root) return true;
+    }
+    return root == nullptr;
+  }
+
+  // Each shown text under `root`, as it is set (wrapped and shrunk where it wraps), fits its
+  // rectangle and the nearest rectangle above it that shows an image (its panel or button).
+  void expectTextsInsideTheirBoxes(engine::GameObject& root) {
+    constexpr float kSlack = 0.5f;  // pixels of rounding
+    for (engine::UiText* label : scene().findAll<engine::UiText>()) {
+      engine::GameObject& object = label->gameObject();
+      if (!isUnder(object, &root) || !object.activeInHierarchy() || label->text.empty()) continue;
+      SCOPED_TRACE(label->text);
+      const engine::ScreenRect box = object.get<engine::UiRect>()->screenRect();
+      const engine::UiTextFit fit = label->fitted();
+      float widest = 0.0f;
+      for (const std::string& line : fit.lines) {
+        widest = std::max(widest, engine::measureText(line, fit.fontSize).x);
+      }
+      EXPECT_LE(widest, box.width + kSlack) << "wider than its box";
+      EXPECT_LE(fit.blockHeight(), box.height + kSlack) << "taller than its box";
+      const engine::UiImage* under = nullptr;
+      for (engine::Transform* t = object.transform().parent(); t && !under; t = t->parent()) {
+        under = t->gameObject().get<engine::UiImage>();
+      }
+      if (!under) continue;
+      const engine::ScreenRect panel = under->gameObject().get<engine::UiRect>()->screenRect();
+      // The set text is centred in its box (every label here is).
+      const float x0 = box.x + (box.width - widest) * 0.5f;
+      const float y0 = box.y + (box.height - fit.blockHeight()) * 0.5f;
+      EXPECT_GE(x0, panel.x - kSlack) << "leaves " << under->gameObject().name();
+      EXPECT_LE(x0 + widest, panel.x + panel.width + kSlack)
+          << "leaves " << under->gameObject().name();
+      EXPECT_GE(y0, panel.y - kSlack) << "leaves " << under->gameObject().name();
+      EXPECT_LE(y0 + fit.blockHeight(), panel.y + panel.height + kSlack)
+          << "leaves " << under->gameObject().name();
+    }
+  }
+
+  // No shown button (under `root`, when given) covers another, nor a text that is not its own
+  // label.
+  void expectButtonsClear(const std::vector<Box>& texts, float height,
+                          const engine::GameObject* root) {
     std::vector<std::pair<engine::UiButton*, Box>> buttons;
     for (engine::UiButton* button : scene().findAll<engine::UiButton>()) {
       const auto* rect = button->gameObject().get<engine::UiRect>();
-      if (!rect || !button->gameObject().activeInHierarchy()) continue;
+      if (!rect || !button->gameObject().activeInHierarchy() ||
+          !isUnder(button->gameObject(), root))
+        continue;
       const engine::ScreenRect r = rect->screenRect();
       if (r.width <= 0.0f || r.height <= 0.0f) continue;
       // Device y grows downwards.
@@ -126,7 +204,10 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
                          {button->gameObject().name(), r.x, height - r.y - r.height, r.x + r.width,
                           height - r.y}});
     }
-    EXPECT_FALSE(buttons.empty());
+    // The game's screens have buttons; the splash and the wait popup have none.
+    if (!root) {
+      EXPECT_FALSE(buttons.empty());
+    }
     const auto overlap = [](const Box& a, const Box& b) {
       return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
     };
@@ -145,7 +226,26 @@ class ScreensScreenshotTest : public testing_support::EngineTest,
     }
   }
 
+  // A press and release on the middle of the button, a frame each.
+  void tap(const engine::UiButton* button) {
+    ASSERT_NE(button, nullptr);
+    const engine::ScreenRect r = button->gameObject().get<engine::UiRect>()->screenRect();
+    const glm::vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    engine::Input::injectPointerDown(at);
+    step();
+    engine::Input::injectPointerUp(at);
+    step();
+  }
+
+  // What a tap on the middle of the button would reach.
+  bool reachable(const engine::UiButton* button) {
+    const engine::ScreenRect r = button->gameObject().get<engine::UiRect>()->screenRect();
+    return engine::UiTree::listenerAt(scene(), {r.x + r.width * 0.5f, r.y + r.height * 0.5f}) ==
+           &button->gameObject();
+  }
+
   Battle::ArenaScene::Built built;
+  rodove::sdk::SDKManager* sdk = nullptr;
   GameManager* game = nullptr;
   Battle::UIManager* ui = nullptr;
 };
@@ -178,6 +278,56 @@ TEST_P(ScreensScreenshotTest, MenuInGameAndResultsAreDrawnWithoutOverlappingText
   dynamic_cast<Battle::WinChallenge*>(ui->GetScreen(ScreenName::WINBOSS))->SetStatusChallenge(true);
   run(0.5);
   expectReadable("winboss");
+}
+
+TEST_P(ScreensScreenshotTest, TheSdkPopupsAreReadableOverTheMenuAndCloseBackToIt) {
+  engine::UiButton* play =
+      dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton;
+  ASSERT_TRUE(reachable(play));
+
+  // From the settings' RATE US.
+  ASSERT_TRUE(sdk->showRate());
+  step();
+  rodove::sdk::RatePopupCtl& rate = *sdk->ratePopControl.get();
+  EXPECT_FALSE(reachable(play));
+  tap(rate.star4);
+  expectReadable("popup_rate", &rate.gameObject());
+  tap(rate.Close);
+  EXPECT_FALSE(rate.gameObject().activeSelf());
+  EXPECT_TRUE(reachable(play));
+
+  // Offline from the tenth launch, PLAY opens the no-connection popup.
+  engine::Reachability::setOverride(false);
+  rodove::sdk::PrefsBase::Instance().setInt("mem_gl_count_play", 10);
+  tap(play);
+  ASSERT_TRUE(sdk->PopupLoseConnection);
+  rodove::sdk::PopupNoConnectionCtr& offline = *sdk->PopupLoseConnection.get();
+  ASSERT_TRUE(offline.gameObject().activeInHierarchy());
+  EXPECT_EQ(offline.msgtxt->text, rodove::sdk::PopupNoConnectionCtr::kDefaultMessage);
+  expectReadable("popup_no_connection", &offline.gameObject());
+  tap(offline.btClose);
+  EXPECT_FALSE(offline.gameObject().activeSelf());
+  EXPECT_TRUE(reachable(play));
+  EXPECT_EQ(game->currentState, Battle::GAMESTATE::STOP);
+
+  // The wait popup around an interstitial.
+  sdk->showWait4ShowFull();
+  step();
+  expectReadable("popup_wait", sdk->PopupShowFirstAds.get());
+  sdk->closeWaitShowFull();
+}
+
+TEST_P(ScreensScreenshotTest, TheSplashIsReadableWhileItsBarFills) {
+  engine::GameObject* object =
+      engine::Resources::instantiate("Popup/PopupSplashLoading", &sdk->CanvasLoading->transform());
+  ASSERT_NE(object, nullptr);
+  engine::Handle<rodove::sdk::SplashLoadingCtr> splash =
+      object->get<rodove::sdk::SplashLoadingCtr>()->handleAs<rodove::sdk::SplashLoadingCtr>();
+  splash->showLoading(4.0f, 0, 2.0f);
+  run(1.5);
+  expectReadable("splash", object);
+  run(3.0);
+  EXPECT_FALSE(splash);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreensScreenshotTest,

@@ -20,7 +20,8 @@
 #include "sdk/core/game_res.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/prefs_base.hpp"
-#include "sdk/core/ui/sdk_popups.hpp"
+#include "sdk/core/ui/popup_no_connection_ctr.hpp"
+#include "sdk/core/ui/rate_popup_ctl.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
