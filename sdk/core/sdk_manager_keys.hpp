@@ -4,7 +4,7 @@
 
 #include "sdk/core/prefs_key.hpp"
 
-// The stored keys of the start-up object. Internal to SDKManager.
+// The stored keys of the start-up object. Internal to SDKManager and the splash it opens.
 namespace sdk_manager_keys {
 
 using IntKey = rodove::sdk::PrefsKey<int>;
