@@ -1,10 +1,12 @@
 #include "engine/render/damage_numbers.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/text_measure.hpp"
 
 namespace engine {
 namespace {
@@ -30,14 +32,36 @@ const DamageNumberStyle* DamageNumbers::style(std::string_view name) const {
 }
 
 void DamageNumbers::spawn(std::string text, const glm::vec3& worldPosition,
-                          std::string_view styleName) {
+                          std::string_view styleName, int owner) {
   const DamageNumberStyle* s = style(styleName);
   if (!s) {
     logWarning("damage numbers: no style named '" + std::string(styleName) + "', using '" +
                kDefaultStyle + "'");
     s = style(kDefaultStyle);
   }
-  numbers_.push_back(Number{std::move(text), glm::vec2(worldPosition.x, worldPosition.y), s, 0.0f});
+  const glm::vec2 size = measureText(text, s->height);
+  const glm::vec2 at = besideOwnNumbers(glm::vec2(worldPosition.x, worldPosition.y), size, owner);
+  numbers_.push_back(Number{std::move(text), at, s, 0.0f, owner, size});
+}
+
+glm::vec2 DamageNumbers::besideOwnNumbers(glm::vec2 at, glm::vec2 size, int owner) const {
+  if (owner == 0) return at;
+  // A number passed is never met again (the new one only moves right), so one pass per
+  // number shown is enough; the bound also keeps float rounding from looping.
+  for (std::size_t pass = 0; pass <= numbers_.size(); ++pass) {
+    bool moved = false;
+    for (const Number& n : numbers_) {
+      if (n.owner != owner) continue;
+      const glm::vec2 shown = positionOf(n);
+      if (std::fabs(shown.y - at.y) >= (size.y + n.size.y) * 0.5f) continue;
+      const float apart = (size.x + n.size.x) * 0.5f + kSideBySideGap * n.style->height;
+      if (std::fabs(at.x - shown.x) >= apart) continue;
+      at.x = shown.x + apart;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+  return at;
 }
 
 glm::vec2 DamageNumbers::positionOf(const Number& n) const {

@@ -29,7 +29,9 @@ struct DamageNumberStyle {
 };
 
 // Floating numbers over the fight: each one shows a text at a world position, floats up and
-// fades out, then goes away by itself. Styles are looked up by name; "default" always exists.
+// fades out, then goes away by itself. Numbers of one owner (the fighter hit) sit side by
+// side: a new one that would cover one still shown moves to its right, so two quick hits of
+// 30 read "30 30", never "3030". Styles are looked up by name; "default" always exists.
 // Runs in scaled time. Main thread.
 class DamageNumbers : public Drawable {
  public:
@@ -40,7 +42,14 @@ class DamageNumbers : public Drawable {
     glm::vec2 origin{0.0f};
     const DamageNumberStyle* style = nullptr;
     float age = 0.0f;
+    // Who it belongs to; 0 is nobody's (never moved for another number).
+    int owner = 0;
+    // The box its text takes.
+    glm::vec2 size{0.0f};
   };
+
+  // The space kept between two numbers of one owner, in font sizes.
+  static constexpr float kSideBySideGap = 0.3f;
 
   DamageNumbers();
 
@@ -49,10 +58,11 @@ class DamageNumbers : public Drawable {
   // The style of that name, or null.
   const DamageNumberStyle* style(std::string_view name) const;
 
-  // Shows `text` at `worldPosition` in the named style; an unknown style falls back to
+  // Shows `text` at `worldPosition` in the named style, or to the right of the numbers of
+  // the same `owner` (non-zero) that it would cover; an unknown style falls back to
   // "default" with a warning.
   void spawn(std::string text, const glm::vec3& worldPosition,
-             std::string_view styleName = kDefaultStyle);
+             std::string_view styleName = kDefaultStyle, int owner = 0);
 
   const std::vector<Number>& numbers() const { return numbers_; }
   // Where a number is drawn now, and with what colour (alpha fades).
@@ -66,6 +76,9 @@ class DamageNumbers : public Drawable {
   void onDisable() override;
 
  private:
+  // Where a new number of `owner` with a box of `size` starts, from `at`.
+  glm::vec2 besideOwnNumbers(glm::vec2 at, glm::vec2 size, int owner) const;
+
   // std::map keeps style addresses stable while numbers point at them.
   std::map<std::string, DamageNumberStyle, std::less<>> styles_;
   std::vector<Number> numbers_;

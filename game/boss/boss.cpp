@@ -2,21 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include <glm/trigonometric.hpp>
 
 #include "engine/anim/skeleton_figure.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/render/damage_numbers.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/character/ai_action.hpp"
@@ -37,16 +33,6 @@ namespace {
 GAMESTATE matchState() {
   GameManager* game = GameManager::TryInstance();
   return game ? game->currentState : GAMESTATE::RUNNING;
-}
-
-// The damage number appears this far above the boss.
-constexpr float kDamageNumberHeight = 2.0f;
-
-void ShowDamageNumber(int damage, const glm::vec3& at) {
-  auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
-  if (!numbers) return;
-  numbers->spawn(std::to_string(damage), at + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
-                 engine::DamageNumbers::kDefaultStyle);
 }
 
 }  // namespace
@@ -105,7 +91,7 @@ void Boss::fixedUpdate() {
 void Boss::OnTakeDamage(DamageInfo info) {
   // A boss no arena set up belongs to no fight: its hits count nowhere.
   if (!arena) return;
-  ShowDamageNumber(info.damage, transform().position());
+  ShowDamageNumber(info.damage);
   arena->OnBossTakeDamage(info.damage);
   stats.ApplyDamage(info.damage);
 }

@@ -20,17 +20,18 @@ constexpr float kKnockBackStunTime = 0.5f;
 // The damage number appears this far above the fighter's position.
 constexpr float kDamageNumberHeight = 2.0f;
 
-void showDamageNumber(int damage, const glm::vec3& at) {
-  auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
-  if (!numbers) return;
-  numbers->spawn(std::to_string(damage), at + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
-                 engine::DamageNumbers::kDefaultStyle);
-}
-
 }  // namespace
 
+void Controller::ShowDamageNumber(int damage) const {
+  auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
+  if (!numbers) return;
+  numbers->spawn(std::to_string(damage),
+                 gameObject().position() + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
+                 engine::DamageNumbers::kDefaultStyle, gameObject().instanceId());
+}
+
 void Controller::OnTakeDamage(DamageInfo info) {
-  showDamageNumber(info.damage, gameObject().position());
+  ShowDamageNumber(info.damage);
   if (!animatorHandle) return;
   if (info.stunTime < kKnockBackStunTime) {
     animatorHandle->PlayAnimation("Hit", FighterAnimation::kActionFade,

@@ -50,6 +50,11 @@ class Controller : public engine::Component {
 
   // Replaces the stats, at full health.
   void ApplyNewStats(const CharacterStats& newStats);
+
+ protected:
+  // The damage as a floating number above the fighter (style "default"): the one part of the
+  // reaction that every fighter shows.
+  void ShowDamageNumber(int damage) const;
 };
 
 }  // namespace Battle

@@ -1,16 +1,12 @@
 #include "game/mob/enemy.hpp"
 
 #include <cmath>
-#include <string>
 
 #include <glm/trigonometric.hpp>
 
 #include "engine/anim/animator.hpp"
-#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
-#include "engine/render/damage_numbers.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/character/character.hpp"
 #include "game/character/collision_senses.hpp"
@@ -24,7 +20,6 @@
 namespace Battle {
 namespace {
 
-constexpr float kDamageNumberHeight = 2.0f;
 // The yaw moves this share of the way to the facing's yaw each frame: a turn about takes a
 // few frames and slows as it ends.
 constexpr float kTurnShare = 0.2f;
@@ -84,11 +79,7 @@ void Enemy::PhysicUpdate() {
 }
 
 void Enemy::OnTakeDamage(DamageInfo info) {
-  if (auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>()) {
-    numbers->spawn(std::to_string(info.damage),
-                   transform().position() + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
-                   engine::DamageNumbers::kDefaultStyle);
-  }
+  ShowDamageNumber(info.damage);
   if (animatorHandle) {
     animatorHandle->PlayAnimation("Stun", FighterAnimation::kActionFade,
                                   FighterAnimation::kActionLayer, true);

@@ -91,6 +91,51 @@ TEST_F(DamageNumbersTest, DrawsEachNumberAsWorldText) {
   EXPECT_EQ(list.commands()[1].text, "140");
 }
 
+TEST_F(DamageNumbersTest, NumbersOfOneOwnerSitSideBySideAndOthersStayPut) {
+  // The box a number's text takes where it is drawn now.
+  struct Box {
+    float left, right, bottom, top;
+  };
+  auto box = [&](const DamageNumbers::Number& n) {
+    const glm::vec2 at = numbers().positionOf(n);
+    return Box{at.x - n.size.x * 0.5f, at.x + n.size.x * 0.5f, at.y - n.size.y * 0.5f,
+               at.y + n.size.y * 0.5f};
+  };
+  struct Case {
+    const char* name;
+    int frameBetween;
+    int secondOwner;
+    bool sideBySide;
+  };
+  const float gap = DamageNumbers::kSideBySideGap * numbers().style("default")->height;
+  for (const Case c : {Case{"together", 0, 7, true}, Case{"a frame apart", 1, 7, true},
+                       Case{"another owner", 0, 8, false}, Case{"nobody's", 0, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    numbers().spawn("30", {2, 1, 0}, "default", 7);
+    stepFrames(c.frameBetween);
+    numbers().spawn("30", {2, 1, 0}, "default", c.secondOwner);
+    ASSERT_EQ(numbers().numbers().size(), 2u);
+    const Box first = box(numbers().numbers()[0]);
+    const Box second = box(numbers().numbers()[1]);
+    if (c.sideBySide) {
+      EXPECT_GE(second.left - first.right, gap - 1e-4f);
+      EXPECT_LT(second.left - first.right, gap + 0.05f);
+      EXPECT_FLOAT_EQ(numbers().numbers()[1].origin.y, 1.0f);
+    } else {
+      EXPECT_FLOAT_EQ(numbers().numbers()[1].origin.x, 2.0f);
+    }
+    run(1.0);
+    ASSERT_TRUE(numbers().numbers().empty());
+  }
+  // A third one goes past both.
+  for (int i = 0; i < 3; ++i) numbers().spawn("30", {0, 0, 0}, "default", 7);
+  const Box a = box(numbers().numbers()[0]);
+  const Box b = box(numbers().numbers()[1]);
+  const Box c = box(numbers().numbers()[2]);
+  EXPECT_GT(b.left, a.right);
+  EXPECT_GT(c.left, b.right);
+}
+
 TEST_F(DamageNumbersTest, TheyFreezeWithTheGameClock) {
   numbers().spawn("25", {0, 0, 0});
   engine::Time::setTimeScale(0.0f);

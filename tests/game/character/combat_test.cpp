@@ -80,6 +80,28 @@ TEST_F(CombatTest, ALetThroughHitPushesSoundsStunsAndReacts) {
   EXPECT_EQ(battle_test::actionState(*f.model().animator), "Hit");
 }
 
+TEST_F(CombatTest, TwoQuickHitsOfOneFighterShowTwoNumbersSideBySide) {
+  TestFighter& f = fighter();
+  TestFighter& other = fighter(battle_test::atPosition(0.0f, 0.0f));
+  run(0.3);
+  DamageInfo thirty = hit();
+  thirty.damage = 30;
+  thirty.stunForce = 0.0f;
+  f.core->combat->TakeDamage(thirty);
+  step();
+  f.core->combat->TakeDamage(thirty);
+  other.core->combat->TakeDamage(thirty);
+  ASSERT_EQ(numbers->numbers().size(), 3u);
+  const auto& first = numbers->numbers()[0];
+  const auto& second = numbers->numbers()[1];
+  const float firstRight = numbers->positionOf(first).x + first.size.x * 0.5f;
+  const float secondLeft = numbers->positionOf(second).x - second.size.x * 0.5f;
+  // Apart by at least a space's width, so they read as two numbers.
+  EXPECT_GE(secondLeft - firstRight, 0.15f);
+  // The other fighter's number stands over it, whatever the first one's show.
+  EXPECT_NEAR(numbers->numbers()[2].origin.x, other.gameObject().position().x, 1e-4f);
+}
+
 TEST_F(CombatTest, SelfHitsAndHitsOnInvincibleFightersDoNothingAtAll) {
   struct Case {
     const char* what;
