@@ -74,7 +74,7 @@ void GroundEnemy::OnTakeDamage(DamageInfo info) {
   if (ReactsToHits()) {
     Enemy::OnTakeDamage(info);
   } else {
-    Controller::OnTakeDamage(info);
+    ShowDamageNumber(info.damage);
   }
   stats.ApplyDamage(static_cast<float>(info.damage));
   if (healthBar) healthBar->UpdateBar(stats.normalizedHealth());

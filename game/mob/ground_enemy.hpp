@@ -60,7 +60,8 @@ class GroundEnemy : public Enemy {
  protected:
   // The reward a killing hit pays its owner.
   virtual int KillReward() const { return kKillReward; }
-  // Whether hits play "Stun" and the particles.
+  // Whether hits play "Stun" and the particles; a fighter that does not shows the damage
+  // number only.
   virtual bool ReactsToHits() const { return true; }
 
  private:

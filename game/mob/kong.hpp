@@ -4,8 +4,8 @@
 
 namespace Battle {
 
-// The gorilla: shrugs hits off (the damage number only, no stun clip, no particles) and pays
-// more for its death.
+// The gorilla: shrugs hits off (the damage number only: no reaction clip, no turn about, no
+// particles, so it cannot be stun-locked) and pays more for its death.
 class Kong : public GroundEnemy {
  public:
   static constexpr int kKongReward = 150;

@@ -9,6 +9,8 @@
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/damage_numbers.hpp"
+#include "engine/render/particle_emitter.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/character/character.hpp"
@@ -117,21 +119,40 @@ TEST_F(GroundEnemyTest, DeathPaysTheKillerOnceTellsTheLevelAndReturnsToThePool2s
   }
 }
 
-TEST_F(GroundEnemyTest, AKongPlaysNoStunWhenHit) {
-  auto& kong = spawnMob<Battle::Kong>("Kong", {0.0f, 0.0f});
-  GroundEnemy& zombie = spawnMob("Zombie", {30.0f, 0.0f});
+TEST_F(GroundEnemyTest, AKongShowsOnlyTheDamageNumberWhenHit) {
+  auto& numbers = scene().create("DamageNumbers").add<engine::DamageNumbers>();
+  struct Case {
+    const char* name;
+    float stunTime;
+  };
+  // A light hit, and a heavy one from behind (the push along the facing), which would turn
+  // a humanoid about and knock it back.
+  for (const Case c : {Case{"light", 0.1f}, Case{"heavy from behind", 0.6f}}) {
+    SCOPED_TRACE(c.name);
+    auto& kong = spawnMob<Battle::Kong>("Kong", {c.stunTime * 100.0f, 0.0f}, 1);
+    step();
+    const std::string before = battle_test::actionState(*kong.animatorHandle->animator);
+    const std::size_t shown = numbers.numbers().size();
+    Battle::DamageInfo hit = killingBlow();
+    hit.damage = 10;
+    hit.stunTime = c.stunTime;
+    hit.hitDirection = {static_cast<float>(kong.Facing()), 0.0f};
+    kong.core->combat->TakeDamage(hit);
+    step();
+    EXPECT_EQ(battle_test::actionState(*kong.animatorHandle->animator), before);
+    EXPECT_EQ(kong.Facing(), 1);
+    ASSERT_NE(kong.hitFX, nullptr);
+    EXPECT_FALSE(kong.hitFX->isAlive());
+    EXPECT_FLOAT_EQ(kong.stats.currentHealth, 90.0f);
+    ASSERT_EQ(numbers.numbers().size(), shown + 1);
+    EXPECT_EQ(numbers.numbers().back().text, "10");
+  }
+  GroundEnemy& zombie = spawnMob("Zombie", {60.0f, 0.0f});
   Battle::DamageInfo hit = killingBlow();
   hit.damage = 10;
-  kong.OnTakeDamage(hit);
-  zombie.OnTakeDamage(hit);
+  zombie.core->combat->TakeDamage(hit);
   step();
-  ASSERT_NE(kong.animatorHandle->animator, nullptr);
-  const int action = Battle::FighterAnimation::kActionLayer;
-  EXPECT_FALSE(kong.animatorHandle->animator->currentState(action).isName("Stun"));
-  EXPECT_FALSE(kong.animatorHandle->animator->nextState(action).isName("Stun"));
-  const auto& zombieAnimator = *zombie.animatorHandle->animator;
-  EXPECT_TRUE(zombieAnimator.currentState(action).isName("Stun") ||
-              zombieAnimator.nextState(action).isName("Stun"));
+  EXPECT_EQ(battle_test::actionState(*zombie.animatorHandle->animator), "Stun");
 }
 
 TEST_F(GroundEnemyTest, ASkeletonNeverWalksAndOnlyAttacksInRange) {
