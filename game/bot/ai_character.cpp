@@ -11,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/particle_emitter.hpp"
@@ -38,6 +39,8 @@ namespace {
 
 // A killing hit throws the body up and away at this speed along (hitDirection.x, 1).
 constexpr float kDeathThrowSpeed = 20.0f;
+// How far below a body killed in the air the ground it comes down on may lie.
+constexpr float kFallenDropReach = 50.0f;
 // The ray that finds the platform the bot stands on.
 constexpr float kStandingRayLength = 0.3f;
 // Out for 2 s after a death, then back with a shield for 1 s.
@@ -86,6 +89,8 @@ void AICharacter::Initialize() {
 
   character = dynamic_cast<Character*>(animatorHandle);
   if (core) core->Initialize(*this);
+  // A body that lay still after its last death moves again.
+  if (core && core->movement) core->movement->SetBodyType(engine::BodyType::Dynamic);
   if (character) character->Initialize(this);
   if (skin && !skinData.skinName.empty()) skin->RandomSkin(skinData.skinName);
 
@@ -212,6 +217,7 @@ void AICharacter::Die(bool deactiveCharacter) {
   SetOwnCollider(false);
   if (core) core->Deactive();
   if (lifeCount <= 0) {
+    LieWhereFallen();
     stateMachine.Clear();
     if (healthBar) healthBar->UpdateBar(0.0f);
     infoCharacter.isDie = true;
@@ -343,6 +349,18 @@ bool AICharacter::IsTouchWall() const {
 
 bool AICharacter::HasGroundAhead() const {
   return core && core->collisionSenses && core->collisionSenses->GroundAhead();
+}
+
+void AICharacter::LieWhereFallen() {
+  Movement* movement = core ? core->movement : nullptr;
+  if (movement) {
+    movement->SetVelocityZero();
+    movement->SetBodyType(engine::BodyType::Static);
+  }
+  const glm::vec3 at = transform().position();
+  if (auto ground = RayCast({0.0f, 0.0f}, {0.0f, -1.0f}, kFallenDropReach, groundLayer)) {
+    transform().setPosition({at.x, ground->point.y, at.z});
+  }
 }
 
 void AICharacter::SetOwnCollider(bool on) {

@@ -154,6 +154,9 @@ class AICharacter : public Controller, public IEquipable, public engine::Poolabl
  private:
   engine::Routine Respawn();
   void SetOwnCollider(bool on);
+  // With its own collider off nothing holds the body up: after the last death it comes down
+  // onto the ground under it and lies there, still, instead of falling for ever.
+  void LieWhereFallen();
   void ReportRecord();
 
   std::unique_ptr<PatrolState> patrolState_;

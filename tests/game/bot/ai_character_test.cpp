@@ -308,6 +308,35 @@ TEST_F(AICharacterTest, ThreeDeathsGiveTwoRespawnsWithAShieldThenTheBotStaysDown
   EXPECT_FLOAT_EQ(bot.healthBar->fillbar->localScale.x, 0.0f);
 }
 
+TEST_F(AICharacterTest, AfterItsLastDeathTheBodyLiesOnTheGroundWhereItFell) {
+  struct Case {
+    const char* name;
+    float height;
+  };
+  float x = 0.0f;
+  for (const Case c : {Case{"on the ground", 0.0f}, Case{"in a jump", 2.0f}}) {
+    SCOPED_TRACE(c.name);
+    x += kCaseSpacing;
+    AICharacter& bot = spawnBot({x, 0.0f});
+    stopThinking(bot);
+    run(0.5);
+    for (int death = 1; death < AICharacter::kLives; ++death) {
+      bot.core->combat->TakeDamage(killingBlow());
+      while (!bot.isInvincible) step();
+      while (bot.isInvincible) step();
+    }
+    stopThinking(bot);
+    bot.transform().setPosition({x, c.height, 0.0f});
+    step();
+    bot.core->combat->TakeDamage(killingBlow());
+    ASSERT_EQ(bot.lifeCount, 0);
+    run(20.0);
+    const glm::vec3 body = bot.transform().position();
+    EXPECT_NEAR(body.y, 0.0f, 0.05f);
+    EXPECT_NEAR(body.x, x, 0.5f);
+  }
+}
+
 TEST_F(AICharacterTest, AKillPaysTheHitsOwnerAndAScoreIsKept) {
   AICharacter& bot = spawnBot({2.0f, 0.0f});
   AICharacter& killer = spawnBot({-2.0f, 0.0f});
