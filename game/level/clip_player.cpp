@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
+#include "game/character/match_link.hpp"
 
 namespace Battle {
 
@@ -25,7 +26,8 @@ bool ClipPlayer::Play(std::string_view clipName) {
 }
 
 void ClipPlayer::update() {
-  if (!playing_ || !clip_) return;
+  // The match pause holds a door mid-way as it holds the fighters.
+  if (!playing_ || !clip_ || MatchState() == GAMESTATE::PAUSE) return;
   time_ += engine::Time::deltaTime();
   Apply();
 }

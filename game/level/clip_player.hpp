@@ -16,7 +16,7 @@ namespace Battle {
 
 // A player of named clips that move one transform (a door panel and the hitbox on it) along
 // key positions, in its parent's space. Played clips run in scaled frame time and hold their
-// last key when they end. Main thread.
+// last key when they end; the match pause holds them. Main thread.
 class ClipPlayer : public engine::Component {
  public:
   struct Key {

@@ -1,6 +1,7 @@
 #include "game/level/item_electric_door.hpp"
 
 #include "engine/core/time.hpp"
+#include "game/character/match_link.hpp"
 #include "game/level/clip_player.hpp"
 #include "game/level/electric.hpp"
 
@@ -18,7 +19,8 @@ void ItemElectricDoor::start() {
 }
 
 void ItemElectricDoor::update() {
-  if (currentTimeWait <= 0.0f) return;
+  // The match pause holds the door as it holds the fighters.
+  if (currentTimeWait <= 0.0f || MatchState() == GAMESTATE::PAUSE) return;
   currentTimeWait -= engine::Time::fixedDeltaTime();
   if (currentTimeWait > 0.0f) return;
   if (animation) animation->Play(isOpen ? kCloseClip : kOpenClip);

@@ -12,7 +12,8 @@ class Electric;
 //
 // The wait counts one physics step (0.02 s) per frame, not the frame time: the period in
 // seconds depends on the frame rate (125 frames, about 2.1 s at 60 frames per second and
-// 4.2 s at 30), and the campaign levels are timed by it. Main thread.
+// 4.2 s at 30), and the campaign levels are timed by it. The match pause holds it. Main
+// thread.
 class ItemElectricDoor : public engine::Component {
  public:
   Electric* electric = nullptr;

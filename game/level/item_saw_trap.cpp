@@ -12,19 +12,35 @@ constexpr float kFullTurnDegrees = 360.0f;
 
 void ItemSawTrap::start() {
   if (!SawAnchor) return;
-  engine::tween::rotateBy(*SawAnchor, {0.0f, 0.0f, kFullTurnDegrees}, timeRotate)
-      .setEase(engine::Ease::Linear)
-      .setLoops(-1, engine::LoopMode::Incremental);
+  spin_ = engine::tween::rotateBy(*SawAnchor, {0.0f, 0.0f, kFullTurnDegrees}, timeRotate)
+              .setEase(engine::Ease::Linear)
+              .setLoops(-1, engine::LoopMode::Incremental);
   Travel(true);
+}
+
+void ItemSawTrap::update() {
+  switch (pause_.Poll()) {
+    case MatchPauseWatch::Change::Began:
+      spin_.pause();
+      travel_.pause();
+      break;
+    case MatchPauseWatch::Change::Ended:
+      spin_.play();
+      travel_.play();
+      break;
+    case MatchPauseWatch::Change::None:
+      break;
+  }
 }
 
 void ItemSawTrap::Travel(bool toEnd) {
   engine::Transform* to = toEnd ? EndAnchor : StartAnchor;
   if (!SawAnchor || !to) return;
-  engine::tween::moveTo(*SawAnchor, to->localPosition, timeMoveDuration, engine::Space::Local)
-      .setDelay(delayTime)
-      .setEase(engine::Ease::Linear)
-      .onDone([this, toEnd] { Travel(!toEnd); });
+  travel_ =
+      engine::tween::moveTo(*SawAnchor, to->localPosition, timeMoveDuration, engine::Space::Local)
+          .setDelay(delayTime)
+          .setEase(engine::Ease::Linear)
+          .onDone([this, toEnd] { Travel(!toEnd); });
 }
 
 }  // namespace Battle

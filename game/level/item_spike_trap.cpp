@@ -17,6 +17,21 @@ void ItemSpikeTrap::onDisable() {
   KillTweens();
 }
 
+void ItemSpikeTrap::update() {
+  switch (pause_.Poll()) {
+    case MatchPauseWatch::Change::Began:
+      twMoveUP.pause();
+      twMoveDown.pause();
+      break;
+    case MatchPauseWatch::Change::Ended:
+      twMoveUP.play();
+      twMoveDown.play();
+      break;
+    case MatchPauseWatch::Change::None:
+      break;
+  }
+}
+
 void ItemSpikeTrap::KillTweens() {
   twMoveUP.kill();
   twMoveDown.kill();

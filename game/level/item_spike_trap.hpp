@@ -5,6 +5,7 @@
 #include "engine/anim/easing.hpp"
 #include "engine/anim/tween.hpp"
 #include "engine/core/component.hpp"
+#include "game/common/match_pause_watch.hpp"
 
 namespace engine {
 class Transform;
@@ -17,7 +18,7 @@ class Spike;
 // A row of spikes that sinks slowly and shoots up again, for ever: after `timeDelayDown` the
 // spikes' anchor moves to the end height over `timeDown`, then after `timeDelayUP` back to
 // the start height over `timeUp`, both with `ease`. Only the local y of the anchors counts.
-// Main thread.
+// The match pause holds the cycle where it stands. Main thread.
 class ItemSpikeTrap : public engine::Component {
  public:
   std::vector<Spike*> spikes;
@@ -41,11 +42,15 @@ class ItemSpikeTrap : public engine::Component {
   void onEnable() override;
   // Stops the cycle where it stands.
   void onDisable() override;
+  // Holds the cycle through the match pause.
+  void update() override;
 
  private:
   void MoveDown();
   void MoveUp();
   void KillTweens();
+
+  MatchPauseWatch pause_;
 };
 
 }  // namespace Battle

@@ -32,6 +32,8 @@ void Projectile::Initialize(glm::vec2 flightDirection, const DamageInfo& hit) {
   isActive = true;
   isPooled = false;
   lifeTimer = 0.0f;
+  // A shot out again moves as its subclass sets it up, not as it was when it last paused.
+  held_.reset();
 }
 
 void Projectile::UpdateLogic() {
@@ -94,6 +96,17 @@ void Projectile::Show(engine::GameObject* part, bool on) {
 }
 
 void Projectile::update() {
+  switch (pause_.Poll()) {
+    case MatchPauseWatch::Change::Began:
+      HoldBody(true);
+      break;
+    case MatchPauseWatch::Change::Ended:
+      HoldBody(false);
+      break;
+    case MatchPauseWatch::Change::None:
+      break;
+  }
+  if (pause_.Paused()) return;
   UpdateLogic();
   if (lifeTimer > 0.0f && !isPooled) {
     lifeTimer -= engine::Time::deltaTime();
@@ -102,6 +115,20 @@ void Projectile::update() {
       ReturnToPool();
     }
   }
+}
+
+void Projectile::HoldBody(bool hold) {
+  auto* body = gameObject().get<engine::Body>();
+  if (!body) return;
+  if (hold) {
+    held_ = HeldBody{body->type(), body->velocity()};
+    body->setType(engine::BodyType::Static);
+    return;
+  }
+  if (!held_) return;
+  body->setType(held_->type);
+  body->setVelocity(held_->velocity);
+  held_.reset();
 }
 
 void Projectile::onTriggerEnter(engine::Collider& other) {

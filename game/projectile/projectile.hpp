@@ -1,13 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/assets/poolable.hpp"
 #include "engine/core/component.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/physics/contact_listener.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/character/damage_info.hpp"
+#include "game/common/match_pause_watch.hpp"
 
 namespace engine {
 class Collider;
@@ -19,7 +23,8 @@ namespace Battle {
 // A thrown or fired thing that carries a prepared hit until it touches something. Taken from
 // the object pool "Projectile" and always given back to it (rockets excepted: their boss
 // makes and destroys them). Its collider is a trigger; every trigger contact goes to
-// OnCollision. Moves and counts its life in the per-frame step. Main thread.
+// OnCollision. Moves and counts its life in the per-frame step; the match pause holds it in
+// the air, its life and the speed of its body kept. Main thread.
 class Projectile : public engine::Component,
                    public engine::ContactListener,
                    public engine::Poolable {
@@ -87,6 +92,15 @@ class Projectile : public engine::Component,
   // Gives the object back to the pool it is out from; one that came from no pool has
   // nowhere to go back to and is destroyed.
   void ReturnToPool();
+  // The match pause: a body of its own stands still, and moves on as it did after it.
+  void HoldBody(bool hold);
+
+  struct HeldBody {
+    engine::BodyType type = engine::BodyType::Dynamic;
+    glm::vec2 velocity{0.0f};
+  };
+  MatchPauseWatch pause_;
+  std::optional<HeldBody> held_;
 };
 
 }  // namespace Battle

@@ -128,6 +128,56 @@ TEST_F(TrapsTest, DisablingTheSpikeTrapStopsItWhereItStands) {
   EXPECT_FLOAT_EQ(trap.SpikeAnchor->localPosition.y, midway);
 }
 
+TEST_F(TrapsTest, AMatchPausedOverSunkSpikesHoldsThemAndHurtsNobody) {
+  Battle::GameManager& game = *Battle::GameManager::Instance();
+  Battle::PlayerController& player = spawnPlayer({-6.0f, 0.0f});
+  engine::GameObject& root =
+      place({{"kind", "ItemSpikeTrap"}, {"position", {0.0, 0.0}}, {"count", 3}});
+  auto& trap = *root.get<Battle::ItemSpikeTrap>();
+  run(1.0 + 1.5 + 0.1);  // sunk, waiting to shoot up
+  teleport(player.gameObject(), {0.0f, 0.0f});
+  run(0.1);
+  const float health = player.stats.currentHealth;
+  const int lives = player.lifeCount;
+  const float sunk = trap.SpikeAnchor->localPosition.y;
+  game.PauseGame();
+  run(20.0);
+  EXPECT_FLOAT_EQ(trap.SpikeAnchor->localPosition.y, sunk);
+  EXPECT_FLOAT_EQ(player.stats.currentHealth, health);
+  EXPECT_EQ(player.lifeCount, lives);
+  // The cycle goes on from where it stood: the spikes come up into the player.
+  game.ResumeGame();
+  run(0.8 + 0.35 + 0.1);
+  EXPECT_TRUE(player.stats.currentHealth < health || player.lifeCount < lives);
+}
+
+TEST_F(TrapsTest, TheMatchPauseHoldsTheDoorMidWayAndTheSaw) {
+  Battle::GameManager& game = *Battle::GameManager::Instance();
+  engine::GameObject& doorRoot = place({{"kind", "ItemElectricDoor"}, {"position", {0.0, 0.0}}});
+  auto& door = *doorRoot.get<Battle::ItemElectricDoor>();
+  engine::GameObject& sawRoot =
+      place({{"kind", "ItemSawTrap"}, {"position", {10.0, 1.0}}, {"path", {6.0, 0.0}}});
+  auto& saw = *sawRoot.get<Battle::ItemSawTrap>();
+  while (!door.isOpen) step();
+  run(0.1);  // the door rising, the saw on its way
+  const glm::vec3 panel = door.electric->gameObject().position();
+  const float wait = door.currentTimeWait;
+  const glm::vec3 blade = saw.SawAnchor->localPosition;
+  const glm::quat turn = saw.SawAnchor->localRotation;
+  game.PauseGame();
+  run(10.0);
+  EXPECT_TRUE(door.isOpen);
+  EXPECT_FLOAT_EQ(door.currentTimeWait, wait);
+  EXPECT_EQ(door.electric->gameObject().position(), panel);
+  EXPECT_EQ(saw.SawAnchor->localPosition, blade);
+  EXPECT_EQ(saw.SawAnchor->localRotation, turn);
+  game.ResumeGame();
+  run(0.1);
+  EXPECT_GT(door.electric->gameObject().position().y, panel.y);
+  EXPECT_LT(door.currentTimeWait, wait);
+  EXPECT_GT(saw.SawAnchor->localPosition.x, blade.x);
+}
+
 TEST_F(TrapsTest, TheSawSpinsAndTravelsToAndFroAtConstantSpeed) {
   engine::GameObject& root =
       place({{"kind", "ItemSawTrap"}, {"position", {0.0, 1.0}}, {"path", {6.0, 0.0}}});

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.hpp"
+#include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
+#include "game/projectile/arrow.hpp"
+#include "game/projectile/bomb.hpp"
 #include "game/projectile/fire_ball.hpp"
+#include "match/flow/game_manager.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"
 
 namespace {
@@ -62,6 +66,39 @@ TEST_F(ProjectileTest, OneThatCameFromNoPoolIsDestroyedWhenItsLifeEnds) {
   object->get<Battle::FireBall>()->Initialize({1.0f, 0.0f}, {});
   run(Battle::FireBall::kLifeSeconds + 0.1);
   EXPECT_FALSE(handle.alive());
+}
+
+TEST_F(ProjectileTest, TheMatchPauseHoldsAShotInTheAirWithItsLifeAndItsSpeed) {
+  auto& game = scene().create("GameManager").add<Battle::GameManager>();
+  game.currentState = Battle::GAMESTATE::RUNNING;
+  // Flown by its own step (a fireball) or by its body (an arrow straight, a bomb in its lob).
+  float y = 0.0f;
+  for (const char* kind : {"Projectile/FireBall", "Projectile/Arrow", "Projectile/Bomb"}) {
+    SCOPED_TRACE(kind);
+    y += 20.0f;
+    engine::GameObject* object = projectilePool().spawn(kind, {0.0f, y, 0.0f});
+    ASSERT_NE(object, nullptr);
+    auto* shot = object->get<Battle::Projectile>();
+    shot->Initialize({1.0f, 0.0f}, {});
+    run(0.2);
+    const auto* body = object->get<engine::Body>();
+    const glm::vec2 speed = body ? body->velocity() : glm::vec2(0.0f);
+    const float life = shot->lifeTimer;
+    game.currentState = Battle::GAMESTATE::PAUSE;
+    step();
+    const glm::vec3 held = object->position();
+    run(20.0);
+    EXPECT_EQ(object->position(), held);
+    EXPECT_FLOAT_EQ(shot->lifeTimer, life);
+    EXPECT_TRUE(projectilePool().isSpawned(*object));
+    game.currentState = Battle::GAMESTATE::RUNNING;
+    stepFrames(2);  // the body lets go in the first frame's per-frame step, after physics
+    if (body) {
+      EXPECT_NEAR(body->velocity().x, speed.x, 1e-3f);
+    }
+    EXPECT_GT(object->position().x, held.x);
+    projectilePool().despawn(*object);
+  }
 }
 
 }  // namespace
