@@ -3,9 +3,8 @@
 #include <cctype>
 #include <exception>
 
-#include <fmt/format.h>
-
 #include "engine/core/log.hpp"
+#include "engine/net/percent_encoding.hpp"
 #include "platform/android/android_classes.hpp"
 #include "platform/android/java_runtime.hpp"
 
@@ -26,16 +25,7 @@ bool LinkOpener::isAllowed(std::string_view url) {
 }
 
 std::string LinkOpener::percentEncode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out.push_back(static_cast<char>(c));
-    } else {
-      out += fmt::format("%{:02X}", c);
-    }
-  }
-  return out;
+  return engine::percentEncoded(text);
 }
 
 bool LinkOpener::open(const std::string& url) {
