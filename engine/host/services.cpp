@@ -1,6 +1,7 @@
 #include "engine/host/services.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/anim/animation_service.hpp"
@@ -9,6 +10,9 @@
 #include "engine/audio/audio_service.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/input_service.hpp"
+#include "engine/net/curl_http_transport.hpp"
+#include "engine/net/fake_http_transport.hpp"
+#include "engine/net/http_service.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/storage/key_value_store.hpp"
@@ -45,6 +49,11 @@ void installServices(Engine& engine, const ServiceOptions& options) {
                                                  .drawOnlyWhenAsked = options.drawOnlyWhenAsked});
   engine.addService<AudioService>(AudioOptions{.headless = options.headless, .soundDirs = {}});
   engine.addService<PoolRegistry>();
+  if (options.fakeHttp) {
+    engine.addService<HttpService>(std::make_unique<FakeHttpTransport>());
+  } else {
+    engine.addService<HttpService>(std::make_unique<CurlHttpTransport>());
+  }
 }
 
 }  // namespace engine

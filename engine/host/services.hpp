@@ -16,6 +16,9 @@ struct ServiceOptions {
   // Headless without a screenshot path: a frame is drawn only when a screenshot asks for it.
   // Off by default, so that tests can read every frame's drawing.
   bool drawOnlyWhenAsked = false;
+  // Web requests go to the scripted fake transport instead of libcurl, so that nothing
+  // reaches the network unless a test puts the real transport in place (EngineTest's default).
+  bool fakeHttp = false;
 };
 
 // Adds the standard services to a new engine, in frame order. Throws std::runtime_error

@@ -17,6 +17,8 @@ namespace testing_support {
 // after each test.
 class EngineTest : public ::testing::Test {
  protected:
+  EngineTest() { serviceOptions.fakeHttp = true; }
+
   static constexpr double kFrame = 1.0 / 60.0;
   // 2026-01-01 00:00:00 UTC.
   static constexpr std::int64_t kStartUtcMs = 1767225600000LL;
@@ -41,7 +43,7 @@ class EngineTest : public ::testing::Test {
   void restartEngine();
 
   // Options for the services of the next engine built (call before restartEngine or in the
-  // test's own SetUp before EngineTest::SetUp).
+  // test's own SetUp before EngineTest::SetUp). Web requests go to the fake transport.
   engine::ServiceOptions serviceOptions;
 
  private:
