@@ -69,6 +69,9 @@ void bindRate(engine::GameObject& root, PopupRateCtl& c) {
 void bindUpdate(engine::GameObject& root, UpdateGameController& c) {
   c.txtTitle = partAt<engine::UiText>(root, "Panel/Title");
   c.txtDes = partAt<engine::UiText>(root, "Panel/Description");
+  c.btClose = objectAt(root, "Panel/Close");
+  c.btUpdate = partAt<engine::UiButton>(root, "Panel/Update");
+  c.attachHandlers();
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "sdk/core/ui/popup_no_connection_ctr.hpp"
 #include "sdk/core/ui/rate_popup_ctl.hpp"
 #include "sdk/core/ui/splash_loading_ctr.hpp"
+#include "sdk/core/ui/update_game_controller.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -309,6 +310,22 @@ TEST_P(ScreensScreenshotTest, TheSdkPopupsAreReadableOverTheMenuAndCloseBackToIt
   EXPECT_FALSE(offline.gameObject().activeSelf());
   EXPECT_TRUE(reachable(play));
   EXPECT_EQ(game->currentState, Battle::GAMESTATE::STOP);
+
+  // A forced update with a long description: no close button, the text kept in its panel.
+  sdk->showUpdate(12, 2, "com.example.dunvale", "",
+                  "Dunvale 2 is out: new arenas, new fighters and a boss mode",
+                  "This version no longer talks to the game's servers. Update to keep your coins, "
+                  "levels and fighters and to meet the new bosses of the old city.");
+  step();
+  rodove::sdk::UpdateGameController& update = *sdk->updateGameController.get();
+  EXPECT_FALSE(update.btClose->activeSelf());
+  expectReadable("popup_update", &update.gameObject());
+  sdk->showUpdate(12, 1, "com.example.dunvale", "", "", "");
+  step();
+  expectReadable("popup_update_optional", &update.gameObject());
+  tap(update.btClose->get<engine::UiButton>());
+  EXPECT_FALSE(update.gameObject().activeInHierarchy());
+  EXPECT_TRUE(reachable(play));
 
   // The wait popup around an interstitial.
   sdk->showWait4ShowFull();
