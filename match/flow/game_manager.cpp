@@ -213,6 +213,11 @@ void GameManager::OnClickPlay() {
   auto* sdk = rodove::sdk::SDKManager::Instance();
   if (sdk && !sdk->checkConnection("", "")) return;
   StopResultSequence();
+  // A restart from inside a match comes here RUNNING (the settings popup resumed it on
+  // closing): the old match stops before the ad, or its timer would end the freed level
+  // behind an ad that stays up longer than the time left, and the countdown must not let the
+  // timer and the fighters run either.
+  currentState = GAMESTATE::STOP;
   if (DataManager* data = DataManager::TryInstance()) data->ResetBeforeMatch();
   AdsHelper* ads = AdsHelper::Instance();
   if (rodove::sdk::PrefsUtil::showAdBeforeLevel() != 0 || !ads) {
@@ -233,9 +238,6 @@ void GameManager::OnClickPlay() {
 }
 
 void GameManager::StartMatch() {
-  // A restart from inside a match comes here RUNNING: the countdown must not let the timer
-  // and the fighters run.
-  currentState = GAMESTATE::STOP;
   if (gameMode == GAMEMODE::BOSS) {
     PlayBossLevel();
   } else {

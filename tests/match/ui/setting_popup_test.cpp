@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "game/common/audio_manager.hpp"
+#include "match/data/data_manager.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_controller.hpp"
@@ -291,6 +292,37 @@ TEST_F(SettingPopupAdTest, RestartLetsTheLevelGoBeforeTheInterstitialShows) {
   ASSERT_NE(game->levelController->currentLevel, nullptr);
   EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 1");
   EXPECT_GT(spawned(), 0);
+}
+
+TEST_F(SettingPopupAdTest, AnAdLongerThanTheTimeLeftEndsNothingOfTheRestartedMatch) {
+  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+  step();
+  network->endFull();
+  run(3.0);
+  ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  // Near the end of the old match's time.
+  game->levelTimer = 1.0f;
+  const int coins = Battle::DataManager::coin();
+
+  network->setFullLoaded(true);
+  ingame->openSetting->click();
+  step();
+  setting->buttonRestart->click();
+  step();
+  ASSERT_EQ(network->fullShowCalls, 2);
+  EXPECT_EQ(game->currentState, GAMESTATE::STOP);
+  // The ad stays up past the old match's last second, its end and a result's length.
+  run(8.0);
+  EXPECT_FALSE(game->finishLevel);
+  EXPECT_FALSE(ui->GetScreen(ScreenName::WIN)->gameObject().activeSelf());
+  EXPECT_EQ(Battle::DataManager::levelSelect(), 1);
+  EXPECT_EQ(Battle::DataManager::coin(), coins);
+
+  network->endFull();
+  run(0.5);
+  ASSERT_NE(game->levelController->currentLevel, nullptr);
+  EXPECT_TRUE(ingame->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(game->levelTimer, GameManager::kCampaignSeconds);
 }
 
 }  // namespace
