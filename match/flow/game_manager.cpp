@@ -1,5 +1,6 @@
 #include "match/flow/game_manager.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -219,6 +220,9 @@ void GameManager::OnClickPlay() {
   // timer and the fighters run either.
   currentState = GAMESTATE::STOP;
   if (DataManager* data = DataManager::TryInstance()) data->ResetBeforeMatch();
+  // Every Play supersedes the one before: the end of an earlier Play's interstitial that
+  // arrives late (after its watchdog, the match since started by this Play) starts nothing.
+  const std::uint64_t play = ++playRequest_;
   AdsHelper* ads = AdsHelper::Instance();
   if (rodove::sdk::PrefsUtil::showAdBeforeLevel() != 0 || !ads) {
     StartMatch();
@@ -227,17 +231,21 @@ void GameManager::OnClickPlay() {
   engine::Handle<GameManager> self = handleAs<GameManager>();
   const bool shown = ads->showFull(
       false, normalLevel(), false, false, "play_game", false, true,
-      [self](AD_State state) {
+      [self, play](AD_State state) {
         if (state != AD_State::AD_CLOSE && state != AD_State::AD_SHOW_FAIL) {
           return;
         }
-        if (GameManager* game = self.get()) game->StartMatch();
+        GameManager* game = self.get();
+        if (!game || game->playRequest_ != play) return;
+        game->StartMatch();
       },
       true);
   if (!shown) StartMatch();
 }
 
 void GameManager::StartMatch() {
+  // Once per Play: a second end of the same show starts nothing more.
+  ++playRequest_;
   if (gameMode == GAMEMODE::BOSS) {
     PlayBossLevel();
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/event.hpp"
@@ -120,6 +121,9 @@ class GameManager : public Singleton<GameManager> {
   // The player's record first, then every bot's, in the level's order.
   void InitializeScoreBoard();
 
+  // Counts the Plays and the matches they started; an interstitial's end starts a match only
+  // while its Play is the last thing that happened.
+  std::uint64_t playRequest_ = 0;
   engine::RoutineId result_ = 0;
   engine::EventToken bannerToken_ = 0;
 };

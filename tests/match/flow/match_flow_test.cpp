@@ -321,6 +321,32 @@ TEST_F(MatchFlowAdTest, AMissingEndOfTheInterstitialIsNoStartButALateCloseIs) {
   EXPECT_TRUE(matchStarted());
 }
 
+TEST_F(MatchFlowAdTest, ALateEndOfAMissedInterstitialLeavesTheMatchASecondPlayStarted) {
+  waitForThePreload();
+  clickPlay();
+  ASSERT_EQ(network->fullShowCalls, 1);
+  run(4.0);
+  ASSERT_TRUE(shown(ScreenName::MENU));
+  // Play again: the facade still counts the missed show as up and shows nothing, so the match
+  // starts at once.
+  playToFight();
+  ASSERT_EQ(network->fullShowCalls, 1);
+  const engine::GameObject* level = &game->levelController->currentLevel->gameObject();
+  run(2.0);
+  const float timer = game->levelTimer;
+
+  for (rodove::sdk::AD_State end :
+       {rodove::sdk::AD_State::AD_CLOSE, rodove::sdk::AD_State::AD_SHOW_FAIL}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    network->endFull(end);
+    step();
+    EXPECT_EQ(game->currentState, GAMESTATE::RUNNING);
+    ASSERT_NE(game->levelController->currentLevel, nullptr);
+    EXPECT_EQ(&game->levelController->currentLevel->gameObject(), level);
+    EXPECT_LT(game->levelTimer, timer);
+  }
+}
+
 // The network's end comes on its plugin thread, which only queues it, as a bridge does; the
 // main thread goes on with its frames and starts the match once the queue hands it over.
 class MatchFlowAdThreadTest : public MatchFlowAdTest {};
