@@ -68,7 +68,8 @@ class DataManager : public Singleton<DataManager> {
   // "lv_boss_select": the boss level the next boss match plays, default 1.
   static int currentBossLevelSelect();
   static void currentBossLevelSelect(int level);
-  // "lv_boss": the highest boss level unlocked, default 1.
+  // "lv_boss": the highest boss level unlocked, default 1; one past the last boss level
+  // shipped once that one is beaten (the boss panel offers only levels that exist).
   static int currentBossLevel();
   static void currentBossLevel(int level);
   // "bt_current_skin": the equipped skin's name, default "Base".

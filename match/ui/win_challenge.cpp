@@ -1,6 +1,5 @@
 #include "match/ui/win_challenge.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -14,7 +13,6 @@
 #include "game/common/audio_manager.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/flow/game_manager.hpp"
-#include "match/progress/boss_level_panel.hpp"
 #include "match/ui/rank_info.hpp"
 #include "match/ui/ui_figure.hpp"
 #include "match/ui/widget_binder.hpp"
@@ -55,11 +53,10 @@ void WinChallenge::SetStatusChallenge(bool isWin) {
   }
   int reward = level * kAgainCoinsPerLevel;
   if (level >= DataManager::currentBossLevel()) {
-    // Past the last boss level shipped there is nothing to unlock: the newest stays the last
-    // one, so beating it again is paid as the newest one beaten.
-    const int next = std::min(DataManager::currentBossLevel() + 1,
-                              std::max(1, BossLevelPanel::BossLevelsThatExist()));
-    DataManager::currentBossLevel(next);
+    // Beating the last boss level shipped stores the one after it all the same: a repeat is
+    // then paid as a repeat, and that level is offered once it ships (the panel caps what it
+    // offers at the levels that exist).
+    DataManager::currentBossLevel(DataManager::currentBossLevel() + 1);
     reward = level * kFirstCoinsPerLevel;
   }
   rodove::sdk::DUViviriv::logEvent(fmt::format("boss_level_{:03}_win", level));

@@ -21,6 +21,7 @@
 #include "match/progress/level_select_button.hpp"
 #include "match/ui/menu_screen.hpp"
 #include "match/ui/ui_manager.hpp"
+#include "match/ui/win_challenge.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace {
@@ -190,6 +191,24 @@ TEST_F(LevelPanelTest, BossButtonsOfferOnlyTheBossLevelsThatExist) {
   EXPECT_EQ(levels(boss->levelButtons), (std::vector<int>{1, 2}));
   EXPECT_FALSE(shown(boss->nextPageBtn));
   EXPECT_EQ(BossLevelPanel::HighestUnlocked(), 2);
+}
+
+TEST_F(LevelPanelTest, ABossLevelShippedAfterTheLastWasBeatenComesUnlocked) {
+  ASSERT_EQ(BossLevelPanel::BossLevelsThatExist(), 2);
+  DataManager::currentBossLevel(2);
+  DataManager::currentBossLevelSelect(2);
+  auto* result = dynamic_cast<Battle::WinChallenge*>(
+      Battle::UIManager::Instance()->GetScreen(Battle::ScreenName::WINBOSS));
+  ASSERT_NE(result, nullptr);
+  result->SetStatusChallenge(true);
+  // A later build ships a third boss level.
+  moreBossLevels(3);
+  DataManager::currentLevel(15);
+  menu->hellModeBtn->click();
+  step();
+  ASSERT_EQ(levels(boss->levelButtons), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(look(boss->levelButtons[2]), boss->levelButtons[2]->unlockBg);
+  EXPECT_EQ(BossLevelPanel::HighestUnlocked(), 3);
 }
 
 TEST_F(LevelPanelTest, BossPagesStopAtTheLastBossLevel) {

@@ -311,26 +311,27 @@ TEST_F(ScreensTest, TheBossResultPaysAndUnlocksByTheLevelBeaten) {
   }
 }
 
-TEST_F(ScreensTest, BeatingTheLastBossLevelShippedUnlocksNothingPastIt) {
+TEST_F(ScreensTest, BeatingTheLastBossLevelShippedPaysARepeatAsARepeat) {
   openGame();
   const int last = Battle::BossLevelPanel::BossLevelsThatExist();
   ASSERT_GE(last, 2);
   DataManager::currentBossLevelSelect(last);
   DataManager::currentBossLevel(last);
-  // It stays the newest level unlocked, so every win of it is paid as the newest one beaten.
-  for (int win = 0; win < 2; ++win) {
-    SCOPED_TRACE(win);
+  // The first win stores the level after it; every later one is a repeat.
+  const struct {
+    int paid;
+    int unlocked;
+  } wins[] = {{last * 5000, last + 1}, {last * 500, last + 1}, {last * 500, last + 1}};
+  for (const auto& w : wins) {
+    SCOPED_TRACE(w.paid);
     const int before = DataManager::coin();
     ui->ActiveScreen(ScreenName::WINBOSS, true, true);
     boss()->SetStatusChallenge(true);
-    EXPECT_EQ(DataManager::currentBossLevel(), last);
-    EXPECT_EQ(DataManager::coin(), before + last * 5000);
+    EXPECT_EQ(DataManager::currentBossLevel(), w.unlocked);
+    EXPECT_EQ(DataManager::coin(), before + w.paid);
   }
-  // A value stored past the last level by an older build comes back to it.
-  DataManager::currentBossLevel(last + 1);
-  DataManager::currentBossLevelSelect(last + 1);
-  boss()->SetStatusChallenge(true);
-  EXPECT_EQ(DataManager::currentBossLevel(), last);
+  // The panel still offers only the levels that exist.
+  EXPECT_EQ(Battle::BossLevelPanel::HighestUnlocked(), last);
 }
 
 TEST_F(ScreensTest, TheAfterLevelInterstitialIsAskedForOnlyWhenTheSwitchIsZero) {
