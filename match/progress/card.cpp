@@ -125,7 +125,7 @@ void Card::OnFlipCard() {
         });
     return;
   }
-  if (currentProcess() >= adsRequire) Select();
+  if (IsUnlocked()) Unlock();
 }
 
 void Card::WatchAds() {
@@ -140,20 +140,26 @@ void Card::WatchAds() {
 }
 
 void Card::OnRewarded() {
-  const int watched = currentProcess() + 1;
-  currentProcess(watched);
-  if (watched == adsRequire) {
-    DataManager* data = DataManager::TryInstance();
-    const auto skin = data ? data->GetSkin(skinName) : std::nullopt;
-    if (skin) {
-      data->OnUnlockSkin(*skin);
-      Select();
-    } else {
-      engine::logError("cards: the skin \"" + skinName + "\" of card " + std::to_string(id) +
-                       " is not in the catalogue; no skin is given");
-    }
-  }
+  currentProcess(currentProcess() + 1);
+  if (IsUnlocked()) Unlock();
   UpdateDisplay();
+}
+
+bool Card::IsUnlocked() const {
+  return currentProcess() >= adsRequire;
+}
+
+void Card::Unlock() {
+  DataManager* data = DataManager::TryInstance();
+  const auto skin = data ? data->GetSkin(skinName) : std::nullopt;
+  if (!skin) {
+    engine::logError("cards: the skin \"" + skinName + "\" of card " + std::to_string(id) +
+                     " is not in the catalogue; no skin is given");
+    return;
+  }
+  // A skin already owned changes nothing here.
+  data->OnUnlockSkin(*skin);
+  Select();
 }
 
 void Card::UpdateDisplay() {
@@ -163,7 +169,7 @@ void Card::UpdateDisplay() {
     fillProcess->fillAmount =
         std::clamp(static_cast<float>(watched) / static_cast<float>(adsRequire), 0.0f, 1.0f);
   }
-  if (watched >= adsRequire) {
+  if (IsUnlocked()) {
     setShown(processBar, false);
     if (watchAdsBtn) setShown(&watchAdsBtn->gameObject(), false);
     const bool inUse = DataManager::currentSkin() == skinName;

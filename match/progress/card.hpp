@@ -62,7 +62,8 @@ class Card : public engine::Component {
   void Default();
   // Face up: the face, the progress and the watch button, the figure.
   void FlipCard();
-  // A tap: a card face down turns; an unlocked one is selected; else nothing.
+  // A tap: a card face down turns; an unlocked one is the player's and selected; else
+  // nothing.
   void OnFlipCard();
   // Asks for a rewarded ad; only the reward state counts towards the skin.
   void WatchAds();
@@ -72,8 +73,13 @@ class Card : public engine::Component {
   void Select();
 
  private:
-  // A rewarded ad paid: one more towards the skin, which is the player's at adsRequire.
+  // A rewarded ad paid: one more towards the skin, which is the player's from adsRequire on.
   void OnRewarded();
+  // The one test of an unlocked card, for what it gives and for what it shows: at least
+  // adsRequire ads watched (a count above it is kept when the content asks for fewer).
+  bool IsUnlocked() const;
+  // The card's skin owned (once) and worn.
+  void Unlock();
   void ShowBackground(int side);
   // The background's side, and the progress, the watch button and the figure on its face;
   // the marks hidden.

@@ -270,6 +270,24 @@ TEST_F(MisteryCardAdTest, AnUnlockedCardIsWornAgainByATap) {
   EXPECT_FALSE(shown(card.unlocked));
 }
 
+TEST_F(MisteryCardAdTest, ACardShownUnlockedIsUnlocked) {
+  // More ads counted than the card asks for now (its content asked for more before).
+  Card& card = *popup->cards[1];
+  card.isFlip(1);
+  card.currentProcess(3);
+  card.adsRequire = 2;
+  ASSERT_FALSE(DataManager::Instance()->userData.ContainsSkin(card.skinName));
+  open();
+  ASSERT_TRUE(shown(card.unlocked));
+  EXPECT_FALSE(shown(card.watchAdsBtn));
+  card.cardBtn->click();
+  step();
+  EXPECT_TRUE(DataManager::Instance()->userData.ContainsSkin(card.skinName));
+  EXPECT_EQ(DataManager::currentSkin(), card.skinName);
+  EXPECT_EQ(playerSkin(), card.skinName);
+  EXPECT_TRUE(shown(card.selected));
+}
+
 TEST_F(MisteryCardAdTest, ACardWhoseSkinIsNotInTheCatalogueGivesNoSkin) {
   open();
   Card& card = *popup->cards[0];
