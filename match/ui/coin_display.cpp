@@ -53,8 +53,7 @@ void CoinDisplay::Initialize() {
     coinToken_ = DataManager::OnAddCoin.subscribe(
         [this](int from, int to, float delay) { SetCoinText(from, to, delay); });
   }
-  // Plain at first; the counting shortens large amounts.
-  if (coinText) coinText->text = std::to_string(DataManager::coin());
+  ShowAmount(DataManager::coin());
 }
 
 void CoinDisplay::TakeWidgets(WidgetBinder& from) {
@@ -69,12 +68,17 @@ void CoinDisplay::TakeWidgets(WidgetBinder& from) {
 }
 
 void CoinDisplay::SetCoinText(int startValue, int endValue, float /*delayTime*/) {
+  // One count at a time: a change that comes while another is waiting or counting takes over
+  // from the amount on show, so the counter never falls back to an older start and counts up
+  // again.
+  const std::int64_t from = count_.isAlive() ? shown_ : startValue;
+  count_.kill();
   // The change is raised before the store applies it, and the store may clamp it (at 0), so
   // the count heads for the balance as stored once it runs, not for start plus change.
-  engine::tween::floatTo(*this, 0.0f, 1.0f, kCountTime, [this, startValue](float share) {
-    const std::int64_t stored = DataManager::coin();
-    ShowAmount(startValue + std::llround(static_cast<double>(stored - startValue) * share));
-  }).setDelay(kCountWait);
+  count_ = engine::tween::floatTo(*this, 0.0f, 1.0f, kCountTime, [this, from](float share) {
+             const std::int64_t stored = DataManager::coin();
+             ShowAmount(from + std::llround(static_cast<double>(stored - from) * share));
+           }).setDelay(kCountWait);
   if (startValue >= endValue) return;
   if (CoinFx* burst = CoinFx::TryInstance()) {
     burst->PlayFx([this] { PlayCoinFx(); });
@@ -112,6 +116,7 @@ void CoinDisplay::PlayCoinFx() {
 }
 
 void CoinDisplay::ShowAmount(std::int64_t money) {
+  shown_ = money;
   if (coinText) coinText->text = ConvertMoneyToString(money);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/anim/tween.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 
@@ -31,12 +32,13 @@ class CoinDisplay : public engine::Component {
   // Played on the counter's coin for each coin of the burst that arrives; may be null.
   engine::ParticleEmitter* coinFX = nullptr;
 
-  // Once, by UIManager::Initialize: follows DataManager::OnAddCoin and shows the balance as
-  // a plain number.
+  // Once, by UIManager::Initialize: follows DataManager::OnAddCoin and shows the balance,
+  // written as every count writes it (ConvertMoneyToString).
   void Initialize();
   void TakeWidgets(WidgetBinder& from);
-  // Counts the text from startValue to the stored balance; gains (endValue above
-  // startValue) also burst coins (CoinFx) at it.
+  // Counts the text from startValue to the stored balance, or on from the amount shown when
+  // an earlier change is still waiting or counting; gains (endValue above startValue) also
+  // burst coins (CoinFx) at it.
   void SetCoinText(int startValue, int endValue, float delayTime);
   // 99999 as "99999", 100000 as "100K", 2500000 as "2M", above 999999999 in "B"; negative
   // amounts plain.
@@ -50,6 +52,9 @@ class CoinDisplay : public engine::Component {
   void ShowAmount(std::int64_t money);
   void PlayCoinFx();
   engine::EventToken coinToken_ = 0;
+  // The count running or waiting, if any, and the amount the text shows.
+  engine::TweenRef count_;
+  std::int64_t shown_ = 0;
   // Where coinFX plays.
   engine::UiRect* target_ = nullptr;
 };

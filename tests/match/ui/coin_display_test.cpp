@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,11 +91,49 @@ TEST_F(CoinDisplayTest, TheCountEndsOnTheStoredBalanceWhenTheStoreClamped) {
   EXPECT_EQ(shown(), "0");
 }
 
-TEST_F(CoinDisplayTest, TheBalanceShowsPlainUntilTheFirstCount) {
-  DataManager::AddCoin(150000, 0.0f, "test");
+TEST_F(CoinDisplayTest, TheBalanceReadsTheSameBeforeAndAfterACount) {
+  DataManager::AddCoin(125236, 0.0f, "test");
   display->Initialize();
-  EXPECT_EQ(shown(), "150000");
+  EXPECT_EQ(shown(), "125K");
   DataManager::AddCoin(1, 0.0f, "test");
-  run(2.2);
-  EXPECT_EQ(shown(), "150K");
+  run(0.5);
+  EXPECT_EQ(shown(), "125K");
+  run(1.7);
+  EXPECT_EQ(shown(), "125K");
+  EXPECT_EQ(shown(), CoinDisplay::ConvertMoneyToString(DataManager::coin()));
+}
+
+TEST_F(CoinDisplayTest, OverlappingChangesOfOneWayCountThatWayToTheLastBalance) {
+  const struct {
+    const char* name;
+    int change;    // both changes
+    double after;  // seconds from the first change to the second
+  } cases[] = {
+      {"a gain while the first one counts", 500, 1.5},
+      {"a gain while the first one waits", 500, 0.5},
+      {"a spend while the first one counts", -500, 1.5},
+  };
+  DataManager::AddCoin(5000, 0.0f, "test");
+  display->Initialize();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(shown(), std::to_string(DataManager::coin()));
+    std::vector<int> amounts;
+    auto frames = [&](int count) {
+      for (int f = 0; f < count; ++f) {
+        step(0.02);
+        amounts.push_back(std::stoi(shown()));
+      }
+    };
+    DataManager::AddCoin(c.change, 0.0f, "test");
+    frames(static_cast<int>(c.after / 0.02));
+    DataManager::AddCoin(c.change, 0.0f, "test");
+    frames(200);
+    EXPECT_EQ(amounts.back(), DataManager::coin());
+    for (std::size_t i = 1; i < amounts.size(); ++i) {
+      const int moved = amounts[i] - amounts[i - 1];
+      ASSERT_GE(c.change > 0 ? moved : -moved, 0)
+          << "at frame " << i << ": " << amounts[i - 1] << " then " << amounts[i];
+    }
+  }
 }
