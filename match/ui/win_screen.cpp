@@ -4,7 +4,9 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -34,8 +36,12 @@ constexpr int kWinBonusLowPerLevel = 10;
 constexpr int kWinBonusHighPerLevel = 50;
 constexpr int kLoseCoinsPerLevel = 100;
 constexpr float kCoinCounterDelay = 1.0f;
-// Canvas units from one ranking entry's centre to the next.
+// Canvas units from one ranking entry's centre to the next, at the entries' authored size.
 constexpr float kChartSpacing = 340.0f;
+// The width the row of entries may take (the reference canvas less a margin on each side):
+// four entries keep their size, seven (the most fighters a level holds) are drawn at three
+// quarters of it.
+constexpr float kChartsWidth = 1800.0f;
 // Confetti over the screen: shot up from either side of its bottom, as shares of its half
 // width and half height.
 constexpr float kConfettiSide = 0.6f;
@@ -104,16 +110,24 @@ void WinScreen::InitializeCharts(const std::vector<CharacterMatchInfo>& players,
     fx->settings = confetti(fx->settings.colorStart, height * 0.5f / kConfettiViewSize);
     fx->play();
   }
+  // Every fighter of the match has an entry: ranks past the authored ones get one more.
+  while (charts.size() < players.size() && AddChart()) {
+  }
   const std::size_t shown = std::min(charts.size(), players.size());
+  // The entries shown stand centred in one row, however many fighters the level had, made
+  // smaller when they would not fit at their size.
+  const float spacing =
+      shown > 0 ? std::min(kChartSpacing, kChartsWidth / static_cast<float>(shown)) : 0.0f;
+  const float scale = spacing / kChartSpacing;
   for (std::size_t i = 0; i < charts.size(); ++i) {
     engine::GameObject& slot = charts[i]->transform().parent()->gameObject();
     slot.setActive(i < shown);
     if (i >= shown) continue;
-    // The entries shown stand centred in a row, however many fighters the level had.
     if (auto* rect = slot.get<engine::UiRect>()) {
       const float middle = (static_cast<float>(shown) - 1.0f) * 0.5f;
-      rect->setOffset({(static_cast<float>(i) - middle) * kChartSpacing, rect->offset().y});
+      rect->setOffset({(static_cast<float>(i) - middle) * spacing, rect->offset().y});
     }
+    slot.transform().localScale = {scale, scale, 1.0f};
     charts[i]->Initialize(players[i]);
   }
 
@@ -143,6 +157,47 @@ void WinScreen::Replay() {
   if (GameManager* game = GameManager::Instance()) game->OnClickPlay();
 }
 
+bool WinScreen::AddChart() {
+  if (!chartsHolder_) return false;
+  // The ranks past the authored entries look as the last of them does.
+  const engine::ContentRecord layout = engine::ContentRecord::load(kLayout);
+  const nlohmann::json* look = nullptr;
+  const nlohmann::json& root = layout.json();
+  const auto parts = root.is_object() ? root.find("children") : root.end();
+  if (parts != root.end() && parts->is_array()) {
+    for (const nlohmann::json& part : *parts) {
+      if (!part.is_object() || part.value("name", "") != "Charts") continue;
+      const auto slots = part.find("children");
+      if (slots != part.end() && slots->is_array() && !slots->empty()) look = &slots->back();
+    }
+  }
+  if (!look) {
+    engine::logError(std::string("ui: ") + kLayout +
+                     " has no ranking entry to repeat; the ranking shows fewer fighters");
+    return false;
+  }
+  engine::GameObject* slot =
+      engine::UiLayout::build(gameObject().scene(), chartsHolder_, *look, kLayout);
+  if (!slot) return false;
+  const std::string rank = std::to_string(charts.size() + 1);
+  slot->setName("Entry" + rank);
+  WidgetBinder slotWidgets(*slot, kLayout);
+  if (auto* number = slotWidgets.Find<engine::UiText>("RankNumber")) number->text = rank;
+  return FillSlot(slot->transform());
+}
+
+bool WinScreen::FillSlot(engine::Transform& slot) {
+  engine::GameObject* entry =
+      engine::UiLayout::buildFromAsset(gameObject().scene(), &slot, RankInfo::kLayout);
+  if (!entry) return false;  // logged by the loader
+  auto& rank = entry->add<RankInfo>();
+  WidgetBinder entryWidgets(*entry, RankInfo::kLayout);
+  rank.TakeWidgets(entryWidgets);
+  rank.listAnims = poses_;
+  charts.push_back(&rank);
+  return true;
+}
+
 void WinScreen::TakeWidgets(WidgetBinder& from) {
   nextLevelBtn = &from.Widget<engine::UiButton>("NextLevelButton");
   homeBtn = &from.Widget<engine::UiButton>("HomeButton");
@@ -151,17 +206,10 @@ void WinScreen::TakeWidgets(WidgetBinder& from) {
   rewardText = &from.Widget<engine::UiText>("Reward/Text");
 
   engine::Scene& scene = gameObject().scene();
-  const std::vector<std::string> poses = RankInfo::ReadAnims(RankInfo::kLayout);
+  poses_ = RankInfo::ReadAnims(RankInfo::kLayout);
   charts.clear();
-  for (engine::Transform* slot : from.Object("Charts").transform().children()) {
-    engine::GameObject* entry = engine::UiLayout::buildFromAsset(scene, slot, RankInfo::kLayout);
-    if (!entry) continue;  // logged by the loader
-    auto& rank = entry->add<RankInfo>();
-    WidgetBinder entryWidgets(*entry, RankInfo::kLayout);
-    rank.TakeWidgets(entryWidgets);
-    rank.listAnims = poses;
-    charts.push_back(&rank);
-  }
+  chartsHolder_ = &from.Object("Charts").transform();
+  for (engine::Transform* slot : chartsHolder_->children()) FillSlot(*slot);
   if (charts.empty()) engine::logError("ui: the result screen has no ranking entry");
 
   winFXs.clear();

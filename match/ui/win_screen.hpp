@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "match/flow/character_match_info.hpp"
@@ -7,6 +8,7 @@
 
 namespace engine {
 class ParticleEmitter;
+class Transform;
 class UiButton;
 class UiText;
 }  // namespace engine
@@ -19,7 +21,8 @@ class WidgetBinder;
 // The result screen of a campaign match, won or lost: the level, the ranking with every
 // fighter in its skin and pose, the reward, and the way on (Next after a win, Replay after a
 // loss, Home). Laid out by the layout data below; every child of "Charts" holds one ranking
-// entry. Main thread.
+// entry, and a match with more fighters than that adds entries that look as the last one.
+// Main thread.
 class WinScreen : public ScreenUI {
  public:
   static constexpr const char* kLayout = "ui/win_screen.json";
@@ -48,6 +51,16 @@ class WinScreen : public ScreenUI {
   // The analytics event of a replay, then the match again.
   void Replay();
   void TakeWidgets(WidgetBinder& from);
+
+ private:
+  // One more ranking entry, in a slot that looks as the layout's last one; false (logged)
+  // when none could be built.
+  bool AddChart();
+  // A ranking entry built into a slot of "Charts".
+  bool FillSlot(engine::Transform& slot);
+
+  engine::Transform* chartsHolder_ = nullptr;
+  std::vector<std::string> poses_;
 };
 
 }  // namespace Battle

@@ -25,6 +25,8 @@
 #include "engine/ui/ui_text.hpp"
 #include "engine/ui/ui_tree.hpp"
 #include "game/bot/ai_character.hpp"
+#include "game/character/controller.hpp"
+#include "match/data/data_manager.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_controller.hpp"
@@ -255,15 +257,20 @@ TEST_P(ScreensScreenshotTest, MenuInGameAndResultsAreDrawnWithoutOverlappingText
   ASSERT_TRUE(ui->GetScreen(ScreenName::MENU)->gameObject().activeSelf());
   expectReadable("menu");
 
+  // A level with the most fighters: every one on the board and in the ranking.
+  Battle::DataManager::currentLevel(16);
+  Battle::DataManager::levelSelect(16);
   dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
   run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 1.0);
   ASSERT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
   expectReadable("ingame");
 
-  for (const auto& enemy : game->levelController->enemies) {
-    if (auto* bot = dynamic_cast<Battle::AICharacter*>(enemy.get())) {
-      bot->lifeCount = 1;
-      bot->Die(false);
+  // Every enemy out, mobs as well as bots (a copy: each death leaves the list).
+  const auto enemies = game->levelController->enemies;
+  for (const auto& enemy : enemies) {
+    if (Battle::Controller* fighter = enemy.get()) {
+      fighter->lifeCount = 1;
+      fighter->Die(false);
     }
   }
   // Just after the result opens: its effects and the counting coins are on screen.

@@ -173,6 +173,43 @@ TEST_F(ScreensTest, TheRankingShowsEachFighterInItsSkinAndPose) {
   EXPECT_FALSE(charts[3]->gameObject().parentObject()->activeSelf());
 }
 
+TEST_F(ScreensTest, TheRankingShowsEveryFighterOfABigLevelOnScreen) {
+  openGame();
+  const std::vector<std::string> bots{"Jake", "Kai9s", "rick", "DraKe", "morty", "GTO"};
+  for (std::size_t fighters : {std::size_t{7}, std::size_t{4}, std::size_t{6}}) {
+    SCOPED_TRACE(fighters);
+    std::vector<CharacterMatchInfo> players;
+    for (std::size_t i = 0; i + 1 < fighters; ++i) players.push_back(record(bots[i], "Red", 1));
+    // Fifth in the big levels, last in a small one.
+    const std::size_t rank = std::min<std::size_t>(fighters, 5);
+    players.insert(players.begin() + static_cast<std::ptrdiff_t>(rank - 1),
+                   record("YOU", "Base", 2));
+    players.front().isWinner = true;
+    ui->ActiveScreen(ScreenName::WIN, true, true);
+    win()->InitializeCharts(players, false);
+    step();
+    std::size_t visible = 0;
+    std::vector<engine::ScreenRect> slots;
+    for (Battle::RankInfo* entry : win()->charts) {
+      const engine::GameObject& slot = *entry->gameObject().parentObject();
+      if (!slot.activeInHierarchy()) continue;
+      ASSERT_LT(visible, players.size());
+      EXPECT_EQ(entry->characterName->text, players[visible].characterName);
+      slots.push_back(slot.get<engine::UiRect>()->screenRect());
+      ++visible;
+    }
+    EXPECT_EQ(visible, fighters);
+    for (std::size_t a = 0; a < slots.size(); ++a) {
+      const engine::ScreenRect& r = slots[a];
+      EXPECT_GE(r.x, 0.0f);
+      EXPECT_LE(r.x + r.width, static_cast<float>(engine::Screen::width()));
+      if (a + 1 < slots.size()) {
+        EXPECT_LE(r.x + r.width, slots[a + 1].x) << "entry " << a;
+      }
+    }
+  }
+}
+
 TEST_F(ScreensTest, TheConfettiFliesOverTheResultScreen) {
   openGame();
   DataManager::levelSelect(2);
