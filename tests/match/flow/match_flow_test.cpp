@@ -281,6 +281,17 @@ class MatchFlowAdTest : public MatchFlowTest {
 
   bool matchStarted() { return game->levelController->currentLevel != nullptr; }
 
+  // Play shows the interstitial, which never reports its end: the watchdog reports it missing
+  // after 3 s, and the menu stays.
+  void playIntoAMissedAd() {
+    waitForThePreload();
+    clickPlay();
+    ASSERT_EQ(network->fullShowCalls, 1);
+    run(4.0);
+    EXPECT_TRUE(shown(ScreenName::MENU));
+    EXPECT_FALSE(matchStarted());
+  }
+
   ads_fakes::FakeAdsAdapter* network = nullptr;
 };
 
@@ -309,24 +320,14 @@ TEST_F(MatchFlowAdTest, TheMatchStartsWhenTheInterstitialClosesOrFailsToShow) {
 }
 
 TEST_F(MatchFlowAdTest, AMissingEndOfTheInterstitialIsNoStartButALateCloseIs) {
-  waitForThePreload();
-  clickPlay();
-  ASSERT_EQ(network->fullShowCalls, 1);
-  // The watchdog reports the missing end after 3 s; the menu stays.
-  run(4.0);
-  EXPECT_TRUE(shown(ScreenName::MENU));
-  EXPECT_FALSE(matchStarted());
+  playIntoAMissedAd();
   network->endFull(rodove::sdk::AD_State::AD_CLOSE);
   step();
   EXPECT_TRUE(matchStarted());
 }
 
 TEST_F(MatchFlowAdTest, ALateEndOfAMissedInterstitialLeavesTheMatchASecondPlayStarted) {
-  waitForThePreload();
-  clickPlay();
-  ASSERT_EQ(network->fullShowCalls, 1);
-  run(4.0);
-  ASSERT_TRUE(shown(ScreenName::MENU));
+  playIntoAMissedAd();
   // Play again: the facade still counts the missed show as up and shows nothing, so the match
   // starts at once.
   playToFight();

@@ -266,24 +266,31 @@ class SettingPopupAdTest : public SettingPopupTest {
     step();
     network->setFullLoaded(true);
   }
+  // Play, the interstitial before the level closed, into the fight.
+  void playPastTheAd() {
+    dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+    step();
+    ASSERT_EQ(network->fullShowCalls, 1);
+    network->endFull();
+    run(3.0);
+    ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  }
+  // Restart from the settings, with the next interstitial loaded: it shows and stays up.
+  void restartBehindAnAd() {
+    network->setFullLoaded(true);
+    ingame->openSetting->click();
+    step();
+    setting->buttonRestart->click();
+    step();
+    ASSERT_EQ(network->fullShowCalls, 2);
+  }
   ads_fakes::FakeAdsAdapter* network = nullptr;
 };
 
 TEST_F(SettingPopupAdTest, RestartLetsTheLevelGoBeforeTheInterstitialShows) {
-  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
-  step();
-  ASSERT_EQ(network->fullShowCalls, 1);
-  network->endFull();
-  run(3.0);
-  ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  playPastTheAd();
   ASSERT_GT(spawned(), 0);
-
-  network->setFullLoaded(true);
-  ingame->openSetting->click();
-  step();
-  setting->buttonRestart->click();
-  step();
-  ASSERT_EQ(network->fullShowCalls, 2);
+  restartBehindAnAd();
   // While the ad is up, nothing of the old level stands.
   EXPECT_EQ(game->levelController->currentLevel, nullptr);
   EXPECT_EQ(spawned(), 0);
@@ -295,21 +302,11 @@ TEST_F(SettingPopupAdTest, RestartLetsTheLevelGoBeforeTheInterstitialShows) {
 }
 
 TEST_F(SettingPopupAdTest, AnAdLongerThanTheTimeLeftEndsNothingOfTheRestartedMatch) {
-  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
-  step();
-  network->endFull();
-  run(3.0);
-  ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
+  playPastTheAd();
   // Near the end of the old match's time.
   game->levelTimer = 1.0f;
   const int coins = Battle::DataManager::coin();
-
-  network->setFullLoaded(true);
-  ingame->openSetting->click();
-  step();
-  setting->buttonRestart->click();
-  step();
-  ASSERT_EQ(network->fullShowCalls, 2);
+  restartBehindAnAd();
   EXPECT_EQ(game->currentState, GAMESTATE::STOP);
   // The ad stays up past the old match's last second, its end and a result's length.
   run(8.0);
