@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 #include "engine/anim/pose_sink.hpp"
 #include "engine/anim/skeleton_data.hpp"
 #include "engine/anim/skeleton_pose.hpp"
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/drawable.hpp"
 

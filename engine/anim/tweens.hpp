@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/tween.hpp"
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 
 namespace engine {
 

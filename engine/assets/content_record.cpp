@@ -294,36 +294,6 @@ LayerMask ContentRecord::layerMask(std::string_view key, LayerMask fallback) con
   return mask;
 }
 
-ParticleSettings ContentRecord::particles(std::string_view key,
-                                          const ParticleSettings& base) const {
-  const ContentRecord p = child(key);
-  ParticleSettings s = base;
-  s.duration = p.number("duration", s.duration);
-  s.looping = p.flag("looping", s.looping);
-  s.burstCount = p.integer("burstCount", s.burstCount);
-  s.rate = p.number("rate", s.rate);
-  s.lifetimeMin = p.number("lifetimeMin", s.lifetimeMin);
-  s.lifetimeMax = p.number("lifetimeMax", s.lifetimeMax);
-  s.speedMin = p.number("speedMin", s.speedMin);
-  s.speedMax = p.number("speedMax", s.speedMax);
-  s.direction = p.number("direction", s.direction);
-  s.spread = p.number("spread", s.spread);
-  s.startRadius = p.number("startRadius", s.startRadius);
-  s.gravity = p.vec2("gravity", s.gravity);
-  s.drag = p.number("drag", s.drag);
-  s.sizeStart = p.number("sizeStart", s.sizeStart);
-  s.sizeEnd = p.number("sizeEnd", s.sizeEnd);
-  s.colorStart = p.colour("colorStart", s.colorStart);
-  s.colorEnd = p.colour("colorEnd", s.colorEnd);
-  s.shape = p.choice(
-      "shape", {{"square", ParticleShape::Square}, {"circle", ParticleShape::Circle}}, s.shape);
-  s.layer = p.integer("layer", s.layer);
-  s.order = p.integer("order", s.order);
-  s.maxParticles = p.integer("maxParticles", s.maxParticles);
-  s.despawnWhenDone = p.flag("despawnWhenDone", s.despawnWhenDone);
-  return s;
-}
-
 std::optional<int> ContentRecord::findInteger(std::string_view key) const {
   const Json* f = field(key);
   return f ? asInt(*f) : std::nullopt;

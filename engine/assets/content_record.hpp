@@ -11,9 +11,8 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/color.hpp"
 #include "engine/physics/layers.hpp"
-#include "engine/render/color.hpp"
-#include "engine/render/particle_settings.hpp"
 
 namespace engine {
 
@@ -86,8 +85,6 @@ class ContentRecord {
   int layer(std::string_view key, std::string_view fallbackName) const;
   // A list of layer names, as a mask; a name of no layer is logged and left out.
   LayerMask layerMask(std::string_view key, LayerMask fallback) const;
-  // The object under `key` read as particle settings over `base`.
-  ParticleSettings particles(std::string_view key, const ParticleSettings& base = {}) const;
 
   // Quiet reads for fields without a default, whose callers leave the whole entry out: the
   // value when it is there and of the kind, else nothing (the caller says why in its one

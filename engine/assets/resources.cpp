@@ -12,7 +12,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
-#include "engine/render/image.hpp"
 
 #ifndef DUNVALE_ASSETS_DIR
 #define DUNVALE_ASSETS_DIR "assets"
@@ -44,15 +43,14 @@ void logNotFound(std::string_view path) {
   logError("resource not found: " + std::string(path));
 }
 
-// The file a usable path names, logging "resource not found" when there is none.
-std::optional<std::filesystem::path> requireFile(std::string_view path) {
+}  // namespace
+
+std::optional<std::filesystem::path> Resources::requireFile(std::string_view path) {
   if (!checkPath(path)) return std::nullopt;
-  auto file = Resources::findFile(path);
+  auto file = findFile(path);
   if (!file) logNotFound(path);
   return file;
 }
-
-}  // namespace
 
 void Resources::registerTemplate(std::string path, Builder builder) {
   if (!checkPath(path) || !builder) return;
@@ -100,14 +98,6 @@ std::optional<nlohmann::json> Resources::loadJson(std::string_view path) {
     logError("resource is not valid JSON: " + std::string(path) + ": " + e.what());
     return std::nullopt;
   }
-}
-
-std::shared_ptr<Image> Resources::loadImage(std::string_view path) {
-  auto file = requireFile(path);
-  if (!file) return nullptr;
-  std::shared_ptr<Image> image = Image::loadFile(*file);
-  if (!image) logError("resource is not an image: " + std::string(path));
-  return image;
 }
 
 bool Resources::exists(std::string_view path) {

@@ -12,7 +12,6 @@
 namespace engine {
 
 class GameObject;
-class Image;
 class Scene;
 class Transform;
 
@@ -37,8 +36,6 @@ class Resources {
   static std::optional<std::string> loadText(std::string_view path);
   // Null, logged, also for a file that is not valid JSON.
   static std::optional<nlohmann::json> loadJson(std::string_view path);
-  // Null, logged, also for a file that is not a readable image.
-  static std::shared_ptr<Image> loadImage(std::string_view path);
   // A template or a file is there (logs nothing).
   static bool exists(std::string_view path);
 
@@ -48,6 +45,9 @@ class Resources {
   static void setAssetsDir(std::filesystem::path dir);
   // The file a path resolves to, or nothing (logs nothing).
   static std::optional<std::filesystem::path> findFile(std::string_view path);
+  // The same for the loaders of other kinds of file: nothing, logged as every load here, for
+  // a refused path or one that names no file.
+  static std::optional<std::filesystem::path> requireFile(std::string_view path);
 };
 
 }  // namespace engine

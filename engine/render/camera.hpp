@@ -2,8 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "engine/render/color.hpp"
 
 namespace engine {
 

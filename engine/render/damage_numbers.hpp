@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 #include "engine/render/drawable.hpp"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 
 namespace engine {
 

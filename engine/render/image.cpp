@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/replace_file.hpp"
 
@@ -25,6 +26,14 @@ std::shared_ptr<Image> Image::loadFile(const std::filesystem::path& path) {
     return nullptr;
   }
   return adopt(loaded);
+}
+
+std::shared_ptr<Image> Image::loadResource(std::string_view path) {
+  auto file = Resources::requireFile(path);
+  if (!file) return nullptr;
+  std::shared_ptr<Image> image = loadFile(*file);
+  if (!image) logError("resource is not an image: " + std::string(path));
+  return image;
 }
 
 std::shared_ptr<Image> Image::decode(std::span<const std::uint8_t> bytes) {

@@ -6,8 +6,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 
 struct SDL_Surface;
 
@@ -21,6 +22,9 @@ class Image {
   // A PNG (or another format SDL2_image reads). Null, with a log line, when the file cannot be
   // read or decoded.
   static std::shared_ptr<Image> loadFile(const std::filesystem::path& path);
+  // The image file of a resource path ("Flags/red", Resources): null, logged, when the path
+  // names no file or the file is not a readable image.
+  static std::shared_ptr<Image> loadResource(std::string_view path);
   static std::shared_ptr<Image> decode(std::span<const std::uint8_t> bytes);
   // Takes ownership of a surface and converts it to RGBA (engine-internal).
   static std::shared_ptr<Image> adopt(SDL_Surface* surface);

@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 
 namespace engine {
 

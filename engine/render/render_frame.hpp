@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 #include "engine/render/draw_list.hpp"
 
 namespace engine {

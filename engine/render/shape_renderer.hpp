@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/drawable.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/anim/colorable.hpp"
+#include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "engine/render/color.hpp"
 #include "engine/render/screen.hpp"
 
 namespace engine {

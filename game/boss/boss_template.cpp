@@ -10,6 +10,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/particle_record.hpp"
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_fight_arena.hpp"
@@ -31,7 +32,8 @@ engine::ParticleEmitter* addEffect(engine::Scene& scene, Boss& boss,
                                    const engine::ContentRecord& effects, const char* key,
                                    const char* name) {
   if (!effects.has(key)) return nullptr;
-  return &BuildEffect(scene, boss.transform(), name, {0.0f, 0.0f}, effects.particles(key));
+  return &BuildEffect(scene, boss.transform(), name, {0.0f, 0.0f},
+                      engine::readParticles(effects, key));
 }
 
 // The loot chest waits hidden beside the boss (not under it: the model goes, the chest stays).

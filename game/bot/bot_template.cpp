@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/particle_record.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/bot/ai_character.hpp"
 #include "game/character/character.hpp"
@@ -48,7 +49,7 @@ void BotTemplate::Assemble(engine::Scene& scene, AICharacter& bot, std::string_v
   bot.skin = &character.gameObject().add<SpineSkinCharacter>();
   const engine::ContentRecord hit = data.child("hitEffect");
   bot.hitFX = &BuildEffect(scene, root.transform(), "HitEffect", hit.vec2("offset", {0.0f, 1.0f}),
-                           hit.particles("particles"));
+                           engine::readParticles(hit, "particles"));
   bot.shieldFX = &BuildShield(scene, root, data.child("shield"));
   bot.healthBar = &BuildWorldBar(scene, root, data.child("bar"),
                                  {.follower = true, .lives = AICharacter::kLives});

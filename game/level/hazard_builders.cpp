@@ -14,6 +14,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/particle_record.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/level/clip_player.hpp"
@@ -198,7 +199,7 @@ engine::GameObject* BuildLava(engine::Scene& scene, engine::Transform* parent,
   // Embers rise along the whole surface: one small emitter per stretch of it.
   const float stretch = data.number("emberSpacing", 1.2f);
   const int emitters = std::max(1, static_cast<int>(std::lround(size.x / std::max(stretch, 0.1f))));
-  const engine::ParticleSettings embers = data.particles("embers");
+  const engine::ParticleSettings embers = engine::readParticles(data, "embers");
   for (int i = 0; i < emitters; ++i) {
     const float x =
         (static_cast<float>(i) + 0.5f) / static_cast<float>(emitters) * size.x - size.x * 0.5f;
@@ -221,7 +222,7 @@ engine::GameObject* BuildFireDeath(engine::Scene& scene, engine::Transform* pare
                                    const engine::ContentRecord& data) {
   engine::GameObject& root = scene.create(Lava::kFireDeath, parent);
   auto& particles = root.add<engine::ParticleEmitter>();
-  particles.settings = data.particles("particles");
+  particles.settings = engine::readParticles(data, "particles");
   // The pool takes the flames back after their time; finishing must not do it twice.
   particles.settings.despawnWhenDone = false;
   return &root;

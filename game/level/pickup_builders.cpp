@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/particle_record.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/level/coin_object.hpp"
 #include "game/level/ground_chest.hpp"
@@ -85,7 +86,7 @@ engine::GameObject* BuildGroundChest(engine::Scene& scene, engine::Transform* pa
   engine::GameObject& sparkle = child(root, "Sparkle");
   sparkle.setLocalPosition(glm::vec3(data.vec2("sparkleOffset", {0.0f, 0.9f}), 0.0f));
   auto& particles = sparkle.add<engine::ParticleEmitter>();
-  particles.settings = data.particles("sparkle");
+  particles.settings = engine::readParticles(data, "sparkle");
   particles.play();
 
   auto& chest = root.add<GroundChest>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 #include "game/character/state.hpp"
 
 namespace Battle {

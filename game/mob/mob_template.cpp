@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/particle_record.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/character/fighter_content.hpp"
 #include "game/character/fighter_kit.hpp"
@@ -56,7 +57,7 @@ GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
   mobClass->buildModel(scene, *mob, ReadModelSettings(model));
   const engine::ContentRecord hit = data.child("hitEffect");
   mob->hitFX = &BuildEffect(scene, root.transform(), "HitEffect", hit.vec2("offset", {0.0f, 1.0f}),
-                            hit.particles("particles"));
+                            engine::readParticles(hit, "particles"));
   // One life: a back and a fill, no follower and no pips.
   mob->healthBar = &BuildWorldBar(scene, root, data.child("bar"),
                                   {.size = {1.2f, 0.14f},
@@ -70,7 +71,7 @@ GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
 engine::GameObject* MobTemplate::BuildExplosion(engine::Scene& scene, engine::Transform* parent) {
   const engine::ContentRecord data = engine::ContentRecord::load(kExplosionContent);
   engine::GameObject& o = scene.create(kExplosion, parent);
-  o.add<engine::ParticleEmitter>().settings = data.particles("particles");
+  o.add<engine::ParticleEmitter>().settings = engine::readParticles(data, "particles");
   return &o;
 }
 

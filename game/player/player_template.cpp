@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/particle_record.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "game/character/character.hpp"
 #include "game/character/fighter_content.hpp"
@@ -26,7 +27,7 @@ const CoreSettings kPlayerCore{.hitCollider = {.layer = GameLayers::kPlayer}};
 engine::ParticleEmitter& effect(engine::Scene& scene, engine::Transform& parent, const char* name,
                                 const engine::ContentRecord& data) {
   return BuildEffect(scene, parent, name, data.vec2("offset", {0.0f, 0.0f}),
-                     data.particles("particles"));
+                     engine::readParticles(data, "particles"));
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ engine::GameObject* PlayerTemplate::BuildRespawnEffect(engine::Scene& scene,
                                                        engine::Transform* parent) {
   const engine::ContentRecord data = engine::ContentRecord::load(kContent).child("respawnFX");
   engine::GameObject& o = scene.create(kRespawnEffect, parent);
-  o.add<engine::ParticleEmitter>().settings = data.particles("particles");
+  o.add<engine::ParticleEmitter>().settings = engine::readParticles(data, "particles");
   return &o;
 }
 

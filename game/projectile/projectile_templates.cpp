@@ -13,6 +13,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/particle_emitter.hpp"
+#include "engine/render/particle_record.hpp"
 #include "game/common/game_layers.hpp"
 #include "game/projectile/arrow.hpp"
 #include "game/projectile/beam.hpp"
@@ -36,7 +37,7 @@ engine::ParticleEmitter* addEffect(engine::GameObject& root, const char* name,
   if (!r.has(key)) return nullptr;
   engine::GameObject& object = root.scene().create(name, &root.transform(), false);
   auto& particles = object.add<engine::ParticleEmitter>();
-  particles.settings = r.particles(key);
+  particles.settings = engine::readParticles(r, key);
   // The effect is a part of a pooled projectile: finishing must not send the projectile back.
   particles.settings.despawnWhenDone = false;
   return &particles;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 
 namespace Battle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "engine/render/color.hpp"
 
 namespace engine {
 class UiImage;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 #include "match/data/weapon_data_so.hpp"
 #include "match/equipment/tab.hpp"
 

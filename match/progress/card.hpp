@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "engine/render/color.hpp"
 
 namespace engine {
 class GameObject;

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "engine/render/color.hpp"
 #include "match/flow/character_match_info.hpp"
 
 namespace engine {

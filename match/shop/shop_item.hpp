@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "engine/render/color.hpp"
 #include "game/common/tab_data_object.hpp"
 #include "match/data/skin.hpp"
 #include "match/shop/skin_type.hpp"

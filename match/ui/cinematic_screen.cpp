@@ -1,7 +1,7 @@
 #include "match/ui/cinematic_screen.hpp"
 
 #include "engine/anim/tweens.hpp"
-#include "engine/render/color.hpp"
+#include "engine/core/color.hpp"
 #include "engine/ui/ui_image.hpp"
 
 namespace Battle {

@@ -1,7 +1,9 @@
 // The layers' dependencies point one way: engine/ includes nothing of ours above it, platform/
 // only the engine, sdk/ neither game/ nor match/, and only the engine reaches SDL, Box2D,
-// SQLite and curl. Benchmarks may include the libraries as the baselines they measure the
-// engine against, and the engine's own tests to look beneath it.
+// SQLite and curl. Within the engine, render reads its content through the assets, so the
+// assets never include render and the two never include each other. Benchmarks may include
+// the libraries as the baselines they measure the engine against, and the engine's own tests
+// to look beneath it.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +29,7 @@ struct Layer {
 const std::vector<Layer>& layers() {
   static const std::vector<Layer> table = {
       {"engine/", {"platform/", "sdk/", "game/", "match/", "app/"}},
+      {"engine/assets/", {"engine/render/"}},
       {"platform/", {"sdk/", "game/", "match/", "app/"}},
       {"sdk/", {"game/", "match/", "app/"}},
       {"game/", {"app/"}},
@@ -94,6 +97,8 @@ TEST(LayeringTest, EachRuleCatchesTheIncludeItForbids) {
       {"engine/core/scene.cpp", "#include \"game/character/controller.hpp\"\n", true},
       {"engine/ui/ui_text.cpp", "  #  include \"sdk/core/sdk_util.hpp\"\n", true},
       {"engine/render/sdl/sdl_painter.cpp", "#include <SDL2/SDL.h>\n", false},
+      {"engine/assets/resources.cpp", "#include \"engine/render/image.hpp\"\n", true},
+      {"engine/render/image.cpp", "#include \"engine/assets/resources.hpp\"\n", false},
       {"platform/android/jni.cpp", "#include \"sdk/core/game_helper.hpp\"\n", true},
       {"platform/android/jni.cpp", "#include \"engine/core/log.hpp\"\n", false},
       {"sdk/ads/ads_base.cpp", "#include \"match/flow/game_manager.hpp\"\n", true},

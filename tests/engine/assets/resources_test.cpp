@@ -71,7 +71,7 @@ TEST_F(ResourcesTest, TextAndJsonComeFromFilesWithOrWithoutTheirExtension) {
 }
 
 TEST_F(ResourcesTest, ImagesAreDecoded) {
-  auto image = Resources::loadImage("Flags/red");
+  auto image = engine::Image::loadResource("Flags/red");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->width(), 2);
   EXPECT_EQ(image->height(), 1);
@@ -79,7 +79,7 @@ TEST_F(ResourcesTest, ImagesAreDecoded) {
   EXPECT_EQ(image->pixel(1, 0), engine::Color::hex(0x0000FF));
 
   // A file that is not an image gives nothing, not a crash.
-  EXPECT_EQ(Resources::loadImage("Level/Lv 3"), nullptr);
+  EXPECT_EQ(engine::Image::loadResource("Level/Lv 3"), nullptr);
   EXPECT_TRUE(engine::Log::contains("resource is not an image: Level/Lv 3"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(ResourcesTest, PathsThatNameNothingGiveEmptyResultsAndALogLine) {
     engine::Log::clear();
     EXPECT_EQ(Resources::loadText(c.path), std::nullopt);
     EXPECT_EQ(Resources::loadJson(c.path), std::nullopt);
-    EXPECT_EQ(Resources::loadImage(c.path), nullptr);
+    EXPECT_EQ(engine::Image::loadResource(c.path), nullptr);
     EXPECT_EQ(Resources::instantiate(c.path), nullptr);
     EXPECT_FALSE(Resources::exists(c.path));
     EXPECT_EQ(engine::Log::count(c.logged), 4u);  // exists() says nothing
