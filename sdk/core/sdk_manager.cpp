@@ -184,12 +184,13 @@ void SDKManager::start() {
       splashLoadingCtr = ctr->handleAs<SplashLoadingCtr>();
       ctr->showLoading(static_cast<float>(keys::kSplashTime.get()), 0,
                        static_cast<float>(kSplashMinWait));
+      // Only a running splash holds app-open ads back: its end allows them again.
+      guarded("setAllowShowOpen", [] { GameHelperAndroid::setAllowShowOpen(false); });
     } else {
       // Without the splash nothing would ever end it.
       engine::logWarning("mysdk: sdkmanager has no splash; the splash ends at once");
       onSplashFinishLoding(false);
     }
-    guarded("setAllowShowOpen", [] { GameHelperAndroid::setAllowShowOpen(false); });
   } else {
     engine::logDebug(
         "mysdk: sdkmanager let call when finish loading onSplashFinishLoading "

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.hpp"
 #include "engine/core/application.hpp"
 #include "engine/core/date_time.hpp"
 #include "engine/core/log.hpp"
@@ -375,6 +376,22 @@ TEST_F(SDKManagerTest, TheSplashEndsAndRaisesTheFinishEvent) {
   run(1.0);  // "time_splash_scr" 4 s
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(manager.splashLoadingCtr);
+  EXPECT_EQ(HelperLibrary::calls("setAllowShowOpen").back().args, std::vector<std::string>{"true"});
+}
+
+TEST_F(SDKManagerTest, WithoutItsTemplateTheSplashEndsAtOnceAndAllowsAppOpenAds) {
+  int finished = 0;
+  SDKManager::CBFinishloadDing().subscribe([&] { ++finished; });
+  SDKManager& manager = launch([](SDKManager& m, AdsHelper&) {
+    m.flagShowSplashLoading = 1;
+    engine::Resources::registerTemplate("Popup/PopupSplashLoading",
+                                        [](engine::Scene&, engine::Transform*) { return nullptr; });
+  });
+  EXPECT_FALSE(manager.splashLoadingCtr);
+  EXPECT_EQ(finished, 1);
+  ASSERT_FALSE(HelperLibrary::calls("setAllowShowOpen").empty());
+  EXPECT_EQ(HelperLibrary::calls("setAllowShowOpen").back().args, std::vector<std::string>{"true"});
+  run(5.0);
   EXPECT_EQ(HelperLibrary::calls("setAllowShowOpen").back().args, std::vector<std::string>{"true"});
 }
 
