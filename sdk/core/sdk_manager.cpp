@@ -323,7 +323,12 @@ void SDKManager::update() {
     if (timeCount4ShowFirstAds >= kWaitPopupSeconds) {
       stateShowFirstAds = 0;
       engine::logDebug("mysdk: SdkManager doShowFirst Update5");
-      doShowFirst(false, false);
+      // The popup froze the clock for the show it waited for; a refused show (one already
+      // made by a native ad meanwhile too) gives it back, as no end of a show will.
+      if (!doShowFirst(false, false)) {
+        hideWaitPopup();
+        setFrozen(false);
+      }
     }
   }
   stepFrozenClockGuard();

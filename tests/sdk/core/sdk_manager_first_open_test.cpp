@@ -96,6 +96,21 @@ TEST_F(SDKManagerFirstOpenTest, TypeOneShowsTheInterstitialASecondAfterTheWaitPo
   }
 }
 
+TEST_F(SDKManagerFirstOpenTest, ANativeFirstAdDuringTheWaitPopupGivesTheClockBack) {
+  SDKManager& manager = start(1);
+  network->setFullLoaded(true);
+  for (int frame = 0; frame < 60 && manager.stateShowFirstAds == 0; ++frame) step();
+  ASSERT_EQ(manager.stateShowFirstAds, 1);
+  ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+  // The native app-open ad of the first open showed meanwhile.
+  manager.onFirstAdShow();
+  run(1.5);
+  EXPECT_EQ(network->fullShowCalls, 0);
+  EXPECT_EQ(manager.stateShowFirstAds, 0);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(manager.flagTimeScale, 0);
+}
+
 TEST_F(SDKManagerFirstOpenTest, TypeTwoGoesForTheOpenAdOnceAnInterstitialIsThereAfter12s) {
   SDKManager& manager = start(2);
   network->setFullLoaded(true);
