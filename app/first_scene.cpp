@@ -23,11 +23,12 @@ void buildFirstScene(engine::Scene& scene) {
   rodove::sdk::MainThreadDispatcher::CreateInScene(scene);
   AdsProcessCB::CreateInScene(scene);
   rodove::sdk::createAnalyticsObjects(scene);
+  // Before the ad facade, which tells it at its creation that ads are removed.
+  rodove::sdk::GameHelper::CreateInScene(scene);
   engine::GameObject& ads = scene.create("AdsHelper");
   scene.keepAcrossLoads(ads);
   ads.add<rodove::sdk::AdsHelper>();
   GameAdsHelperBridge::CreateInScene(scene);
-  rodove::sdk::GameHelper::CreateInScene(scene);
   rodove::sdk::SDKManager::CreateInScene(scene);
   // The game manager's first frame opens the menu.
   Battle::ArenaScene::BuildGame(scene, &camera);
