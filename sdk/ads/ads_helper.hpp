@@ -321,6 +321,27 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   // The interstitial walk over a circle: excluded entries passed over, an empty one reloaded.
   RoundRobinWalk fullWalk(const std::vector<int>& listExcluse, bool reloadMaxToo, bool logReload,
                           std::function<bool(AdsBase*)> start);
+  // What a show's start changes, done before the network is asked (a network may report the
+  // end before its show call returns) and given back when it refuses the show.
+  enum class ShowKind { Full, Full2, Gift };
+  struct ShowStartUndo {
+    bool waitPopup = false;
+    int countFullShowOfDay = 0;
+    int countGiftShowOfDay = 0;
+    bool isShowFulled = false;
+    bool isAdsShowing = false;
+    int typeFullGift = 0;
+    std::int64_t tFullShow = 0;
+    std::int64_t tFull2Show = 0;
+    std::int64_t tGiftShow = 0;
+    std::int64_t tShowAdsCheckContinue = 0;
+    bool isFullCallMissCB = false;
+    bool isGiftCallMissCB = false;
+    int statuschekAdsFullErr = kWatchIdle;
+    int statuschekAdsGiftErr = kWatchIdle;
+  };
+  ShowStartUndo beginShow(ShowKind kind, bool waitPopup);
+  void undoShow(const ShowStartUndo& undo);
   // Starts the entry's interstitial and does the bookkeeping of a started show; false when
   // the adapter refused it.
   bool startFull(AdsBase* adapter, const FullShowArgs& args, bool high);

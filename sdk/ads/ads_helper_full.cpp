@@ -286,7 +286,6 @@ bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool is
     const std::vector<int>& excluded =
         isShowOnPlaying || isExcluse ? currConfig.fullExcluseShowRunning : none;
     if (showFullCircle(false, showWhere, excluded, isShowLoad, isShowOnPlaying, ischecknumover)) {
-      isFullCallMissCB = false;
       deltaloverCountFull = 0;
       countFullStarted(showWhere);
       CBShowFullGift().raise(1);
@@ -350,22 +349,13 @@ bool AdsHelper::startFull(AdsBase* adapter, const FullShowArgs& args, bool high)
   FullShowArgs relayArgs = args;
   // The high-priority ad chains into a second one without the wait popup.
   if (high) relayArgs.isShowLoad = false;
-  // Armed before the call: a network may report the end before showFull returns.
-  statuschekAdsFullErr = kWatchShowing;
+  const ShowStartUndo undo = beginShow(ShowKind::Full, args.isShowLoad);
   if (!adapter->showFull(fullRelay(relayArgs))) {
-    statuschekAdsFullErr = kWatchIdle;
+    undoShow(undo);
     engine::logDebug(fmt::format("mysdk: ads helper showFull refused by {}", adapter->adsType));
     return false;
   }
-  subCountShowFull();
-  isShowFulled = true;
-  setIsAdsShowing(true);
-  typeFullGift = 0;
   showTransFullGift();
-  tFullShow = tShowAdsCheckContinue = now();
-  if (args.isShowLoad) {
-    if (SDKManager* startUp = SDKManager::Instance()) startUp->showWait4ShowFull();
-  }
   logEvent("show_ads_full");
   if (args.where.starts_with(kOpenAdsPrefix)) logEvent("show_ads_full_open");
   logEvent(fmt::format("show_ads_full_{}", adapter->adsType));
@@ -414,7 +404,6 @@ bool AdsHelper::showFull2(int level, bool /*isShowLoad*/, const std::string& sho
     logEvent("show_ads_full2_call");
     fullIsloadWhenErr = true;
     if (showFull2Circle(false, showWhere, {}, true)) {
-      isFullCallMissCB = false;
       deltaloverCountFull = 0;
       deltaloverCountFull2 = 0;
       countFullStarted(showWhere);
@@ -441,21 +430,13 @@ bool AdsHelper::showFull2Circle(bool /*isSplash*/, const std::string& where,
 }
 
 bool AdsHelper::startFull2(AdsBase* adapter, const FullShowArgs& args) {
-  statuschekAdsFullErr = kWatchShowing;
+  const ShowStartUndo undo = beginShow(ShowKind::Full2, args.isShowLoad);
   if (!adapter->showFull(full2Relay())) {
-    statuschekAdsFullErr = kWatchIdle;
+    undoShow(undo);
     engine::logDebug(fmt::format("mysdk: ads helper showFull2 refused by {}", adapter->adsType));
     return false;
   }
-  subCountShowFull();
-  isShowFulled = true;
-  setIsAdsShowing(true);
-  typeFullGift = 0;
   showTransFullGift();
-  tFullShow = tFull2Show = tShowAdsCheckContinue = now();
-  if (args.isShowLoad) {
-    if (SDKManager* startUp = SDKManager::Instance()) startUp->showWait4ShowFull();
-  }
   logEvent("show_ads_full");
   logEvent("show_ads_full2");
   if (args.where.starts_with(kOpenAdsPrefix)) logEvent("show_ads_full_open");

@@ -134,7 +134,6 @@ int AdsHelper::showGift(int lv, const std::string& showWhere, AdCallBack cb) {
     loadGift4ThisTurn(lv, nullptr);
     return -2;
   }
-  isGiftCallMissCB = false;
   const int shown = keys::kCountGiftForPoints.get() + 1;
   keys::kCountGiftForPoints.set(shown);
   AnalyticCommonParam::countShowAdsGift(shown);
@@ -183,18 +182,13 @@ bool AdsHelper::showGiftCircle() {
 }
 
 bool AdsHelper::startGift(AdsBase* adapter, bool high) {
-  // Armed before the call: a network may report the end before showGift returns.
-  statuschekAdsGiftErr = kWatchShowing;
+  const ShowStartUndo undo = beginShow(ShowKind::Gift, false);
   if (!adapter->showGift(giftRelay())) {
-    statuschekAdsGiftErr = kWatchIdle;
+    undoShow(undo);
     engine::logDebug(fmt::format("mysdk: ads helper showGift refused by {}", adapter->adsType));
     return false;
   }
-  subCountShowGift();
-  setIsAdsShowing(true);
-  typeFullGift = 1;
   showTransFullGift();
-  tGiftShow = tShowAdsCheckContinue = now();
   logEvent("show_ads_reward");
   logEvent(fmt::format("show_ads_reward_{}", adapter->adsType));
   if (high) logEvent(fmt::format("show_ads_reward_{}_high", adapter->adsType));

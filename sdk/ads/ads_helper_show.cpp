@@ -89,6 +89,72 @@ void AdsHelper::reportMissedEndAt(int watchState) {
   }
 }
 
+AdsHelper::ShowStartUndo AdsHelper::beginShow(ShowKind kind, bool waitPopup) {
+  const ShowStartUndo undo{
+      .waitPopup = waitPopup,
+      .countFullShowOfDay = countFullShowOfDay,
+      .countGiftShowOfDay = countGiftShowOfDay,
+      .isShowFulled = isShowFulled,
+      .isAdsShowing = isAdsShowing,
+      .typeFullGift = typeFullGift,
+      .tFullShow = tFullShow,
+      .tFull2Show = tFull2Show,
+      .tGiftShow = tGiftShow,
+      .tShowAdsCheckContinue = tShowAdsCheckContinue,
+      .isFullCallMissCB = isFullCallMissCB,
+      .isGiftCallMissCB = isGiftCallMissCB,
+      .statuschekAdsFullErr = statuschekAdsFullErr,
+      .statuschekAdsGiftErr = statuschekAdsGiftErr,
+  };
+  const std::int64_t t = GameHelper::CurrentTimeMilisReal();
+  if (kind == ShowKind::Gift) {
+    statuschekAdsGiftErr = kWatchShowing;
+    isGiftCallMissCB = false;
+    subCountShowGift();
+    typeFullGift = 1;
+    tGiftShow = t;
+  } else {
+    statuschekAdsFullErr = kWatchShowing;
+    isFullCallMissCB = false;
+    subCountShowFull();
+    isShowFulled = true;
+    typeFullGift = 0;
+    tFullShow = t;
+    if (kind == ShowKind::Full2) tFull2Show = t;
+  }
+  tShowAdsCheckContinue = t;
+  setIsAdsShowing(true);
+  if (waitPopup) {
+    if (SDKManager* startUp = SDKManager::Instance()) startUp->showWait4ShowFull();
+  }
+  return undo;
+}
+
+void AdsHelper::undoShow(const ShowStartUndo& undo) {
+  if (undo.waitPopup) {
+    if (SDKManager* startUp = SDKManager::Instance()) startUp->closeWaitShowFull();
+  }
+  if (countFullShowOfDay != undo.countFullShowOfDay) {
+    countFullShowOfDay = undo.countFullShowOfDay;
+    keys::kCountShowFull.set(countFullShowOfDay);
+  }
+  if (countGiftShowOfDay != undo.countGiftShowOfDay) {
+    countGiftShowOfDay = undo.countGiftShowOfDay;
+    keys::kCountShowGift.set(countGiftShowOfDay);
+  }
+  isShowFulled = undo.isShowFulled;
+  typeFullGift = undo.typeFullGift;
+  tFullShow = undo.tFullShow;
+  tFull2Show = undo.tFull2Show;
+  tGiftShow = undo.tGiftShow;
+  tShowAdsCheckContinue = undo.tShowAdsCheckContinue;
+  isFullCallMissCB = undo.isFullCallMissCB;
+  isGiftCallMissCB = undo.isGiftCallMissCB;
+  statuschekAdsFullErr = undo.statuschekAdsFullErr;
+  statuschekAdsGiftErr = undo.statuschekAdsGiftErr;
+  setIsAdsShowing(undo.isAdsShowing);
+}
+
 void AdsHelper::showTransFullGift() {
   if (!bgFullGift) return;
   bgFullGift->setActive(false);

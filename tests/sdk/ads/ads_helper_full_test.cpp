@@ -321,6 +321,22 @@ TEST_F(AdsHelperFullTest, TheWatchdogReportsAMissingEndOnceAndALateEndStillPasse
   EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
 }
 
+TEST_F(AdsHelperFullTest, AShowThatEndsBeforeTheNetworkReturnsLeavesTheFacadeFree) {
+  AdsHelper& facade = standard({.synchronous = true});
+  ASSERT_TRUE(show(facade));
+  EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
+  EXPECT_FALSE(facade.isAdsShowing);
+  EXPECT_EQ(facade.countFullShowOfDay, 199);
+  run(5.0);
+  // The end came before the watchdog was armed: no missed end after it.
+  EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
+  // Well within the 30 s guard, the next show is not refused as one in progress.
+  for (FakeAdsAdapter* a : adapters) a->setFullLoaded(true);
+  seen.clear();
+  EXPECT_TRUE(show(facade));
+  EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
+}
+
 TEST_F(AdsHelperFullTest, ARefusedShowIsNotCountedAndTheWalkGoesOn) {
   AdsHelper& facade = standard();
   adapter(0).script.fullShow = ShowAnswer::Refused;

@@ -150,6 +150,21 @@ TEST_F(AdsHelperGiftTest, TheRewardedWatchdogAndARefusedShow) {
                           AD_State::AD_CLOSE}));
 }
 
+TEST_F(AdsHelperGiftTest, AShowThatEndsBeforeTheNetworkReturnsLeavesTheFacadeFree) {
+  prefs().setInt("cf_giftDeltatime", 0);
+  AdsHelper& facade = standard({.synchronous = true});
+  ASSERT_EQ(show(facade), 0);
+  const States whole{AD_State::AD_SHOW, AD_State::AD_REWARD_OK, AD_State::AD_CLOSE};
+  EXPECT_EQ(seen, whole);
+  EXPECT_FALSE(facade.isAdsShowing);
+  run(5.0);
+  EXPECT_EQ(seen, whole);
+  for (FakeAdsAdapter* a : adapters) a->setGiftLoaded(true);
+  seen.clear();
+  EXPECT_EQ(show(facade), 0);
+  EXPECT_EQ(seen, whole);
+}
+
 TEST_F(AdsHelperGiftTest, TheGuidedShowAddsItsEvents) {
   AdsHelper& facade = standard();
   EXPECT_EQ(facade.showGiftGuide(1, "skin", record()), 0);
