@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/form_post.hpp"
+#include "engine/net/html_form_post.hpp"
+#include "tests/support/engine_test.hpp"
 #include "tests/support/local_http_server.hpp"
 
 namespace {
@@ -44,6 +48,13 @@ class CurlHttpTransportThreadTest : public ::testing::Test {
     });
     http.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.body, "text/plain");
+    });
+    http.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+      std::string parts;
+      for (const auto& [name, file] : req.files) {
+        parts += name + "|" + file.filename + "|" + file.content + ";";
+      }
+      res.set_content(parts, "text/plain");
     });
     http.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       res.status = std::stoi(req.matches[1]);
@@ -139,6 +150,17 @@ TEST_F(CurlHttpTransportThreadTest, APostSendsItsBytesAndHeadersAsGiven) {
     EXPECT_EQ(seen.back().body, c.body);
     EXPECT_EQ(contentType(seen.back()), c.request.headers[0].value);
   }
+}
+
+TEST_F(CurlHttpTransportThreadTest, AFormWithAFileArrivesAsMultipart) {
+  const auto dir = testing_support::makeTempDir("dunvale-form-");
+  const std::string bytes("\x89PNG\r\n\0x", 8);
+  std::ofstream(dir / "me.png", std::ios::binary) << bytes;
+  const HttpResponse r = exchange(
+      engine::htmlFormPost(server.url("/form"), {{"id", "7"}}, {{"avatar", dir / "me.png"}}));
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(r.body, "avatar|me.png|" + bytes + ";id||7;");
 }
 
 TEST_F(CurlHttpTransportThreadTest, StatusCodesSortTheAnswer) {
