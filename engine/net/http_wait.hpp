@@ -16,7 +16,7 @@ namespace engine {
 // destroyed, or the step stopped), the request is given up and a late answer finds nothing.
 // Without an HTTP service the step goes on at once with a failure.
 // Hand it a named request (or one a function returns, like formPost), never one built in
-// braces inside the co_await: GCC 12 destroys such a temporary twice in a coroutine.
+// braces inside the co_await: GCC 12 frees such a temporary wrongly in a coroutine.
 class HttpWait {
  public:
   explicit HttpWait(HttpRequest request);

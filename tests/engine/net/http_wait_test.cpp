@@ -9,6 +9,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "engine/net/fake_http_transport.hpp"
 #include "engine/net/http_service.hpp"
 #include "tests/support/engine_test.hpp"
@@ -58,6 +59,16 @@ TEST_F(HttpWaitTest, TheStepGoesOnWithTheAnswerInTheFrameItArrives) {
   EXPECT_TRUE(fetcher().answer->ok());
   EXPECT_EQ(fetcher().answer->body, "{\"status\":1}");
   EXPECT_EQ(fetcher().answer->header("date"), "Tue, 05 Jan 2027 01:00:00 GMT");
+}
+
+TEST_F(HttpWaitTest, AFrozenGameClockDoesNotHoldTheAnswerBack) {
+  // A shown ad freezes the game's time; the SDK's requests must still come back.
+  engine::Time::setTimeScale(0.0f);
+  fake().answer("http://h/", 200, "ok");
+  fetcher().startRoutine(fetcher().fetch("http://h/x"));
+  step();
+  ASSERT_TRUE(fetcher().answer.has_value());
+  EXPECT_EQ(fetcher().answer->body, "ok");
 }
 
 TEST_F(HttpWaitTest, AFailureIsAnAnswerToo) {
