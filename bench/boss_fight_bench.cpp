@@ -1,6 +1,6 @@
 // A boss fight of boss level 2's cast: the Bear and the demon archer in their arena, the
 // player inside the box striking at the Bear twice a second. The Bear idles, turns to the
-// player and rages at it over and over.
+// player, roars and slashes at it over and over; the demon archer looses arrows at it.
 //
 // No boss tick may allocate once the fight has run its first second: every allocation is
 // counted (the global operator new is replaced in the counter) and BM_BossFightAllocations

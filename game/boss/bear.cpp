@@ -41,18 +41,59 @@ void BearIdleState::UpdatePhysic() {
 
 BearChaseState::BearChaseState(Bear* bear) : State(bear, "Chase"), bear(bear) {}
 
+void BearChaseState::EnterState() {
+  chaseTimer = engine::Random::range(kChaseMin, kChaseMax);
+}
+
+void BearChaseState::UpdateLogic() {
+  engine::Collider* target = bear->FirstTarget();
+  if (!target) {
+    bear->SwitchState(*bear->idleState());
+    return;
+  }
+  chaseTimer -= static_cast<float>(engine::Time::deltaTime());
+  if (chaseTimer <= 0.0f || bear->SquaredDistanceTo(*target) <= Bear::kNearSquared) {
+    bear->SwitchState(*bear->attackState());
+  }
+}
+
+void BearChaseState::UpdatePhysic() {
+  engine::Collider* target = bear->FirstTarget();
+  // A clip of an action owns the Bear: it stands through it.
+  if (!target || bear->isInteracting) {
+    bear->RunTowards(0.0f);
+    return;
+  }
+  const float dx = target->gameObject().position().x - bear->gameObject().position().x;
+  if (dx * static_cast<float>(bear->Facing()) < 0.0f) bear->Flip();
+  bear->RunTowards(static_cast<float>(bear->Facing()));
+}
+
+void BearChaseState::ExitState() {
+  bear->RunTowards(0.0f);
+}
+
 BearAttackState::BearAttackState(Bear* bear) : State(bear, "Attack"), bear(bear) {}
 
 void BearAttackState::EnterState() {
+  bear->RunTowards(0.0f);
   engine::Collider* target = bear->FirstTarget();
   if (!target) {
     // Back to idle on the next frame.
     timeRecover = 0.0f;
     return;
   }
-  bear->raging.target = &target->transform();
-  // The one raging action: queued again only once the last has ended.
-  if (bear->queueAction.Empty()) bear->AddAction(bear->raging);
+  bear->HandleLockTarget(target->transform(), 1.0f);
+  // Actions still running from the last attack are waited out, not doubled.
+  if (bear->queueAction.Empty()) {
+    if (bear->SquaredDistanceTo(*target) > Bear::kNearSquared) {
+      bear->SwitchState(*bear->chaseState());
+      return;
+    }
+    bear->raging.target = &target->transform();
+    bear->AddAction(bear->raging);
+    bear->AddAction(bear->slash);
+  }
   timeRecover = kRecover;
 }
 
@@ -66,7 +107,7 @@ BearRagingAction::BearRagingAction(Bear* bear) : AIAction(bear), bear(bear) {}
 void BearRagingAction::OnActionEnter() {
   actionTimer = 0.0f;
   stateAction = 0;
-  if (bear->animatorHandle) bear->animatorHandle->PlayAnimation("BearRagingStart", 0.0f, 1, true);
+  bear->PlayAction("BearRagingStart", 0.0f);
 }
 
 void BearRagingAction::UpdateLogic(float deltaTime) {
@@ -74,10 +115,15 @@ void BearRagingAction::UpdateLogic(float deltaTime) {
   if (actionTimer >= bear->ragingTime) ExitAction();
 }
 
-BearSlashAction::BearSlashAction(Bear* bear) : AIAction(bear), bear(bear) {}
+BearSlashAction::BearSlashAction(Bear* bear) : TimedAnimationAction(bear, "Slash", kSlashTime) {}
 
-void BearSlashAction::OnActionEnter() {
-  if (bear->animatorHandle) bear->animatorHandle->PlayAnimation("Slash", 0.1f, 1, true);
+void BearAnimator::Initialize(Controller* owner) {
+  AnimatorHandle::Initialize(owner);
+  bear = static_cast<Bear*>(owner);
+  if (!animator) return;
+  animator->onEvent("SlashHit", [this](const engine::AnimationEvent&) {
+    if (bear && bear->isActive) FireHitbox(*bear, bear->slashHitbox);
+  });
 }
 
 Bear::Bear() {
@@ -101,11 +147,28 @@ void Bear::Initialize(BossFightArena* owner) {
 void Bear::ReadNumbers(const engine::ContentRecord& numbers) {
   speed = numbers.number("speed", speed);
   ragingTime = numbers.number("ragingTime", ragingTime);
+  slash.actionTime = numbers.number("slashTime", slash.actionTime);
+  if (numbers.has("slashHitbox"))
+    slashHitbox = ReadHitbox(numbers.child("slashHitbox"), slashHitbox);
 }
 
 void Bear::Active() {
   isActive = true;
   SwitchState(*idle_);
+}
+
+void Bear::OnTakeDamage(DamageInfo info) {
+  ReactToHit(info, {});
+}
+
+void Bear::Die(bool deactiveCharacter) {
+  Boss::Die(deactiveCharacter);
+  RunTowards(0.0f);
+  startRoutine(IEDie());
+}
+
+void Bear::RunTowards(float direction) {
+  if (core && core->movement) core->movement->SetVelocityX(direction * speed);
 }
 
 void Bear::UpdateLogic() {

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "game/boss/boss.hpp"
+#include "game/boss/boss_hitbox.hpp"
+#include "game/boss/timed_animation_action.hpp"
 #include "game/character/ai_action.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/character/state.hpp"
@@ -17,11 +19,15 @@ namespace Battle {
 
 class Bear;
 
-// The Bear: idles a few seconds turning to what it sees, then rages at it and recovers.
-// Acts from the moment its level is set up; takes every hit through the base and never dies.
+// The Bear: idles a few seconds turning to what it sees, runs up to it, rears up roaring
+// (the tell) and slashes with its claws, then recovers. Acts from the moment its level is set
+// up; at 0 health it falls and dissolves, and its chest opens.
 
+// Raises the slash's hitbox from the "Slash" clip (its event "SlashHit").
 class BearAnimator : public AnimatorHandle {
  public:
+  Bear* bear = nullptr;
+  void Initialize(Controller* owner) override;
   void ResetAnimator() override {}
   void UpdateLogic() override {}
 };
@@ -38,17 +44,22 @@ class BearIdleState : public State {
   void ExitState() override {}
 };
 
-// Nothing switches to it.
+// Runs at the target for a random time, up to striking distance; then the attack.
 class BearChaseState : public State {
  public:
+  static constexpr float kChaseMin = 2.0f;
+  static constexpr float kChaseMax = 3.0f;
   explicit BearChaseState(Bear* bear);
   Bear* bear = nullptr;
-  void EnterState() override {}
-  void UpdateLogic() override {}
-  void UpdatePhysic() override {}
-  void ExitState() override {}
+  float chaseTimer = 0.0f;
+  void EnterState() override;
+  void UpdateLogic() override;
+  void UpdatePhysic() override;
+  void ExitState() override;
 };
 
+// Faces the target; within striking distance it queues the roar and the slash, farther
+// off it chases; recovers before the next idle.
 class BearAttackState : public State {
  public:
   static constexpr float kRecover = 3.0f;
@@ -61,7 +72,8 @@ class BearAttackState : public State {
   void ExitState() override {}
 };
 
-// The raging clip, held as long as the clip plays (ragingTime), so the queue moves on.
+// The roar before the slash, held as long as its clip plays (ragingTime): the player's
+// moment to get away.
 class BearRagingAction : public AIAction {
  public:
   explicit BearRagingAction(Bear* bear);
@@ -77,46 +89,50 @@ class BearRagingAction : public AIAction {
   void OnResume() override {}
 };
 
-// Nothing queues it.
-class BearSlashAction : public AIAction {
+// The claws' swing, as long as its clip ("slashTime"); the clip's event deals the hit.
+class BearSlashAction : public TimedAnimationAction {
  public:
+  static constexpr float kSlashTime = 0.7f;
   explicit BearSlashAction(Bear* bear);
-  Bear* bear = nullptr;
-  void OnActionEnter() override;
-  void UpdatePhysic(float) override {}
-  void UpdateLogic(float) override {}
-  void ExitAction() override { FinishInQueue(); }
-  void OnPause() override {}
-  void OnResume() override {}
 };
 
 class Bear : public Boss {
  public:
   static constexpr int kSight = 5;
-  // Within this distance (squared) and in front, the idle Bear keeps its facing.
+  // Within this distance (squared) and in front, the idle Bear keeps its facing; within it
+  // the Bear strikes instead of chasing.
   static constexpr float kNearSquared = 9.0f;
 
   Bear();
   ~Bear() override;
 
+  // Running speed of the chase, world units a second.
   float speed = 4.0f;
   // Length of the raging clip.
   float ragingTime = 1.6f;
+  // Where the claws reach when the slash's clip raises its event.
+  BossHitbox slashHitbox{.offset = {1.6f, 1.2f}, .size = {2.6f, 2.0f}};
   std::array<engine::Collider*, kSight> colls{};
   BearIdleState* idleState() const { return idle_.get(); }
   BearChaseState* chaseState() const { return chase_.get(); }
   BearAttackState* attackState() const { return attack_.get(); }
   BearRagingAction raging{this};
+  BearSlashAction slash{this};
 
   void Initialize(BossFightArena* owner) override;
-  // "speed", "ragingTime".
+  // "speed", "ragingTime", "slashTime", "slashHitbox".
   void ReadNumbers(const engine::ContentRecord& numbers) override;
   void Active() override;
+  void OnTakeDamage(DamageInfo info) override;
+  // Falls, then dissolves and opens its chest.
+  void Die(bool deactiveCharacter) override;
   void OnKillObject(int) override {}
   void UpdateLogic() override;
   void UpdatePhysic() override {}
-  // The first collider in sight, or null.
-  engine::Collider* FirstTarget();
+  // The first collider in sight (through the five-slot buffer), or null.
+  engine::Collider* FirstTarget() override;
+  // Runs towards the target (0 stands).
+  void RunTowards(float direction);
 
  private:
   std::unique_ptr<BearIdleState> idle_;

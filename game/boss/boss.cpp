@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/anim/skeleton_figure.hpp"
@@ -23,6 +24,7 @@
 #include "game/character/physics_step.hpp"
 #include "game/character/state.hpp"
 #include "game/common/audio_manager.hpp"
+#include "game/common/reset_state.hpp"
 #include "game/level/ground_chest.hpp"
 #include "match/flow/game_manager.hpp"
 
@@ -34,6 +36,9 @@ GAMESTATE matchState() {
   GameManager* game = GameManager::TryInstance();
   return game ? game->currentState : GAMESTATE::RUNNING;
 }
+
+// The reaction clips cross-fade over this (normalized).
+constexpr float kHitFade = 0.1f;
 
 }  // namespace
 
@@ -53,7 +58,12 @@ void Boss::Initialize(BossFightArena* owner) {
   arena = owner;
   isActive = false;
   if (core) core->Initialize(*this);
-  if (animatorHandle) animatorHandle->Initialize(this);
+  if (animatorHandle) {
+    animatorHandle->Initialize(this);
+    // The authored machines clear "IsInteracting" as an action's clip gives way; without it
+    // a boss would stay owned by its first clip.
+    if (animatorHandle->animator) ResetState::Register(*animatorHandle->animator);
+  }
   stats.ResetStats();
   if (startFacing < 0 && Facing() == 1) Flip();
   modelYaw = Facing() == 1 ? yawRight : yawLeft;
@@ -94,6 +104,24 @@ void Boss::OnTakeDamage(DamageInfo info) {
   ShowDamageNumber(info.damage);
   arena->OnBossTakeDamage(info.damage);
   stats.ApplyDamage(info.damage);
+}
+
+void Boss::ReactToHit(DamageInfo info, const HitReaction& reaction) {
+  if (!isActive) return;
+  Boss::OnTakeDamage(info);
+  if (stats.currentHealth > 0.0f) {
+    if (reaction.hitClip && animatorHandle) {
+      animatorHandle->PlayAnimation("Hit", kHitFade, kBaseLayer, false);
+    }
+    return;
+  }
+  if (reaction.dieClipFirst) PlayAction("Die", kHitFade, reaction.dieInteracting);
+  Die(false);
+  if (!reaction.dieClipFirst) PlayAction("Die", kHitFade, reaction.dieInteracting);
+}
+
+void Boss::PlayAction(std::string_view name, float fade, bool isInteracting) {
+  if (animatorHandle) animatorHandle->PlayAnimation(name, fade, kActionLayer, isInteracting);
 }
 
 void Boss::Die(bool deactiveCharacter) {
@@ -163,6 +191,17 @@ std::span<engine::Collider* const> Boss::GetTargetsInView(std::span<engine::Coll
   }
   for (std::size_t i = static_cast<std::size_t>(kept); i < out.size(); ++i) out[i] = nullptr;
   return out.first(static_cast<std::size_t>(kept));
+}
+
+engine::Collider* Boss::FirstTarget() {
+  std::array<engine::Collider*, kSightSlots> seen{};
+  const auto targets = GetTargetsInView(seen);
+  return targets.empty() ? nullptr : targets.front();
+}
+
+float Boss::SquaredDistanceTo(const engine::Collider& target) const {
+  const glm::vec3 d = target.gameObject().position() - gameObject().position();
+  return glm::dot(d, d);
 }
 
 int Boss::Facing() const {

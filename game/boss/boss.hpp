@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -8,6 +10,7 @@
 #include "engine/physics/layers.hpp"
 #include "game/character/action_queue.hpp"
 #include "game/character/controller.hpp"
+#include "game/character/fighter_animation.hpp"
 #include "game/character/state_machine.hpp"
 
 #include "engine/core/routine.hpp"
@@ -67,6 +70,23 @@ class Boss : public Controller {
   static constexpr float kDissolveStart = 2.0f;
   static constexpr float kDissolveRate = 0.5f;
 
+  // The layers of a boss's animation state machine: standing, running and reacting below,
+  // the clips of its actions over them.
+  static constexpr int kBaseLayer = 0;
+  static constexpr int kActionLayer = FighterAnimation::kActionLayer;
+  // Sight queries that keep no buffer of their own consider this many colliders.
+  static constexpr std::size_t kSightSlots = 8;
+
+  // How a concrete boss answers a hit that got through (ReactToHit).
+  struct HitReaction {
+    // The "Die" clip starts before Die instead of after it.
+    bool dieClipFirst = false;
+    // "IsInteracting" as the "Die" clip leaves it.
+    bool dieInteracting = true;
+    // A hit that does not kill plays "Hit" on the base layer, so the actions go on.
+    bool hitClip = true;
+  };
+
   // Inactive, full health, subscribed to the match pause; the arena gets the hits.
   virtual void Initialize(BossFightArena* owner);
   // The concrete boss's own numbers from its template's "controller" record.
@@ -86,6 +106,12 @@ class Boss : public Controller {
   // through a match pause), then the chest opens where the boss fell and the model goes.
   engine::Routine IEDie();
 
+  // The hit reaction of a boss that can fall: nothing while out of play; the base hit
+  // handling; then at 0 health or less Die(false) with the "Die" clip, else the "Hit" clip.
+  void ReactToHit(DamageInfo info, const HitReaction& reaction);
+  // Plays a clip of an action: a cross-fade over `fade` (normalized) on the action layer.
+  void PlayAction(std::string_view name, float fade, bool isInteracting = true);
+
   void SwitchState(State& state) { stateMachine.SwitchState(state); }
   void AddAction(AIAction& action) { queueAction.AddAction(action); }
   void FinishAction() { queueAction.FinishAction(); }
@@ -94,6 +120,10 @@ class Boss : public Controller {
   // any fighter of the boss's own kind (or without a Combat). Written into `out` (cleared
   // first); returns the part filled. The target is the first entry.
   std::span<engine::Collider* const> GetTargetsInView(std::span<engine::Collider*> out) const;
+  // The target: the first collider in sight, or null.
+  virtual engine::Collider* FirstTarget();
+  // The squared distance from the boss to the target's object.
+  float SquaredDistanceTo(const engine::Collider& target) const;
   // Faces the target's side (equal x keeps the facing), then turns the model towards the
   // facing's yaw by the fraction snapValue.
   void HandleLockTarget(const engine::Transform& target, float snapValue);

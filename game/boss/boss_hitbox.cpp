@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -19,6 +20,16 @@ namespace {
 constexpr std::size_t kHitBuffer = 16;
 
 }  // namespace
+
+BossHitbox ReadHitbox(const engine::ContentRecord& record, const BossHitbox& base) {
+  return {.offset = record.vec2("offset", base.offset),
+          .size = record.vec2("size", base.size),
+          .radius = record.number("radius", base.radius),
+          .damageDivisor = record.integer("damageDivisor", base.damageDivisor),
+          .stunForce = record.number("stunForce", base.stunForce),
+          .stunTime = record.number("stunTime", base.stunTime),
+          .ownType = record.flag("ownType", base.ownType)};
+}
 
 int FireHitbox(Boss& boss, const BossHitbox& hitbox) {
   std::array<engine::Collider*, kHitBuffer> found{};

@@ -2,6 +2,10 @@
 
 #include <glm/vec2.hpp>
 
+namespace engine {
+class ContentRecord;
+}
+
 namespace Battle {
 
 class Boss;
@@ -19,6 +23,10 @@ struct BossHitbox {
   // The boss's own kind goes into the hit record, else 0.
   bool ownType = true;
 };
+
+// A hitbox from a boss file: "offset", "size", "radius", "damageDivisor", "stunForce",
+// "stunTime", "ownType"; a field left out keeps the value of `base`.
+BossHitbox ReadHitbox(const engine::ContentRecord& record, const BossHitbox& base = {});
 
 // Hits every fighter in the hitbox except the boss itself; returns how many were hit.
 // Allocates nothing: the query writes into a fixed buffer.

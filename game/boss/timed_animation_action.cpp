@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/boss/boss.hpp"
-#include "game/character/animator_handle.hpp"
 
 namespace Battle {
 
@@ -17,7 +16,7 @@ TimedAnimationAction::TimedAnimationAction(Boss* boss, std::string animationName
 
 void TimedAnimationAction::OnActionEnter() {
   actionTimer = actionTime;
-  if (boss->animatorHandle) boss->animatorHandle->PlayAnimation(animationName, fade, 1, true);
+  boss->PlayAction(animationName, fade);
 }
 
 void TimedAnimationAction::UpdateLogic(float deltaTime) {

@@ -9,7 +9,7 @@ namespace Battle {
 class Boss;
 
 // A boss action that plays one clip and ends after a fixed time: entered, it plays
-// `animationName` (fade, layer 1, interacting) and ends once `actionTime` has run down.
+// `animationName` (fade, on the action layer, interacting) and ends once `actionTime` has run down.
 // Concrete bosses give the numbers; its physics step and pause hooks do nothing (the frozen
 // boss does not tick it).
 class TimedAnimationAction : public AIAction {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.hpp"
@@ -9,6 +11,7 @@
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/character/animator_handle.hpp"
 #include "game/common/fill_bar.hpp"
+#include "game/level/ground_chest.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
 #include "match/data/data_manager.hpp"
@@ -69,10 +72,30 @@ class BossMatchTest : public testing_support::GameTest {
     return info;
   }
 
+  // From the menu into boss level 1: the Bear alone.
+  void playTheBearsLevel() {
+    game->BackToMenu();
+    Battle::DataManager::currentBossLevelSelect(1);
+    game->OnSelectMode(Battle::GAMEMODE::BOSS);
+    game->OnClickPlay();
+    step();
+  }
+
+  // Holds this one walking key down (Unknown: none), letting go of the last one.
+  void hold(engine::Key key) {
+    if (key == held_) return;
+    if (held_ != engine::Key::Unknown) engine::Input::injectKeyUp(held_);
+    if (key != engine::Key::Unknown) engine::Input::injectKeyDown(key);
+    held_ = key;
+  }
+
   Battle::UIManager* ui = nullptr;
   Battle::IngameScreen* ingame = nullptr;
   Battle::BossFightArena* arena = nullptr;
   Battle::Bear* bear = nullptr;
+
+ private:
+  engine::Key held_ = engine::Key::Unknown;
 };
 
 TEST_F(BossMatchTest, TheArenaFramesTheFightAndThePoolEndsItWithTheBannerThenTheResult) {
@@ -156,6 +179,64 @@ TEST_F(BossMatchTest, ThePlayersLastDeathLosesTheBossMatch) {
   EXPECT_TRUE(shown(ScreenName::WINBOSS));
   EXPECT_TRUE(engine::Log::contains("match: boss match lost"));
   EXPECT_FALSE(engine::Log::contains("match: boss match won"));
+}
+
+TEST_F(BossMatchTest, APlayerWhoOnlyWalksUpToTheBearLosesTheBossMatch) {
+  playTheBearsLevel();
+  const Battle::Boss& theBear = *game->levelController->currentLevel->bossFightArena->bosses[0];
+  const Battle::PlayerController& player = *Battle::PlayerManager::Instance()->playerController;
+  // Up to the Bear, every life anew, and never a blow.
+  for (int frame = 0; frame < 60 * 120 && !game->finishLevel; ++frame) {
+    const float dx = theBear.gameObject().position().x - player.gameObject().position().x;
+    const engine::Key want = dx > 2.0f    ? engine::Key::D
+                             : dx < -2.0f ? engine::Key::A
+                                          : engine::Key::Unknown;
+    hold(want);
+    step();
+  }
+  hold(engine::Key::Unknown);
+  ASSERT_TRUE(game->finishLevel);
+  run(3.5);
+  EXPECT_TRUE(engine::Log::contains("match: boss match lost"));
+  EXPECT_FALSE(engine::Log::contains("match: boss match won"));
+  EXPECT_TRUE(theBear.isActive);
+}
+
+TEST_F(BossMatchTest, APlayerWhoHeedsTheRoarBeatsTheBearWhichDissolvesAndLeavesItsChest) {
+  playTheBearsLevel();
+  auto& theBear =
+      *dynamic_cast<Battle::Bear*>(game->levelController->currentLevel->bossFightArena->bosses[0]);
+  const Battle::PlayerController& player = *Battle::PlayerManager::Instance()->playerController;
+  // Up to the Bear and at it, backing off while it roars and swings.
+  for (int frame = 0; frame < 60 * 300 && theBear.isActive; ++frame) {
+    const float dx = theBear.gameObject().position().x - player.gameObject().position().x;
+    const bool threat = theBear.queueAction.Head() == &theBear.raging ||
+                        theBear.queueAction.Head() == &theBear.slash;
+    const engine::Key towards = dx > 0.0f ? engine::Key::D : engine::Key::A;
+    const engine::Key away = dx > 0.0f ? engine::Key::A : engine::Key::D;
+    engine::Key want = engine::Key::Unknown;
+    if (threat && std::fabs(dx) < 5.0f) want = away;
+    if (!threat && std::fabs(dx) > 1.5f) want = towards;
+    hold(want);
+    if (!threat && frame % 10 == 0) engine::Input::injectKeyDown(engine::Key::F);
+    if (frame % 10 == 1) engine::Input::injectKeyUp(engine::Key::F);
+    step();
+  }
+  hold(engine::Key::Unknown);
+  engine::Input::injectKeyUp(engine::Key::F);
+  // Heeding the tell costs no life.
+  EXPECT_EQ(player.lifeCount, Battle::PlayerController::kLives);
+  ASSERT_FALSE(theBear.isActive);
+  ASSERT_FALSE(game->finishLevel);
+  run(4.1);
+  EXPECT_FALSE(theBear.animatorHandle->gameObject().activeSelf());
+  ASSERT_NE(theBear.groundChest, nullptr);
+  EXPECT_TRUE(theBear.groundChest->gameObject().activeSelf());
+  run(10.0);
+  EXPECT_TRUE(game->finishLevel);
+  run(1.1);
+  EXPECT_TRUE(shown(ScreenName::WINBOSS));
+  EXPECT_TRUE(engine::Log::contains("match: boss match won"));
 }
 
 }  // namespace

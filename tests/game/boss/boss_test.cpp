@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator.hpp"
 #include "engine/assets/content_record.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
@@ -24,6 +25,7 @@
 #include "game/common/game_layers.hpp"
 #include "game/level/ground_chest.hpp"
 #include "game/player/player_manager.hpp"
+#include "game/weapon/weapon_templates.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_templates.hpp"
@@ -119,12 +121,24 @@ class BossTest : public testing_support::EngineTest {
     battle_test::makeFighter(scene(), o);
   }
 
+  // The state a layer shows or is fading to.
+  static std::string shownState(const engine::Animator& animator, int layer) {
+    const auto next = animator.nextState(layer);
+    return std::string(next.valid() ? next.name : animator.currentState(layer).name);
+  }
+
+  // The arena lets the bosses fight (as once the player is in the box).
+  static void activate(BossFightArena& a) {
+    for (Battle::Boss* boss : a.bosses) boss->Active();
+  }
+
   Battle::GameManager* game = nullptr;
   engine::GameObject* level = nullptr;
 };
 
 TEST_F(BossTest, PooledHealthOutlastsTheFirstBoss) {
   BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}, {"ArcherDemon", 6.0f, 200.0f}});
+  activate(a);
   EXPECT_EQ(a.bossCount, 2);
   EXPECT_FLOAT_EQ(a.totalHealth, 300.0f);
   a.bosses[0]->OnTakeDamage(hit(150));
@@ -139,12 +153,15 @@ TEST_F(BossTest, PooledHealthOutlastsTheFirstBoss) {
 }
 
 TEST_F(BossTest, TheResultComesThirteenSecondsAfterThePoolRanOutAndOnce) {
-  BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}});
-  a.bosses[0]->OnTakeDamage(hit(100));
+  BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}, {"ArcherDemon", 6.0f, 100.0f}});
+  activate(a);
+  // One blow beyond the first boss's health empties the pool: the second still stands.
+  a.bosses[0]->OnTakeDamage(hit(200));
   EXPECT_TRUE(a.fightFinished);
+  ASSERT_TRUE(a.bosses[1]->isActive);
   run(5.0);
   // Later hits start nothing new.
-  a.bosses[0]->OnTakeDamage(hit(50));
+  a.bosses[1]->OnTakeDamage(hit(50));
   run(7.9);
   EXPECT_FALSE(game->finishLevel);
   run(0.2);
@@ -160,6 +177,7 @@ TEST_F(BossTest, NoTotalHealthReadsAsAnEmptyBar) {
 TEST_F(BossTest, AHitOnABossNoArenaSetUpIsDropped) {
   BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}});
   Battle::Boss& boss = *a.bosses[0];
+  boss.Active();
   boss.arena = nullptr;
   boss.OnTakeDamage(hit(40));
   EXPECT_FLOAT_EQ(boss.stats.currentHealth, 100.0f);
@@ -265,16 +283,121 @@ TEST_F(BossTest, ABossDyingWithThreeActionsQueuedEntersNoneOfTheOthers) {
 TEST_F(BossTest, TheBearRagesAtThePlayerAndItsQueueMovesOn) {
   BossFightArena& a = arena({{"Bear", 0.0f, 500.0f}});
   Bear& bear = *static_cast<Bear*>(a.bosses[0]);
-  seenPlayer(4.0f);
+  battle_test::FighterOptions o = battle_test::atPosition(2.5f, 0.0f);
+  o.hitLayer = Battle::GameLayers::kPlayer;
+  battle_test::TestFighter& player = battle_test::makeFighter(scene(), o);
   for (int frame = 0; frame < 200 && bear.currentState() != bear.attackState(); ++frame) step();
   ASSERT_EQ(bear.currentState(), bear.attackState());
   EXPECT_EQ(bear.queueAction.Head(), &bear.raging);
   EXPECT_EQ(bear.Facing(), 1);
-  // The raging clip ends, the action with it.
+  // The raging ends with its clip and the slash follows; the slash ends with its own.
   run(bear.ragingTime + 0.1);
-  EXPECT_LE(bear.queueAction.Count(), 1u);
-  run(20.0);
-  EXPECT_LE(bear.queueAction.Count(), 1u);
+  EXPECT_EQ(bear.queueAction.Head(), &bear.slash);
+  run(bear.slash.actionTime);
+  EXPECT_NE(bear.queueAction.Head(), &bear.slash);
+  // Once the clip has faded out the Bear is its own again: it may turn and run.
+  run(0.2);
+  EXPECT_FALSE(bear.isInteracting);
+  // The next attack rages anew (at the player back where it stood: the claws threw it).
+  player.movement().SetVelocityZero();
+  player.gameObject().setPosition({2.5f, 0.0f, 0.0f});
+  bool ragesAgain = false;
+  for (int frame = 0; frame < 1200 && !ragesAgain; ++frame) {
+    step();
+    ragesAgain = bear.queueAction.Head() == &bear.raging;
+  }
+  EXPECT_TRUE(ragesAgain);
+}
+
+TEST_F(BossTest, TheBearsClawsLandAfterItsRoarOnlyOnWhoStaysInReach) {
+  struct Case {
+    const char* what;
+    float stepsAwayTo;
+    std::size_t hits;
+  } cases[] = {{"stays", 2.5f, 1u}, {"steps away during the roar", 7.0f, 0u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BossFightArena& a = arena({{"Bear", 0.0f, 500.0f}});
+    Bear& bear = *static_cast<Bear*>(a.bosses[0]);
+    battle_test::FighterOptions o = battle_test::atPosition(2.5f, 0.0f);
+    o.hitLayer = Battle::GameLayers::kPlayer;
+    battle_test::TestFighter& player = battle_test::makeFighter(scene(), o);
+    for (int frame = 0; frame < 200 && bear.queueAction.Head() != &bear.raging; ++frame) step();
+    ASSERT_EQ(bear.queueAction.Head(), &bear.raging);
+    run(bear.ragingTime - 0.1);
+    // The roar itself hurts nobody: it is the tell.
+    EXPECT_TRUE(player.reactions.empty());
+    player.gameObject().setPosition({c.stepsAwayTo, 0.0f, 0.0f});
+    run(0.1 + bear.slash.actionTime);
+    ASSERT_EQ(player.reactions.size(), c.hits);
+    if (c.hits > 0) {
+      EXPECT_EQ(player.reactions[0].damage, bear.stats.damage);
+      EXPECT_FLOAT_EQ(player.reactions[0].hitDirection.x, 1.0f);
+    }
+    scene().destroy(player.gameObject());
+    scene().destroy(a.gameObject());
+    step();
+  }
+}
+
+TEST_F(BossTest, TheBearRunsAtATargetOutOfReachThenStrikes) {
+  BossFightArena& a = arena({{"Bear", 0.0f, 500.0f}});
+  Bear& bear = *static_cast<Bear*>(a.bosses[0]);
+  seenPlayer(7.0f);
+  for (int frame = 0; frame < 200 && bear.currentState() != bear.chaseState(); ++frame) step();
+  ASSERT_EQ(bear.currentState(), bear.chaseState());
+  const float from = bear.gameObject().position().x;
+  for (int frame = 0; frame < 200 && bear.queueAction.Head() != &bear.raging; ++frame) step();
+  EXPECT_EQ(bear.queueAction.Head(), &bear.raging);
+  EXPECT_GT(bear.gameObject().position().x, from + 2.0f);
+}
+
+TEST_F(BossTest, TheDemonArcherLoosesArrowsPastTheBearAtThePlayer) {
+  Battle::registerWeaponTemplates();
+  BossFightArena& a = arena({{"ArcherDemon", 0.0f, 500.0f}, {"Bear", 3.0f, 500.0f}});
+  activate(a);
+  Battle::Boss& archer = *a.bosses[0];
+  Battle::Boss& bear = *a.bosses[1];
+  // The Bear only stands in the arrows' way.
+  bear.isActive = false;
+  battle_test::FighterOptions o = battle_test::atPosition(8.0f, 0.0f);
+  o.hitLayer = Battle::GameLayers::kPlayer;
+  battle_test::TestFighter& player = battle_test::makeFighter(scene(), o);
+  for (int frame = 0; frame < 600 && player.reactions.size() < 2; ++frame) step();
+  ASSERT_EQ(player.reactions.size(), 2u);
+  EXPECT_EQ(player.reactions[0].damage, archer.stats.damage);
+  EXPECT_EQ(player.reactions[0].characterType, Battle::CharacterType::Boss);
+  EXPECT_FLOAT_EQ(bear.stats.currentHealth, 500.0f);
+  EXPECT_FLOAT_EQ(a.currentHealth, a.totalHealth);
+}
+
+TEST_F(BossTest, ABossReactsToHitsAndAtNoHealthFallsDissolvesAndOpensItsChest) {
+  for (const char* kind : {"Bear", "ArcherDemon"}) {
+    SCOPED_TRACE(kind);
+    BossFightArena& a = arena({{kind, 0.0f, 100.0f}});
+    activate(a);
+    Battle::Boss& boss = *a.bosses[0];
+    const engine::Animator& animator = *boss.animatorHandle->animator;
+    boss.OnTakeDamage(hit(40));
+    step();
+    EXPECT_TRUE(boss.isActive);
+    EXPECT_EQ(shownState(animator, Battle::Boss::kBaseLayer), "Hit");
+    boss.OnTakeDamage(hit(60));
+    EXPECT_FALSE(boss.isActive);
+    // The dissolve has begun: its first frame ran with the death.
+    EXPECT_NEAR(boss.dissolve, Battle::Boss::kDissolveStart, 0.05f);
+    step();
+    EXPECT_EQ(shownState(animator, Battle::Boss::kActionLayer), "Die");
+    // A fallen boss takes no more hits.
+    boss.OnTakeDamage(hit(10));
+    EXPECT_FLOAT_EQ(a.currentHealth, 0.0f);
+    run(4.1);
+    EXPECT_FALSE(boss.animatorHandle->gameObject().activeSelf());
+    ASSERT_NE(boss.groundChest, nullptr);
+    EXPECT_TRUE(boss.groundChest->gameObject().activeSelf());
+    scene().destroy(a.gameObject());
+    step();
+  }
 }
 
 TEST_F(BossTest, TheBossLevelsBuildTheirArenaAndBosses) {
@@ -306,7 +429,6 @@ TEST_F(BossTest, TheDissolveGoesOnThroughAPauseAndHidesTheModel) {
   Battle::Boss& boss = *a.bosses[0];
   boss.Active();
   boss.Die(false);
-  boss.startRoutine(boss.IEDie());
   EXPECT_FLOAT_EQ(boss.dissolve, Battle::Boss::kDissolveStart);
   run(1.0);
   game->currentState = Battle::GAMESTATE::PAUSE;
@@ -318,12 +440,14 @@ TEST_F(BossTest, TheDissolveGoesOnThroughAPauseAndHidesTheModel) {
   Battle::GroundChest* chest = boss.groundChest;
   ASSERT_NE(chest, nullptr);
   EXPECT_FALSE(chest->gameObject().activeSelf());
-  run(1.2);
+  // The chest opens where the boss fell (it is thrown from there, a random way).
+  for (int frame = 0; frame < 72 && !chest->gameObject().activeSelf(); ++frame) step();
+  EXPECT_NEAR(chest->transform().position().x, boss.transform().position().x, 0.5f);
+  run(0.2);
   EXPECT_LE(boss.dissolve, 0.0f);
   EXPECT_FALSE(boss.animatorHandle->gameObject().activeSelf());
   EXPECT_TRUE(chest->gameObject().activeSelf());
   EXPECT_EQ(chest->numOfCoin, 25);
-  EXPECT_NEAR(chest->transform().position().x, boss.transform().position().x, 0.5f);
   EXPECT_TRUE(boss.explosionFX->isEmitting());
 }
 
