@@ -18,9 +18,10 @@ namespace {
 // The row backgrounds: the player's row stands out in blue.
 const engine::Color kPlayerRow = engine::Color::hex(0x2F6FD0);
 const engine::Color kOtherRow = engine::Color::hex(0x1B1F2A);
-constexpr float kRowAlpha = 0.85f;
+// Fighters behind the board stay in sight.
+constexpr float kRowAlpha = 0.75f;
 // Space between two rows, canvas units.
-constexpr float kRowGap = 6.0f;
+constexpr float kRowGap = 4.0f;
 
 engine::Color withAlpha(engine::Color c, float a) {
   c.a = a;
