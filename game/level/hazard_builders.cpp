@@ -141,11 +141,18 @@ engine::GameObject* BuildSpikeTrap(engine::Scene& scene, engine::Transform* pare
   const engine::ContentRecord spikeData = data.child("spike");
   for (int i = 0; i < count; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * spacing;
-    engine::GameObject& spikeObject = child(anchor, "Spike", {x, 0.0f});
-    content::AddShapes(spikeObject, spikeData, "shapes");
-    AddHazardTrigger(spikeObject, spikeData.child("hitbox"));
-    trap.spikes.push_back(&spikeObject.add<Spike>());
+    content::AddShapes(child(anchor, "Spike", {x, 0.0f}), spikeData, "shapes");
   }
+  // One hitbox along the whole row: a fighter landing across several spikes is hit once.
+  const engine::ContentRecord hitbox = data.child("hitbox");
+  const glm::vec2 reach = hitbox.vec2("size", {1.0f, 1.0f});
+  engine::GameObject& row = child(anchor, "SpikeRow");
+  row.layer = GameLayers::Index(GameLayers::kHazard);
+  row.add<engine::BoxCollider>(engine::BoxShape{
+      .size = {reach.x + static_cast<float>(std::max(count - 1, 0)) * spacing, reach.y},
+      .offset = hitbox.vec2("offset", {0.0f, 0.0f}),
+      .isTrigger = true});
+  trap.spikes.push_back(&row.add<Spike>());
   content::AddShapes(child(root, "Base"), data, "base");
   root.setActive(true);
   return &root;

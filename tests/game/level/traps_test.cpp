@@ -37,6 +37,23 @@ TEST_F(TrapsTest, ASpikeStopsARunningFighterDeadWithTheLightHit) {
   EXPECT_LT(at(player.gameObject()).x, 0.0f);
 }
 
+TEST_F(TrapsTest, OneLandingOnASpikeTrapHurtsOnceWhateverTheSpikesUnderTheFeet) {
+  // A level-1 player has 100 health: one landing must leave it standing.
+  for (const int count : {3, 5}) {
+    SCOPED_TRACE(count);
+    const float x = static_cast<float>(count) * 5.0f;
+    engine::GameObject& trap =
+        place({{"kind", "ItemSpikeTrap"}, {"position", {x, 0.0}}, {"count", count}});
+    Battle::PlayerController& player = spawnPlayer({x, 3.0f});
+    run(0.95);  // fallen onto the spikes, still out
+    EXPECT_FLOAT_EQ(player.stats.currentHealth, 50.0f);
+    EXPECT_EQ(player.lifeCount, Battle::PlayerController::kLives);
+    scene().destroy(player.player->gameObject());
+    scene().destroy(trap);
+    step();
+  }
+}
+
 TEST_F(TrapsTest, TheDoorCountsPhysicsStepsPerFrameSoItsPeriodFollowsTheFrameRate) {
   // 2.5 s of 0.02 s steps, counted once a frame: about 125 frames whatever their length (the
   // float sum may need one more), so twice as long in seconds at half the frame rate.
