@@ -9,6 +9,10 @@ writes: the game reads only the JSON.
 Heights are the tops of surfaces above the ground's top (y = 0). The player's one jump climbs
 about 1.7 and two jumps about 3.4, the bots' searches take a platform of up to 3 above them:
 every platform is checked to stand at most 3 above a surface it can be reached from.
+
+Hazards lie in pits: a patrol turns about at a ledge or jumps across the gap, so it never walks
+into one by itself; a fighter falls in only when it runs at somebody across the pit or is
+knocked in.
 """
 
 import json
@@ -27,6 +31,10 @@ TWO_JUMPS = 2.8
 MAX_CLIMB = 3.0
 # A platform is reachable from a surface whose edge is at most this far to the side.
 MAX_REACH_SIDE = 3.0
+# A patrolling bot jumps across a gap ahead (about 7 units at its running speed); a pit stays
+# well narrower, and deeper than the ledge ray a patrol feels ahead with (1).
+MAX_PIT_WIDTH = 4.0
+MIN_PIT_DEPTH = 1.1
 
 # Draw layers: far sky, sky pieces, far land, near land, then the solids at 0 and fighters at 10.
 SKY, SKY_PIECES, FAR, NEAR = -40, -38, -32, -26
@@ -87,6 +95,70 @@ def block(x0, x1, top):
     return {"kind": "block", "x0": x0, "x1": x1, "top": top}
 
 
+def pit(x, width, depth):
+    """A gap in the ground from x - width / 2 to x + width / 2, its floor `depth` down."""
+    return {"kind": "pit", "x": x, "width": width, "depth": depth}
+
+
+def spike_pit(x, count):
+    """A pit with a spike trap of `count` spikes on its floor; the tips stay below the ground."""
+    depth = 1.2
+    # As wide as the trap's plate (2.4), with a little room.
+    return [pit(x, max(2.5, round(count * 0.45 + 0.5, 2)), depth)], [
+        {"kind": "ItemSpikeTrap", "position": [x, -depth], "count": count}]
+
+
+def lava_pit(x, width):
+    """A pit whose floor is a lava pool."""
+    depth = 1.2
+    return [pit(x, width, depth)], [
+        {"kind": "Lava", "position": [x, -depth], "size": [width, 0.6]}]
+
+
+def saw_pit(x, width):
+    """A trench the saw runs along, its blade below the ground's top."""
+    depth = 1.6
+    travel = width - 1.6
+    return [pit(x, width, depth)], [
+        {"kind": "ItemSawTrap", "position": [x - travel / 2, -depth + 0.75], "path": [travel, 0]}]
+
+
+# The electric door standing in a pit: closed, its field fills the pit up to just below the
+# ground's top; open, the field sinks under the pit's floor (instead of rising into its
+# housing, where the bots jumping across would meet it), and the housing is left out.
+DOOR_PIT_DEPTH = 2.9
+DOOR_PIT_OVERRIDES = {
+    "clips": [
+        {"name": "ElectricDoor_Open",
+         "keys": [{"time": 0.0, "position": [0, 0]}, {"time": 0.35, "position": [0, -3.3]}]},
+        {"name": "ElectricDoor_Close",
+         "keys": [{"time": 0.0, "position": [0, -3.3]}, {"time": 0.2, "position": [0, 0]}]},
+    ],
+}
+
+
+def door_pit(x):
+    with open(os.path.join(ROOT, "..", "hazards", "ItemElectricDoor.json")) as f:
+        door = json.load(f)
+    # The field is drawn behind the solids, so the pit's floor hides it once it has sunk; the
+    # frame keeps its posts only.
+    field = [dict(shape, layer=-1) for shape in door["door"]]
+    posts = [shape for shape in door["frame"] if shape.get("size", [0, 0])[1] == 3.2 or
+             shape.get("size", [0, 0])[1] == 3.0]
+    return [pit(x, 2.0, DOOR_PIT_DEPTH)], [
+        dict({"kind": "ItemElectricDoor", "position": [x, -DOOR_PIT_DEPTH], "door": field,
+              "frame": posts}, **DOOR_PIT_OVERRIDES)]
+
+
+def with_hazards(*made):
+    """The pieces and hazards of several hazard pits, each as (pieces, hazards)."""
+    pieces, hazards = [], []
+    for p, h in made:
+        pieces += p
+        hazards += h
+    return pieces, hazards
+
+
 def mirror(pieces):
     out = []
     for p in pieces:
@@ -122,15 +194,14 @@ LEVELS = [
     {"title": "Moonlit Keep", "theme": "castle", "width": 36,
      "pieces": mirror([block(-18, -11, ONE_JUMP), platform(-7, TWO_JUMPS + 0.2, 4),
                        platform(-12, ONE_JUMP + TWO_JUMPS, 3)]) + [platform(0, 1.2, 4)],
-     "player": -14, "enemies": [-3, 3, 14],
-     "hazards": [{"kind": "ItemSpikeTrap", "position": [-3.5, 0], "count": 3},
-                 {"kind": "ItemSpikeTrap", "position": [3.5, 0], "count": 3}],
+     "player": -14, "enemies": [-1, 1, 14],
+     "hazards": with_hazards(spike_pit(-3.5, 3), spike_pit(3.5, 3)),
      "ads": [[0, 8]]},
     {"title": "Twin Towers", "theme": "castle", "width": 38,
      "pieces": mirror([block(-12, -9, 2.0), platform(-13.5, 4.6, 3), platform(-10.5, 7.2, 3),
                        platform(-5, ONE_JUMP, 4)]) + [platform(0, 4.0, 5)],
      "player": -16, "enemies": [-6, 6, 11, 16],
-     "hazards": [{"kind": "ItemElectricDoor", "position": [8, 0]}]},
+     "hazards": with_hazards(door_pit(7.2))},
     {"title": "Zigzag Climb", "theme": "snow", "width": 36,
      "pieces": [platform(-12, ONE_JUMP, 4), platform(-6, TWO_JUMPS, 4), platform(0, 4.2, 4),
                 platform(6, TWO_JUMPS, 4), platform(12, 4.2, 4), platform(6, 6.8, 3)],
@@ -142,8 +213,8 @@ LEVELS = [
     {"title": "Ember Pit", "theme": "volcano", "width": 40,
      "pieces": mirror([block(-20, -8, 2.0), platform(-4, ONE_JUMP + 1.0, 4),
                        platform(-13, 4.6, 4)]),
-     "player": -16, "enemies": [-11, 11, 16, 0],
-     "hazards": [{"kind": "Lava", "position": [0, 0], "size": [2.6, 0.6]}]},
+     "player": -16, "enemies": [-11, 11, 16, 4],
+     "hazards": with_hazards(lava_pit(0, 2.6))},
     {"title": "Sky Ladder", "theme": "dusk", "width": 38,
      "pieces": [platform(-14, ONE_JUMP, 3), platform(-10, TWO_JUMPS, 3), platform(-6, 4.2, 3),
                 platform(-2, 5.6, 3), platform(2, 5.6, 3), platform(6, 4.2, 3),
@@ -164,7 +235,7 @@ LEVELS = [
                 block(15, 21, ONE_JUMP), platform(-12, 4.4, 4), platform(0, TWO_JUMPS, 6),
                 platform(12, 5.0, 4), platform(0, 5.6, 3)],
      "player": -18, "enemies": [-7, 0, 7, 13, 18],
-     "hazards": [{"kind": "ItemSawTrap", "position": [-3, 0.9], "path": [6, 0]}]},
+     "hazards": with_hazards(saw_pit(4.5, 3.0))},
     {"title": "Glacier Shelf", "theme": "snow", "width": 42,
      "pieces": [block(-21, -4, 1.2), platform(-16, 4.0, 4), platform(-9, 3.8, 5),
                 platform(2, ONE_JUMP, 4), platform(8, TWO_JUMPS, 4), platform(14, 4.2, 4),
@@ -173,9 +244,8 @@ LEVELS = [
     {"title": "Magma Forge", "theme": "volcano", "width": 44,
      "pieces": mirror([block(-22, -16, 2.0), platform(-12, ONE_JUMP, 4), platform(-7, 3.6, 3.5),
                        platform(-16, 4.8, 3)]) + [platform(0, 2.2, 5), platform(0, 5.0, 3)],
-     "player": -19, "enemies": [-12, -4, 4, 12, 17, 19],
-     "hazards": [{"kind": "Lava", "position": [-4, 0], "size": [2.4, 0.6]},
-                 {"kind": "Lava", "position": [4, 0], "size": [2.4, 0.6]}]},
+     "player": -19, "enemies": [-12, -2, 2, 12, 17, 19],
+     "hazards": with_hazards(lava_pit(-4, 2.4), lava_pit(4, 2.4))},
     {"title": "Windmill Hill", "theme": "meadow", "width": 44,
      "pieces": [block(-6, 6, 1.0), block(-3, 3, 2.2), platform(-14, ONE_JUMP, 5),
                 platform(14, ONE_JUMP, 5), platform(-9, 3.8, 3), platform(9, 3.8, 3),
@@ -190,25 +260,51 @@ LEVELS = [
                        platform(-18.5, 5.6, 3)]) + [platform(0, ONE_JUMP, 6),
                                                     platform(0, 6.2, 4)],
      "player": -19, "enemies": [-13, -7, 0, 7, 13, 19],
-     "hazards": [{"kind": "ItemSpikeTrap", "position": [-4.2, 0], "count": 3},
-                 {"kind": "ItemSpikeTrap", "position": [4.2, 0], "count": 3}]},
+     "hazards": with_hazards(spike_pit(-4.2, 3), spike_pit(4.2, 3))},
     {"title": "Crown of Fire", "theme": "volcano", "width": 44,
      "pieces": [block(-22, -17, 1.4), block(17, 22, 1.4), platform(-13, 3.6, 4),
                 platform(13, 3.6, 4), platform(-7, ONE_JUMP, 4), platform(7, ONE_JUMP, 4),
                 platform(-4, 4.0, 3), platform(4, 4.0, 3), platform(0, 6.6, 5)],
-     "player": -20, "enemies": [-13, -7, 0, 7, 13, 20],
-     "hazards": [{"kind": "Lava", "position": [0, 0], "size": [2.4, 0.6]}],
+     "player": -20, "enemies": [-13, -7, 2, 7, 13, 20],
+     "hazards": with_hazards(lava_pit(0, 2.4)),
      "ads": [[0, 11]]},
 ]
 
 
+def pieces(level):
+    """The level's pieces; hazard pits bring their own."""
+    return level["pieces"] + level_hazards(level)[0]
+
+
+def level_hazards(level):
+    """(pits, hazard placements) of the level."""
+    hazards = level.get("hazards", ([], []))
+    return hazards if isinstance(hazards, tuple) else ([], hazards)
+
+
+def pits(level):
+    return sorted((p for p in pieces(level) if p["kind"] == "pit"), key=lambda p: p["x"])
+
+
+def ground_spans(level, x0, x1):
+    """The stretches of ground from x0 to x1 between the pits."""
+    spans = []
+    for p in pits(level):
+        spans.append((x0, p["x"] - p["width"] / 2))
+        x0 = p["x"] + p["width"] / 2
+    spans.append((x0, x1))
+    return spans
+
+
 def surfaces(level):
-    """(x0, x1, top) of every surface a fighter stands on."""
+    """(x0, x1, top) of every surface a fighter stands on; the first is ground."""
     half = level["width"] / 2.0
-    out = [(-half, half, 0.0)]
-    for p in level["pieces"]:
+    out = [(a, b, 0.0) for a, b in ground_spans(level, -half, half)]
+    for p in pieces(level):
         if p["kind"] == "platform":
             out.append((p["x"] - p["width"] / 2, p["x"] + p["width"] / 2, p["top"]))
+        elif p["kind"] == "pit":
+            out.append((p["x"] - p["width"] / 2, p["x"] + p["width"] / 2, -p["depth"]))
         else:
             out.append((p["x0"], p["x1"], p["top"]))
     return out
@@ -239,6 +335,12 @@ def check(number, level):
         sys.exit(f"level {number}: surfaces out of reach: {missing}")
     if not level["enemies"] or len(level["enemies"]) > 11:
         sys.exit(f"level {number}: 1 to 11 enemies (one skin each besides the player's)")
+    for p in pits(level):
+        if p["width"] > MAX_PIT_WIDTH or p["depth"] < MIN_PIT_DEPTH:
+            sys.exit(f"level {number}: a pit a patrol would not jump across or would walk into: {p}")
+    for x in [level["player"]] + level["enemies"]:
+        if stand_height(level, x) < 0:
+            sys.exit(f"level {number}: a fighter starts in a pit at x {x}")
 
 
 def stand_height(level, x):
@@ -246,13 +348,28 @@ def stand_height(level, x):
     return max(top for x0, x1, top in surfaces(level) if x0 <= x <= x1)
 
 
+def whole(value):
+    """A length as an int when it is one, else rounded to the millimetre."""
+    value = round(value, 3)
+    return int(value) if float(value).is_integer() else value
+
+
 def solids(level, theme):
     half = level["width"] / 2.0
-    out = [
-        # Wider than the walls, so that the view beyond them shows ground too.
-        {"name": "Ground", "center": [0, -GROUND_DEPTH / 2], "size": [level["width"] + 40,
-                                                                    GROUND_DEPTH],
-         "color": theme["ground"], "top": theme["grass"], "topHeight": 0.35},
+    # Wider than the walls, so that the view beyond them shows ground too.
+    reach = (level["width"] + 40) / 2.0
+    out = []
+    for i, (x0, x1) in enumerate(ground_spans(level, -reach, reach)):
+        out.append({"name": "Ground" if i == 0 else f"Ground{i + 1}",
+                    "center": [whole((x0 + x1) / 2), -GROUND_DEPTH / 2],
+                    "size": [whole(x1 - x0), GROUND_DEPTH],
+                    "color": theme["ground"], "top": theme["grass"], "topHeight": 0.35})
+    for i, p in enumerate(pits(level)):
+        out.append({"name": f"Pit{i + 1}",
+                    "center": [p["x"], round(-(p["depth"] + GROUND_DEPTH) / 2, 3)],
+                    "size": [p["width"], GROUND_DEPTH - p["depth"]],
+                    "color": blend(theme["ground"], "#000000", 0.3)})
+    out += [
         {"name": "WallLeft", "center": [-half - 0.75, WALL_HEIGHT / 2 - GROUND_DEPTH],
          "size": [1.5, WALL_HEIGHT], "color": blend(theme["wall"], "#000000", 0.35)},
         {"name": "WallRight", "center": [half + 0.75, WALL_HEIGHT / 2 - GROUND_DEPTH],
@@ -388,7 +505,7 @@ def build_level(number, level):
         "solids": solids(level, theme),
         "spawners": [{"enemyType": "Character", "position": [x, stand_height(level, x)]}
                      for x in level["enemies"]] + mob_spawners(number, level),
-        "hazards": level.get("hazards", []),
+        "hazards": level_hazards(level)[1],
         "adPoints": level.get("ads", []),
     }
     return data

@@ -1,21 +1,31 @@
 #include "match/level/level_templates.hpp"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/box_collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/shape_renderer.hpp"
+#include "game/character/collision_senses.hpp"
+#include "game/character/combat.hpp"
 #include "game/common/lobby_place.hpp"
+#include "game/player/player_controller.hpp"
 #include "match/level/enemy_spawner.hpp"
 #include "match/level/level_info.hpp"
+#include "match/ui/popup.hpp"
+#include "match/ui/popup_manager.hpp"
 #include "tests/match/level/level_fixture.hpp"
+#include "tests/support/game_test.hpp"
 
 namespace {
 
@@ -153,6 +163,73 @@ TEST_F(LevelTemplatesTest, AMissingFileOfTheIndexLeavesOnlyThatLevelOut) {
   EXPECT_NE(level->currentLevel, nullptr);
   engine::Resources::setAssetsDir({});
   std::filesystem::remove_all(dir);
+}
+
+// The whole game, to let the fighters of a campaign level fight alone.
+class CampaignHazardsTest : public testing_support::GameTest {
+ protected:
+  // Plays campaign level `n` for `seconds` with the player out of everybody's sight and
+  // reach, and counts the times an enemy that stood on the ground or a platform met a
+  // hazard: walked into it by itself.
+  int WalkedIntoHazards(int n, double seconds) {
+    for (Battle::Popup* popup : Battle::PopupManager::Instance()->popups) {
+      if (popup->gameObject().activeSelf()) popup->Hide();
+    }
+    Battle::DataManager::levelSelect(n);
+    game->gameMode = Battle::GAMEMODE::CAMPAIGN;
+    game->OnClickPlay();
+    step();
+    Battle::PlayerController* player = Battle::PlayerManager::Instance()->playerController;
+    player->isInvincible = true;
+    player->core->Deactive();
+    run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 0.1);
+    EXPECT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
+    const std::vector<engine::Handle<Battle::Controller>> enemies(game->levelController->enemies);
+    const engine::LayerMask hazards = Battle::GameLayers::Bit(Battle::GameLayers::kHazard);
+    std::set<int> touching;
+    std::set<int> standing;
+    int walkedIn = 0;
+    for (double t = 0.0; t < seconds; t += kFrame) {
+      step();
+      for (const auto& handle : enemies) {
+        Battle::Controller* enemy = handle.get();
+        if (!enemy || !enemy->isActive || !enemy->core || !enemy->core->combat) continue;
+        const int id = enemy->gameObject().instanceId();
+        const auto* hit = enemy->core->combat->gameObject().get<engine::Collider>();
+        std::array<engine::Collider*, 4> found{};
+        const engine::Bounds box = hit ? hit->bounds() : engine::Bounds{};
+        const bool inHazard = hit && engine::PhysicsWorld::instance().overlapBox(
+                                         box.center, box.size, 0.0f, hazards, found) > 0;
+        if (inHazard && touching.insert(id).second && standing.count(id) > 0) {
+          ADD_FAILURE() << enemy->gameObject().name() << " walked into "
+                        << found[0]->gameObject().name() << " at x " << box.center.x;
+          ++walkedIn;
+        }
+        if (!inHazard) touching.erase(id);
+        // On the ground's top or a platform, not on a pit's floor.
+        const bool onTop = enemy->core->collisionSenses &&
+                           enemy->core->collisionSenses->IsOnGround() &&
+                           enemy->gameObject().position().y > -0.05f;
+        if (onTop) {
+          standing.insert(id);
+        } else {
+          standing.erase(id);
+        }
+      }
+    }
+    game->BackToMenu();
+    step();
+    return walkedIn;
+  }
+};
+
+TEST_F(CampaignHazardsTest, FightersLeftAloneNeverWalkIntoTheSpikesTheDoorTheSawOrTheLava) {
+  engine::Random::seed(1);
+  // One level for each kind of hazard, for half a match each.
+  for (const int n : {6, 7, 14, 16}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(WalkedIntoHazards(n, 30.0), 0);
+  }
 }
 
 }  // namespace
