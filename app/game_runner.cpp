@@ -12,6 +12,7 @@
 #include "app/first_scene.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/quit_signal.hpp"
+#include "engine/core/control_escape.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -38,8 +39,9 @@ void sleepUntil(double seconds) {
       std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds))));
 }
 
+// Messages name files and quote their bytes; escaped, each stays one line.
 void printError(const std::string& message) {
-  std::fprintf(stderr, "dunvale: %s\n", message.c_str());
+  std::fprintf(stderr, "dunvale: %s\n", engine::escapeControls(message).c_str());
 }
 
 // Headless runs step faster than real time; the wall clock moves with the frames so that

@@ -147,6 +147,7 @@ Options:
                      "advertisingId", "limitedTracking", "memoryMB", "dpi", "screen"
                      ({"width", "height"}), "online", "answerDelayMs", "answers",
                      "buildVersion", "attribution"; every key optional
+                     (both files: regular files of at most 16 MiB)
 
 Without --frames or --seconds the game runs until its window is closed or it gets
 SIGINT or SIGTERM; it saves its state before it exits.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "engine/core/control_escape.hpp"
+
 namespace engine {
 namespace {
 
@@ -35,13 +37,14 @@ const char* levelName(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view text) {
+  // Many lines carry outside texts; escaped here, none of them can forge a line of its own.
+  std::string line = escapeControls(text);
   LogState& s = state();
   std::lock_guard lock(s.mutex);
   if (s.printing && level >= s.printLevel) {
-    std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "[%s] %s\n", levelName(level), line.c_str());
   }
-  s.kept.push_back(LogEntry{level, std::string(text)});
+  s.kept.push_back(LogEntry{level, std::move(line)});
   if (s.kept.size() > kMaxKept) s.kept.pop_front();
 }
 

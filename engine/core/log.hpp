@@ -17,6 +17,7 @@ struct LogEntry {
 
 // The debug log. Any thread may write; lines at or above the filter level go to stderr,
 // and every line is also kept in memory (the newest kMaxKept) so tests can read it back.
+// Control characters in a text are escaped (escapeControls), so one write is one line.
 class Log {
  public:
   static constexpr std::size_t kMaxKept = 20000;

@@ -4,16 +4,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <mutex>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/assets/bounded_json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/storage/bounded_file.hpp"
 
 namespace platform::android {
 namespace {
@@ -48,18 +46,18 @@ Slot& slot() {
 // Reads the keys of one profile object, failing on the first value of the wrong kind.
 class Reader {
  public:
-  Reader(const nlohmann::json& object, const std::string& source)
+  Reader(const nlohmann::ordered_json& object, const std::string& source)
       : object_(object), source_(source) {}
 
   bool text(const char* key, std::string& out) {
-    const nlohmann::json* v = find(key);
+    const nlohmann::ordered_json* v = find(key);
     if (!v) return true;
     if (!v->is_string()) return wrong(key, "a text");
     out = v->get<std::string>();
     return true;
   }
   bool flag(const char* key, bool& out) {
-    const nlohmann::json* v = find(key);
+    const nlohmann::ordered_json* v = find(key);
     if (!v) return true;
     if (!v->is_boolean()) return wrong(key, "true or false");
     out = v->get<bool>();
@@ -73,7 +71,7 @@ class Reader {
     return true;
   }
   bool whole(const char* key, int& out, std::int64_t min, std::int64_t max, const char* what) {
-    const nlohmann::json* v = find(key);
+    const nlohmann::ordered_json* v = find(key);
     if (!v) return true;
     if (!v->is_number_integer()) return wrong(key, what);
     const auto n = v->get<std::int64_t>();
@@ -82,7 +80,7 @@ class Reader {
     return true;
   }
   bool dpi(std::optional<float>& out) {
-    const nlohmann::json* v = find("dpi");
+    const nlohmann::ordered_json* v = find("dpi");
     if (!v) return true;
     if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < 0.0) {
       return wrong("dpi", "a number of 0 or more");
@@ -91,7 +89,7 @@ class Reader {
     return true;
   }
   bool screen(std::optional<DeviceScreen>& out) {
-    const nlohmann::json* v = find("screen");
+    const nlohmann::ordered_json* v = find("screen");
     if (!v) return true;
     const char* what = "{\"width\": W, \"height\": H} with whole numbers from 1 up";
     if (!v->is_object()) return wrong("screen", what);
@@ -107,7 +105,7 @@ class Reader {
     return true;
   }
   bool attribution(std::string& out) {
-    const nlohmann::json* v = find("attribution");
+    const nlohmann::ordered_json* v = find("attribution");
     if (!v) return true;
     if (!v->is_object()) return wrong("attribution", "an object of conversion data");
     out = v->dump();
@@ -117,7 +115,7 @@ class Reader {
   const std::string& error() const { return error_; }
 
  private:
-  const nlohmann::json* find(const char* key) const {
+  const nlohmann::ordered_json* find(const char* key) const {
     auto it = object_.find(key);
     return it == object_.end() ? nullptr : &*it;
   }
@@ -126,7 +124,7 @@ class Reader {
     return false;
   }
 
-  const nlohmann::json& object_;
+  const nlohmann::ordered_json& object_;
   const std::string& source_;
   std::string error_;
 };
@@ -163,11 +161,12 @@ void DeviceProfile::applyToScreen() const {
 
 DeviceProfileLoad parseDeviceProfile(std::string_view text, const std::string& source) {
   DeviceProfileLoad result;
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    result.error = "device profile " + source + " is not JSON";
+  engine::BoundedJson json = engine::parseBoundedJson(text);
+  if (!json.value) {
+    result.error = "device profile " + source + " " + json.error;
     return result;
   }
+  const nlohmann::ordered_json& root = *json.value;
   if (!root.is_object()) {
     result.error = "device profile " + source + " must be a JSON object of settings";
     return result;
@@ -200,16 +199,13 @@ DeviceProfileLoad parseDeviceProfile(std::string_view text, const std::string& s
 }
 
 DeviceProfileLoad loadDeviceProfile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::error_code ec;
-  if (!in || std::filesystem::is_directory(file, ec)) {
+  engine::BoundedFileRead read = engine::readBoundedFile(file, engine::kMaxJsonFileBytes);
+  if (!read.bytes) {
     DeviceProfileLoad result;
-    result.error = "device profile " + file.string() + " cannot be read";
+    result.error = "device profile " + file.string() + " cannot be read: " + read.error;
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseDeviceProfile(text.str(), file.string());
+  return parseDeviceProfile(*read.bytes, file.string());
 }
 
 }  // namespace platform::android

@@ -52,8 +52,10 @@ struct DeviceProfile {
   static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
 };
 
-// A profile read from a file, or why it could not be: a missing file, text that is not JSON
-// or a value of the wrong kind. Unknown keys are logged and ignored.
+// A profile read from a file, or why it could not be: a missing file, one that is not a
+// regular file or is larger than engine::kMaxJsonFileBytes (16 MiB), text that is not JSON or
+// nests deeper than engine::kMaxJsonDepth, or a value of the wrong kind. Unknown keys are
+// logged and ignored.
 struct DeviceProfileLoad {
   std::optional<DeviceProfile> profile;
   std::string error;

@@ -1,34 +1,29 @@
 #include "platform/firebase/remote_config_file.hpp"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
+#include "engine/assets/bounded_json.hpp"
+#include "engine/storage/bounded_file.hpp"
 
 namespace platform::firebase {
 
 RemoteConfigFile RemoteConfigFile::load(const std::filesystem::path& path) {
+  engine::BoundedFileRead read = engine::readBoundedFile(path, engine::kMaxJsonFileBytes);
+  if (!read.bytes) {
+    RemoteConfigFile file;
+    file.error = "cannot read the remote configuration " + path.string() + ": " + read.error;
+    return file;
+  }
+  const std::string source = path.string();
   RemoteConfigFile file;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    file.error = "cannot read the remote configuration " + path.string();
+  engine::BoundedJson json = engine::parseBoundedJson(*read.bytes);
+  if (!json.value) {
+    file.error = "the remote configuration " + source + " " + json.error;
     return file;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::ordered_json json;
-  try {
-    json = nlohmann::ordered_json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& e) {
-    file.error = "the remote configuration " + path.string() + " is not JSON: " + e.what();
+  if (!json.value->is_object()) {
+    file.error = "the remote configuration " + source + " must be one JSON object of keys to texts";
     return file;
   }
-  if (!json.is_object()) {
-    file.error =
-        "the remote configuration " + path.string() + " must be one JSON object of keys to texts";
-    return file;
-  }
-  for (const auto& [key, value] : json.items()) {
+  for (auto& [key, value] : json.value->items()) {
     file.values[key] = value.is_string()
                            ? value.get<std::string>()
                            : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +283,39 @@ TEST_F(DunvaleBinaryTest, AProfileThatCannotBeUsedIsACommandLineError) {
     Child child(args);
     EXPECT_EQ(child.finish(), c.code) << child.output();
     EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
+  }
+}
+
+TEST_F(DunvaleBinaryTest, FilesNamedOnTheCommandLineThatCannotServeStopTheStartWithOneLine) {
+  std::filesystem::create_directories(dir_);
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  std::ofstream(path("overflow.json")) << R"({"a":1e999})";
+  std::ofstream(path("deep.json")) << R"({"a": )" << deep << "}";
+  std::ofstream(path("deep-phone.json")) << R"({"attribution": {"a": )" << deep << "}}";
+  // A control character that the parser echoes in its message.
+  std::ofstream(path("control.json")) << "\x7f";
+  // Nobody writes to it: a read that waited for a writer would never end.
+  ASSERT_EQ(mkfifo(path("fifo.json").c_str(), 0600), 0);
+  const ExitCase cases[] = {
+      {"number out of range", {"--remote-config", path("overflow.json")}, 2, "number overflow"},
+      {"remote nested too deep", {"--remote-config", path("deep.json")}, 2, "nests deeper"},
+      {"remote FIFO", {"--remote-config", path("fifo.json")}, 2, "not a regular file"},
+      {"remote device", {"--remote-config", "/dev/zero"}, 2, "not a regular file"},
+      {"remote raw bytes", {"--remote-config", path("control.json")}, 2, "'\\x7f'"},
+      {"line feed in a name", {"--remote-config", path("a\n[error] b.json")}, 2, "a\\n[error]"},
+      {"attribution nested too deep", {"--device", path("deep-phone.json")}, 2, "nests deeper"},
+      {"profile FIFO", {"--device", path("fifo.json")}, 2, "not a regular file"},
+      {"profile device", {"--device", "/dev/zero"}, 2, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", path("data")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Child child(args);
+    EXPECT_EQ(child.finish(), c.code) << child.output();
+    EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
+    EXPECT_EQ(std::count(child.output().begin(), child.output().end(), '\n'), 1) << child.output();
+    EXPECT_EQ(child.output().find('\x7f'), std::string::npos) << child.output();
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/json_depth.hpp"
 #include "sdk/core/json/json_value.hpp"
 
 namespace MyJson {
@@ -18,7 +19,7 @@ class JsonDecoder {
  public:
   // Objects and lists nested deeper than this end the decode with the error "Nesting too
   // deep". Configuration texts nest a handful of levels.
-  static constexpr int kMaxDepth = 512;
+  static constexpr int kMaxDepth = engine::kMaxJsonDepth;
 
   // Decodes with numbers as doubles; the null value when the text holds an error (which is
   // logged).

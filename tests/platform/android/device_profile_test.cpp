@@ -1,5 +1,6 @@
 #include "platform/android/device_profile.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/bounded_json.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/screen.hpp"
 #include "tests/support/engine_test.hpp"
@@ -111,6 +113,38 @@ TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
     const auto load = parseDeviceProfile(c.text, "p.json");
     EXPECT_FALSE(load.profile);
     EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
+  }
+}
+
+TEST_F(DeviceProfileTest, AttributionNestedTooDeeplyIsRefusedNotWrittenBack) {
+  // Written back as text, so a tree this deep would take the stack with it.
+  std::string attribution;
+  for (int i = 0; i < 100000; ++i) attribution += R"({"a":)";
+  attribution += "1" + std::string(100000, '}');
+  const auto load = parseDeviceProfile(R"({"attribution": )" + attribution + "}", "p.json");
+  EXPECT_FALSE(load.profile);
+  EXPECT_EQ(load.error, "device profile p.json nests deeper than 512 levels");
+}
+
+TEST_F(DeviceProfileTest, OnlyARegularFileOfAtMostTheCapIsRead) {
+  ASSERT_EQ(mkfifo((dataPath() / "fifo.json").c_str(), 0600), 0);
+  {
+    std::ofstream big(dataPath() / "big.json");
+    big << R"({"country": ")" << std::string(engine::kMaxJsonFileBytes, 'x') << R"("})";
+  }
+  const struct {
+    std::filesystem::path file;
+    std::string error;
+  } cases[] = {
+      {dataPath() / "fifo.json", "fifo.json cannot be read: not a regular file"},
+      {"/dev/zero", "/dev/zero cannot be read: not a regular file"},
+      {dataPath() / "big.json", "big.json cannot be read: larger than 16 MiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    const auto load = loadDeviceProfile(c.file);
+    EXPECT_FALSE(load.profile);
+    EXPECT_NE(load.error.find(c.error), std::string::npos) << load.error;
   }
 }
 
