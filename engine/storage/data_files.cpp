@@ -81,22 +81,43 @@ bool DataFiles::write(std::string_view relPath, std::string_view data) const {
 }
 
 bool DataFiles::appendLine(std::string_view relPath, std::string_view line) const {
+  const std::optional<std::string> failure = tryAppendLine(relPath, line);
+  if (failure) logError("data files: " + *failure);
+  return !failure;
+}
+
+std::optional<std::string> DataFiles::tryAppendLine(std::string_view relPath,
+                                                    std::string_view line) const {
   auto full = fullPath(relPath);
-  if (!full) return false;
-  int fd = ::open(full->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kFileMode);
+  if (!full) return "refused the path '" + std::string(relPath) + "'";
+  const std::string failedTo = "cannot append to " + full->string() + ": ";
+  const int fd = ::open(
+      full->c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+      kFileMode);
   if (fd < 0) {
-    logError("data files: cannot append to " + full->string() + ": " + errorText(errno));
-    return false;
+    // ELOOP: a symlink; ENXIO: a FIFO that nobody reads.
+    const int error = errno;
+    return failedTo + (error == ELOOP || error == ENXIO ? "not a regular file" : errorText(error));
   }
   struct stat before {};
-  const bool sizeKnown = ::fstat(fd, &before) == 0;
-  bool ok = sizeKnown;
+  if (::fstat(fd, &before) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return failedTo + errorText(error);
+  }
+  if (!S_ISREG(before.st_mode)) {
+    ::close(fd);
+    return failedTo + "not a regular file";
+  }
   std::string text;
-  text.reserve(line.size() + 1);
+  text.reserve(line.size() + 2);
+  char last = '\n';
+  if (before.st_size > 0 && ::pread(fd, &last, 1, before.st_size - 1) != 1) last = '\n';
+  if (last != '\n') text.push_back('\n');
   text.append(line).push_back('\n');
-  ok = ok && writeAllTo(fd, text);
+  bool ok = writeAllTo(fd, text);
   int error = errno;
-  if (!ok && sizeKnown) {
+  if (!ok) {
     // A half-written line would be read back as a damaged record: cut it off again. This
     // file has one writer, so nobody else's line can be behind ours.
     if (::ftruncate(fd, before.st_size) != 0) {
@@ -107,10 +128,8 @@ bool DataFiles::appendLine(std::string_view relPath, std::string_view line) cons
     ok = false;
     error = errno;
   }
-  if (!ok) {
-    logError("data files: cannot append to " + full->string() + ": " + errorText(error));
-  }
-  return ok;
+  if (!ok) return failedTo + errorText(error);
+  return std::nullopt;
 }
 
 std::vector<std::string> DataFiles::list(std::string_view relDir) const {

@@ -32,9 +32,15 @@ class DataFiles {
   // content or the new, never a mix; a target that is not a regular file is refused. The
   // folder must exist.
   bool write(std::string_view relPath, std::string_view data) const;
-  // Adds `line` and a newline at the end, creating the file when missing. A failed append
-  // leaves the file as it was.
+  // Adds `line` and a newline at the end, creating the file when missing. A file whose last
+  // line was cut (a crash mid-write) gets a line feed first, so the new line stays whole. Only
+  // a regular file is appended to: a symlink there is not followed (it could lead out of the
+  // folder) and a FIFO is refused at once rather than waited on. A failed append leaves the
+  // file as it was.
   bool appendLine(std::string_view relPath, std::string_view line) const;
+  // The same without the log line: nothing when appended, else why not ("cannot append to
+  // <file>: <reason>"), for a caller that reports a run of failures once.
+  std::optional<std::string> tryAppendLine(std::string_view relPath, std::string_view line) const;
   // Names of the regular files in `relDir`, sorted; empty when the folder is missing.
   std::vector<std::string> list(std::string_view relDir) const;
   // Removes a file (or an empty folder). False when there was nothing to remove.

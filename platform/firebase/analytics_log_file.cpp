@@ -4,9 +4,22 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/core/statics.hpp"
 #include "engine/storage/data_files.hpp"
 
 namespace platform::firebase {
+namespace {
+
+// Whether the last line was refused, whichever writer tried it: a full disk refuses every
+// event, and a line for each would bury the log.
+bool& stopped() {
+  static bool value = false;
+  static const bool registered = engine::Statics::onReset([] { value = false; });
+  (void)registered;
+  return value;
+}
+
+}  // namespace
 
 AnalyticsLogFile::AnalyticsLogFile(std::filesystem::path dataFolder, std::uintmax_t maxBytes)
     : dataFolder_(std::move(dataFolder)), maxBytes_(maxBytes) {}
@@ -14,7 +27,17 @@ AnalyticsLogFile::AnalyticsLogFile(std::filesystem::path dataFolder, std::uintma
 bool AnalyticsLogFile::append(std::string_view line) const {
   // The line feed counts too.
   rotateIfFull(line.size() + 1);
-  return engine::DataFiles(dataFolder_).appendLine(kFileName, line);
+  const std::optional<std::string> failure =
+      engine::DataFiles(dataFolder_).tryAppendLine(kFileName, line);
+  if (failure && !stopped()) {
+    engine::logError("firebase stand-in: analytics writing stopped: " + *failure +
+                     "; events are dropped until a line can be written again");
+  } else if (!failure && stopped()) {
+    engine::logInfo("firebase stand-in: analytics writing resumed: lines reach " +
+                    (dataFolder_ / kFileName).string() + " again");
+  }
+  stopped() = failure.has_value();
+  return !failure;
 }
 
 void AnalyticsLogFile::rotateIfFull(std::uintmax_t incoming) const {

@@ -10,8 +10,10 @@ namespace platform::firebase {
 // data folder, so a user and a test can read what the game reports. Each line is appended and
 // the file closed at once (a crash loses no line that was reported as written). Before a line
 // would take the file past the size limit, the file becomes "analytics.jsonl.1" (replacing
-// the one before) and a fresh file starts, so the record never grows without bound.
-// Main thread.
+// the one before) and a fresh file starts, so the record never grows without bound. Lines go
+// only into a regular file (DataFiles::appendLine); when they cannot be written (a full disk,
+// a FIFO or a symlink in the file's place) the events are dropped, with one log line saying
+// writing stopped and one when it resumes. Main thread.
 class AnalyticsLogFile {
  public:
   static constexpr const char* kFileName = "analytics.jsonl";
@@ -22,8 +24,7 @@ class AnalyticsLogFile {
   explicit AnalyticsLogFile(std::filesystem::path dataFolder,
                             std::uintmax_t maxBytes = kDefaultMaxBytes);
 
-  // Appends `line` (one JSON text without a line feed). False, with one log line, when the
-  // folder cannot be written.
+  // Appends `line` (one JSON text without a line feed). False when it cannot be written.
   bool append(std::string_view line) const;
 
  private:

@@ -1,7 +1,10 @@
 #include "engine/storage/data_files.hpp"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,6 +77,34 @@ TEST_F(DataFilesTest, AppendLineAddsLinesAndCreatesTheFile) {
   EXPECT_TRUE(files().appendLine("/log.dat", ""));
   EXPECT_EQ(files().read("/log.dat"), "first\n{\"event\":\"second\"}\n\n");
   EXPECT_FALSE(files().appendLine("/missing/log.dat", "x"));
+}
+
+TEST_F(DataFilesTest, AppendingAfterACutLastLineStartsAFreshLine) {
+  // What a crash in the middle of a write leaves.
+  std::ofstream(dataPath() / "log.dat") << "{\"n\":1}\n{\"n\":";
+  EXPECT_TRUE(files().appendLine("log.dat", "{\"n\":3}"));
+  EXPECT_TRUE(files().appendLine("log.dat", "{\"n\":4}"));
+  EXPECT_EQ(files().read("log.dat"), "{\"n\":1}\n{\"n\":\n{\"n\":3}\n{\"n\":4}\n");
+}
+
+TEST_F(DataFilesTest, AppendingGoesOnlyIntoARegularFile) {
+  const fs::path outside = dataPath().parent_path() / ("outside-" + dataPath().filename().string());
+  std::ofstream(outside) << "kept\n";
+  fs::create_symlink(outside, dataPath() / "link.dat");
+  // Nobody reads it: an open that waited for a reader would never return.
+  ASSERT_EQ(mkfifo((dataPath() / "fifo.dat").c_str(), 0600), 0);
+  for (const char* name : {"link.dat", "fifo.dat"}) {
+    SCOPED_TRACE(name);
+    engine::Log::clear();
+    EXPECT_FALSE(files().appendLine(name, "x"));
+    EXPECT_TRUE(engine::Log::contains("cannot append to " + (dataPath() / name).string() +
+                                      ": not a regular file"));
+  }
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept\n");
+  EXPECT_TRUE(fs::is_fifo(dataPath() / "fifo.dat"));
+  EXPECT_TRUE(fs::is_symlink(dataPath() / "link.dat"));
+  fs::remove(outside);
 }
 
 TEST_F(DataFilesTest, ListGivesTheSortedFileNamesOfAFolder) {
