@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -25,9 +27,11 @@ using Args = std::vector<JavaValue>;
 
 struct State {
   std::mutex mutex;
-  std::vector<LibraryCall> calls;  // guarded by mutex
-  std::set<std::string> failing;   // guarded by mutex
-  bool openAdLoaded = false;       // guarded by mutex
+  // The newest calls; a run of hours makes thousands, so older ones are dropped.
+  std::deque<LibraryCall> calls;                 // guarded by mutex
+  std::map<std::string, std::size_t> callCount;  // by method, guarded by mutex
+  std::set<std::string> failing;                 // guarded by mutex
+  bool openAdLoaded = false;                     // guarded by mutex
   AnswerThread answers;
 };
 
@@ -37,6 +41,7 @@ State& state() {
     s.answers.stop();
     std::lock_guard lock(s.mutex);
     s.calls.clear();
+    s.callCount.clear();
     s.failing.clear();
     s.openAdLoaded = false;
   });
@@ -219,7 +224,7 @@ std::vector<JavaClassDef> HelperLibrary::classes() {
 
 std::vector<LibraryCall> HelperLibrary::calls() {
   std::lock_guard lock(state().mutex);
-  return state().calls;
+  return {state().calls.begin(), state().calls.end()};
 }
 
 std::vector<LibraryCall> HelperLibrary::calls(const std::string& method) {
@@ -230,20 +235,22 @@ std::vector<LibraryCall> HelperLibrary::calls(const std::string& method) {
 
 std::size_t HelperLibrary::count(const std::string& method) {
   std::lock_guard lock(state().mutex);
-  return static_cast<std::size_t>(
-      std::count_if(state().calls.begin(), state().calls.end(),
-                    [&](const LibraryCall& c) { return c.method == method; }));
+  const auto it = state().callCount.find(method);
+  return it == state().callCount.end() ? 0 : it->second;
 }
 
 void HelperLibrary::clearCalls() {
   std::lock_guard lock(state().mutex);
   state().calls.clear();
+  state().callCount.clear();
 }
 
 void HelperLibrary::record(std::string className, std::string method,
                            std::vector<std::string> args) {
   std::lock_guard lock(state().mutex);
+  ++state().callCount[method];
   state().calls.push_back({std::move(className), std::move(method), std::move(args)});
+  if (state().calls.size() > kMaxKeptCalls) state().calls.pop_front();
 }
 
 void HelperLibrary::setFailing(const std::string& method, bool failing) {

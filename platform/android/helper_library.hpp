@@ -17,7 +17,7 @@ struct LibraryCall {
 };
 
 // The maker's Android helper library on the simulated phone: "rodove.plugin.util.GameUtil",
-// "TimeUtil" and "DeviceUtil". It answers from the device profile, records every call and
+// "TimeUtil" and "DeviceUtil". It answers from the device profile, records its calls and
 // sends its asynchronous answers (country, advertising id) as messages to the scene object
 // named kAnswerObject from its own thread, after the profile's latency, unless the profile
 // says it never answers. Knobs let tests make a method fail or an app-open ad be loaded.
@@ -33,10 +33,15 @@ class HelperLibrary {
 
   static std::vector<JavaClassDef> classes();
 
-  // Every call so far, oldest first.
+  // How many of the newest calls are kept: a game hour makes a few hundred, and a record of
+  // every call would grow with the length of the run.
+  static constexpr std::size_t kMaxKeptCalls = 1000;
+
+  // The newest calls (at most kMaxKeptCalls), oldest first.
   static std::vector<LibraryCall> calls();
-  // The calls of one method.
+  // The kept calls of one method.
   static std::vector<LibraryCall> calls(const std::string& method);
+  // How often `method` was called since the start or clearCalls, dropped calls included.
   static std::size_t count(const std::string& method);
   static void clearCalls();
   static void record(std::string className, std::string method, std::vector<std::string> args);

@@ -131,6 +131,26 @@ TEST_F(HelperLibraryTest, EveryCallIsRecordedWithItsArguments) {
   EXPECT_EQ(calls[2].args, std::vector<std::string>{"true"});
 }
 
+TEST_F(HelperLibraryTest, TheRecordKeepsTheNewestCallsAndCountsThemAll) {
+  // Hours of play make thousands of calls; the record must not grow with them.
+  const JavaClass game(HelperLibrary::kGameUtil);
+  const JavaObjectRef activity =
+      JavaClass("dunvale.engine.GameActivity").getStatic<JavaObjectRef>("currentActivity");
+  const int total = 7130;
+  for (int i = 0; i < total; ++i) game.callStatic("vibrate", activity, i, 40);
+  game.callStatic("showAppOpenAd", true);
+
+  const auto calls = HelperLibrary::calls();
+  ASSERT_EQ(calls.size(), 1000u);
+  EXPECT_EQ(calls.front().args[1], std::to_string(total - 999));
+  EXPECT_EQ(calls.back().method, "showAppOpenAd");
+  EXPECT_EQ(HelperLibrary::count("vibrate"), static_cast<std::size_t>(total));
+  EXPECT_EQ(HelperLibrary::count("showAppOpenAd"), 1u);
+  HelperLibrary::clearCalls();
+  EXPECT_EQ(HelperLibrary::count("vibrate"), 0u);
+  EXPECT_TRUE(HelperLibrary::calls().empty());
+}
+
 TEST_F(HelperLibraryTest, AFailingMethodThrowsToItsCaller) {
   HelperLibrary::setFailing("getFreeMem", true);
   const JavaClass game(HelperLibrary::kGameUtil);
