@@ -19,6 +19,7 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/host/services.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/storage/data_folder_lock.hpp"
 #include "engine/storage/key_value_store.hpp"
 #include "platform/firebase/remote_config_file.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
@@ -127,6 +128,13 @@ int runGame(const Options& options) {
     settings.remoteValues = std::move(file.values);
     platform::firebase::StandInSettings::set(std::move(settings));
   }
+  // Held until the engine below has saved and gone.
+  const engine::DataFolderLock folderLock(options.dataDir);
+  if (folderLock.state() == engine::DataFolderLock::State::InUse) {
+    printError("the data folder " + options.dataDir.string() +
+               " is in use by another running game; quit that one or give another --data-dir");
+    return 1;
+  }
   installQuitSignals();
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
 
@@ -149,6 +157,10 @@ int runGame(const Options& options) {
   } catch (const std::exception& e) {
     printError(e.what());
     return 1;
+  }
+  if (folderLock.state() == engine::DataFolderLock::State::Unavailable) {
+    engine::logWarning("dunvale: " + folderLock.error() +
+                       "; another game could use the data folder at the same time");
   }
   applyDeviceToEngine();
   engine::logInfo("dunvale: running " + std::string(options.headless ? "headless" : "in a window") +

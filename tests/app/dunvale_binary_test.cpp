@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -317,6 +318,49 @@ TEST_F(DunvaleBinaryTest, FilesNamedOnTheCommandLineThatCannotServeStopTheStartW
     EXPECT_EQ(std::count(child.output().begin(), child.output().end(), '\n'), 1) << child.output();
     EXPECT_EQ(child.output().find('\x7f'), std::string::npos) << child.output();
   }
+}
+
+TEST_F(DunvaleBinaryTest, ASecondGameOnTheSameDataFolderIsTurnedAway) {
+  Child first({"--headless", "--data-dir", path("data")});
+  ASSERT_TRUE(first.waitFor("running until Ctrl-C")) << first.output();
+  Child second({"--headless", "--frames", "1", "--data-dir", path("data")});
+  EXPECT_EQ(second.finish(), 1) << second.output();
+  EXPECT_NE(second.output().find("is in use by another running game"), std::string::npos)
+      << second.output();
+  EXPECT_EQ(second.output().find("dunvale: running"), std::string::npos) << second.output();
+  first.signal(SIGTERM);
+  EXPECT_EQ(first.finish(), 0) << first.output();
+}
+
+TEST_F(DunvaleBinaryTest, AKilledGamesLockIsNotInTheWay) {
+  {
+    Child killed({"--headless", "--data-dir", path("data")});
+    ASSERT_TRUE(killed.waitFor("running until Ctrl-C")) << killed.output();
+    killed.signal(SIGKILL);
+    EXPECT_EQ(killed.finish(), -1);
+  }
+  Child next({"--headless", "--frames", "1", "--data-dir", path("data")});
+  EXPECT_EQ(next.finish(), 0) << next.output();
+}
+
+TEST_F(DunvaleBinaryTest, GamesStartedAtOnceOnAFreshFolderFailOnlyForTheLock) {
+  std::vector<std::unique_ptr<Child>> games;
+  for (int i = 0; i < 4; ++i) {
+    games.push_back(std::make_unique<Child>(
+        std::vector<std::string>{"--headless", "--frames", "3", "--data-dir", path("fresh")}));
+  }
+  int ran = 0;
+  for (auto& game : games) {
+    const int code = game->finish();
+    SCOPED_TRACE(game->output());
+    if (code == 0) {
+      ++ran;
+    } else {
+      EXPECT_EQ(code, 1);
+      EXPECT_NE(game->output().find("is in use by another running game"), std::string::npos);
+    }
+  }
+  EXPECT_GE(ran, 1);
 }
 
 TEST_F(DunvaleBinaryTest, AWindowWithoutADisplayIsAStartUpError) {
