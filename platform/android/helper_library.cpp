@@ -145,7 +145,9 @@ void addGameUtil(std::vector<JavaClassDef>& out) {
     return {};
   });
   add("ShowconsentCMP", {T::Object, T::Boolean}, T::Void, [](const Args&) -> JavaValue {
-    engine::logInfo("android: the consent dialog opens");
+    // A phone would show its consent form and answer through the ads bridge; the desktop
+    // has no form, so the request is all there is.
+    engine::logInfo("android: consent requested; this desktop phone has no consent form to show");
     return {};
   });
   add("getFreeMem", {T::Object}, T::Int, [](const Args&) -> JavaValue { return freeMemoryMb(); });

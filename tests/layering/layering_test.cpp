@@ -1,5 +1,5 @@
 // The layers' dependencies point one way: engine/ includes nothing of ours above it, platform/
-// only the engine, sdk/ neither game/ nor match/, and only the engine reaches SDL, Box2D,
+// only the engine, sdk/ neither game/ nor match/, and only the engine reaches SDL, ALSA, Box2D,
 // SQLite and curl. Within the engine, render reads its content through the assets, so the
 // assets never include render and the two never include each other. Benchmarks may include
 // the libraries as the baselines they measure the engine against, and the engine's own tests
@@ -40,7 +40,7 @@ const std::vector<Layer>& layers() {
 }
 
 // The libraries only the engine may reach, by the start of their include paths.
-constexpr std::string_view kEngineOnly[] = {"SDL", "box2d/", "sqlite3", "curl/"};
+constexpr std::string_view kEngineOnly[] = {"SDL", "alsa/", "box2d/", "sqlite3", "curl/"};
 
 bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -109,6 +109,7 @@ TEST(LayeringTest, EachRuleCatchesTheIncludeItForbids) {
       {"match/data/data_manager.cpp", "#include <sqlite3.h>\n", true},
       {"sdk/core/api/client.cpp", "#include <curl/curl.h>\n", true},
       {"app/main.cpp", "#include <SDL.h>\n", true},
+      {"platform/android/helper_library.cpp", "#include <alsa/asoundlib.h>\n", true},
       {"app/main.cpp", "#include \"match/flow/arena_scene.hpp\"\n", false},
       {"tests/match/flow/arena_test.cpp", "#include <box2d/box2d.h>\n", true},
       {"tests/engine/storage/key_value_store_test.cpp", "#include <sqlite3.h>\n", false},

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <cmath>
 
@@ -16,6 +17,10 @@ constexpr int kChunkSamples = 1024;
 // Mixer channels, so this many sounds can overlap; a sound asked for beyond that is dropped.
 constexpr int kVoices = 32;
 
+// ALSA writes each step of a failed device search to stderr itself (a dozen lines on a
+// machine without a sound card); what the failure means reaches the log as one line instead.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 int mixerVolume(float volume) {
   return static_cast<int>(std::lround(clampVolume(volume) * MIX_MAX_VOLUME));
 }
@@ -23,6 +28,8 @@ int mixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
+  // SDL loads the same ALSA library, so the handler holds for its search too.
+  snd_lib_error_set_handler(quietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;

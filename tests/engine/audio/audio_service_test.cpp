@@ -179,6 +179,27 @@ TEST(AudioServiceDeviceTest, FallsBackToSilenceWhenTheDeviceCannotOpen) {
   engine::Log::clear();
 }
 
+TEST(AudioServiceDeviceTest, AMachineWithoutItsSoundCardRunsSilentWithOneLineAndNoNoise) {
+  engine::Log::clear();
+  engine::Log::setPrinting(false);
+  // A card no machine has, so ALSA searches for it and fails as on one without a card.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "hw:99", 1);
+  testing::internal::CaptureStderr();
+  {
+    AudioService audio(engine::AudioOptions{.headless = false, .soundDirs = {}});
+    EXPECT_NE(audio.silent(), nullptr);
+  }
+  const std::string noise = testing::internal::GetCapturedStderr();
+  unsetenv("AUDIODEV");
+  unsetenv("SDL_AUDIODRIVER");
+  engine::Log::setPrinting(true);
+  EXPECT_EQ(noise, "");
+  EXPECT_EQ(engine::Log::count("playing silently"), 1u);
+  EXPECT_EQ(engine::Log::entries().size(), 1u);
+  engine::Log::clear();
+}
+
 TEST(AudioServiceDeviceTest, OpensTheDeviceWhenNotHeadless) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/message_bus.hpp"
 #include "platform/android/device_profile.hpp"
 #include "platform/android/java_exception.hpp"
@@ -149,6 +150,16 @@ TEST_F(HelperLibraryTest, TheRecordKeepsTheNewestCallsAndCountsThemAll) {
   HelperLibrary::clearCalls();
   EXPECT_EQ(HelperLibrary::count("vibrate"), 0u);
   EXPECT_TRUE(HelperLibrary::calls().empty());
+}
+
+TEST_F(HelperLibraryTest, TheConsentRequestPromisesNoDialogTheDesktopCannotShow) {
+  engine::Log::clear();
+  const JavaObjectRef activity =
+      JavaClass("dunvale.engine.GameActivity").getStatic<JavaObjectRef>("currentActivity");
+  JavaClass(HelperLibrary::kGameUtil).callStatic("ShowconsentCMP", activity, false);
+  EXPECT_TRUE(engine::Log::contains("android: consent requested"));
+  EXPECT_FALSE(engine::Log::contains("opens"));
+  EXPECT_EQ(HelperLibrary::count("ShowconsentCMP"), 1u);
 }
 
 TEST_F(HelperLibraryTest, AFailingMethodThrowsToItsCaller) {
