@@ -39,8 +39,12 @@ class Component {
     return Handle<T>(dynamic_cast<T*>(const_cast<Component*>(this)), life_);
   }
 
-  template <class T>
-  T* get() const;
+  // A component of this object (GameObject::get). Callers include game_object.hpp: `Object`
+  // is GameObject, a parameter so that this header need only name the class.
+  template <class T, class Object = GameObject>
+  T* get() const {
+    return static_cast<Object*>(owner_)->template get<T>();
+  }
 
   // The number of this component's own type (kNoComponentType for one not added through
   // GameObject::add).
@@ -97,13 +101,4 @@ class Component {
   bool live_ = false;  // onEnable was the last of the two it heard
 };
 
-}  // namespace engine
-
-#include "engine/core/game_object.hpp"
-
-namespace engine {
-template <class T>
-T* Component::get() const {
-  return owner_->get<T>();
-}
 }  // namespace engine

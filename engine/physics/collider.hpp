@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/physics/layers.hpp"
 #include "engine/physics/shape_parts.hpp"
 

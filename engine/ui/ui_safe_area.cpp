@@ -1,5 +1,6 @@
 #include "engine/ui/ui_safe_area.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/ui_rect.hpp"
 

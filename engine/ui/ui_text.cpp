@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/text_measure.hpp"
 #include "engine/ui/ui_canvas.hpp"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"

@@ -1,5 +1,6 @@
 #include "game/weapon/tnt_pack.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "game/weapon/shot.hpp"
 
 namespace Battle {

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
