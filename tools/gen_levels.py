@@ -532,7 +532,9 @@ def build_boss_level(number, level):
         "playerPos": [level["player"], 0],
         "scenery": as_shapes(scenery(100 + number, level, theme)),
         "solids": solids(level, theme),
-        "bossArena": {"center": [3, 4], "rangeX": 24, "rangeY": 12, "offsetCamera": [3, 4],
+        # Framed as the campaign frames its levels (offset (0, 1), half height 5.5 on a 16:9
+        # screen), so the fighters stand clear of the touch controls.
+        "bossArena": {"center": [3, 4.5], "rangeX": 19.5, "rangeY": 11, "offsetCamera": [0, 1],
                       "delay": 1.0,
                       "bosses": [{"kind": b["kind"], "content": b["content"],
                                   "position": [b["x"], 0], "facing": b.get("facing", 1)}
