@@ -48,7 +48,10 @@ void IngameScreen::ActiveScreen() {
   loseAnnouncement->setActive(false);
   bossDefeat->setActive(false);
   const GameManager* game = GameManager::Instance();
-  scoreBoard->gameObject().setActive(!game || game->gameMode != GAMEMODE::BOSS);
+  const bool bossFight = game && game->gameMode == GAMEMODE::BOSS;
+  scoreBoard->gameObject().setActive(!bossFight);
+  // A boss fight has no clock: its timer would stand at 0 all along.
+  if (timerBox_) timerBox_->setActive(!bossFight);
   AdAudioHelper::show(cvAdau, posAdau);
 }
 
@@ -100,6 +103,7 @@ void IngameScreen::TakeWidgets(WidgetBinder& from) {
   scoreBoard = &from.Widget<ScoreBoard>("Hud/ScoreBoard");
   hud = &from.Object("Hud");
   openSetting = &from.Widget<engine::UiButton>("Hud/OpenSetting");
+  timerBox_ = &from.Object("Hud/Timer");
   timerText = &from.Widget<engine::UiText>("Hud/Timer/Text");
   fillImg = &from.Widget<engine::UiImage>("Hud/Timer/Fill");
   cvAdau = from.root().getInParent<engine::UiCanvas>();

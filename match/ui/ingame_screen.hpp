@@ -59,8 +59,8 @@ class IngameScreen : public ScreenUI {
   void OnDefeatBoss();
   // Names the screen INGAME; the settings button opens the settings.
   void Initialize(UIManager* uiManager) override;
-  // Shows the screen for a new match: no boss bar, no end banner, the score board unless
-  // the match is a boss fight, and an audio ad may play.
+  // Shows the screen for a new match: no boss bar, no end banner, the score board and the
+  // timer unless the match is a boss fight, and an audio ad may play.
   void ActiveScreen() override;
   // The settings popup (which pauses the match), only while the match runs.
   void OpenSetting();
@@ -74,6 +74,10 @@ class IngameScreen : public ScreenUI {
  protected:
   // The audio ad goes with the screen.
   void onDisable() override;
+
+ private:
+  // The timer's box (its text and fill), hidden in boss fights.
+  engine::GameObject* timerBox_ = nullptr;
 };
 
 }  // namespace Battle

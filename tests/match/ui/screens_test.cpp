@@ -491,6 +491,9 @@ TEST_F(ScreensTest, TheInGameScreenShowsTimeBarsAndTheScoreBoardOutsideBossFight
     screen.bossDefeat->setActive(true);
     ui->ActiveScreen(ScreenName::INGAME, true, false);
     EXPECT_EQ(screen.scoreBoard->gameObject().activeSelf(), mode != Battle::GAMEMODE::BOSS);
+    // A boss fight has no clock: no timer standing at 0 all along.
+    EXPECT_EQ(screen.timerText->gameObject().activeInHierarchy(), mode != Battle::GAMEMODE::BOSS);
+    EXPECT_EQ(screen.fillImg->gameObject().activeInHierarchy(), mode != Battle::GAMEMODE::BOSS);
     EXPECT_FALSE(screen.victoryAnnouncement->activeSelf());
     EXPECT_FALSE(screen.loseAnnouncement->activeSelf());
     EXPECT_FALSE(screen.bossDefeat->activeSelf());
