@@ -15,6 +15,7 @@
 #include "engine/core/control_escape.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/monotonic_clock.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/host/services.hpp"
@@ -45,42 +46,51 @@ void printError(const std::string& message) {
   std::fprintf(stderr, "dunvale: %s\n", engine::escapeControls(message).c_str());
 }
 
-// Headless runs step faster than real time; the wall clock moves with the frames so that
-// timers on it agree with the game's clock.
-class FrameWallClock {
+// Headless runs step faster than real time: the wall clock and the engine's real-time clock
+// move with the frames, so that timers on the one and the threads waiting on the other (the
+// simulated phone's answers, the stand-ins' latencies) agree with the game's clock.
+class FrameClocks {
  public:
-  FrameWallClock()
-      : clock_(std::make_shared<engine::ManualWallClock>(
+  FrameClocks()
+      : wall_(std::make_shared<engine::ManualWallClock>(
             engine::SystemWallClock().utcMilliseconds(),
             engine::SystemWallClock().localOffsetMinutes(
-                engine::SystemWallClock().utcMilliseconds()))) {
-    engine::WallClock::install(clock_);
+                engine::SystemWallClock().utcMilliseconds()))),
+        realTime_(std::make_shared<engine::ManualMonotonicClock>(
+            engine::SteadyMonotonicClock().milliseconds())) {
+    engine::WallClock::install(wall_);
+    engine::MonotonicClock::install(realTime_);
   }
-  ~FrameWallClock() { engine::WallClock::reset(); }
+  ~FrameClocks() {
+    engine::WallClock::reset();
+    engine::MonotonicClock::reset();
+  }
 
   void advance(double seconds) {
     remainderMs_ += seconds * 1000.0;
     const double whole = std::floor(remainderMs_);
     remainderMs_ -= whole;
-    clock_->advance(static_cast<std::int64_t>(whole));
+    wall_->advance(static_cast<std::int64_t>(whole));
+    realTime_->advance(static_cast<std::int64_t>(whole));
   }
 
  private:
-  std::shared_ptr<engine::ManualWallClock> clock_;
+  std::shared_ptr<engine::ManualWallClock> wall_;
+  std::shared_ptr<engine::ManualMonotonicClock> realTime_;
   double remainderMs_ = 0.0;
 };
 
 class FrameLoop {
  public:
-  // `wall`: the headless wall clock, null in a window.
-  FrameLoop(engine::Engine& engine, const Options& options, FrameWallClock* wall)
-      : engine_(engine), options_(options), wall_(wall) {}
+  // `clocks`: the headless clocks, null in a window.
+  FrameLoop(engine::Engine& engine, const Options& options, FrameClocks* clocks)
+      : engine_(engine), options_(options), clocks_(clocks) {}
 
   void run() {
     FramePacer pacer(options_.headless, limited(), steadySeconds, sleepUntil);
     double delta = pacer.FirstDelta(frameRate());
     while (!shouldStop()) {
-      if (wall_) wall_->advance(delta);
+      if (clocks_) clocks_->advance(delta);
       engine_.step(delta);
       ++frames_;
       delta = pacer.Next(frameRate());
@@ -107,7 +117,7 @@ class FrameLoop {
 
   engine::Engine& engine_;
   const Options& options_;
-  FrameWallClock* wall_;
+  FrameClocks* clocks_;
   long long frames_ = 0;
 };
 
@@ -139,8 +149,8 @@ int runGame(const Options& options) {
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
 
   // Installed before the engine is built, so every service reads the same clock from the start.
-  std::unique_ptr<FrameWallClock> wall;
-  if (options.headless) wall = std::make_unique<FrameWallClock>();
+  std::unique_ptr<FrameClocks> clocks;
+  if (options.headless) clocks = std::make_unique<FrameClocks>();
 
   engine::EngineOptions engineOptions;
   engineOptions.headless = options.headless;
@@ -174,7 +184,7 @@ int runGame(const Options& options) {
   buildFirstScene(engine.scene());
   int code = 0;
   try {
-    FrameLoop(engine, options, wall.get()).run();
+    FrameLoop(engine, options, clocks.get()).run();
   } catch (const std::exception& e) {
     printError(std::string("stopped by an error: ") + e.what());
     code = 1;

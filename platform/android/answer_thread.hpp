@@ -1,43 +1,39 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <thread>
+
+#include "engine/core/real_time_waiter.hpp"
 
 namespace platform::android {
 
-// The helper library's own thread: runs each answer once its delay (real time, monotonic)
-// has passed, in order of due time, outside the lock. Started with the first answer; stopped
-// and joined on destruction, dropping what was not due yet.
+// The helper library's own thread: runs each answer once its delay has passed on the
+// engine's real-time clock (the wall in a window, the frames headless: see RealTimeWaiter),
+// in order of due time, outside the lock. Started with the first answer; stopped and joined
+// on destruction, dropping what was not due yet.
 class AnswerThread {
  public:
-  using Clock = std::chrono::steady_clock;
-
   AnswerThread() = default;
   AnswerThread(const AnswerThread&) = delete;
   AnswerThread& operator=(const AnswerThread&) = delete;
   ~AnswerThread();
 
-  // Any thread.
+  // Any thread but the answer thread.
   void post(std::chrono::milliseconds delay, std::function<void()> answer);
-  // Blocks until nothing posted is waiting or running. Not from the answer thread.
-  void waitIdle();
   // Drops the pending answers and joins the thread.
   void stop();
 
  private:
   void run();
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::multimap<Clock::time_point, std::function<void()>> pending_;  // guarded by mutex_
-  bool running_ = false;                                             // guarded by mutex_
-  bool stopping_ = false;                                            // guarded by mutex_
-  std::thread thread_;                                               // guarded by mutex_
+  engine::RealTimeWaiter waiter_;
+  // Due readings of the real-time clock, ms. Guarded by waiter_.mutex(), as the rest.
+  std::multimap<std::int64_t, std::function<void()>> pending_;
+  bool stopping_ = false;
+  std::thread thread_;
 };
 
 }  // namespace platform::android

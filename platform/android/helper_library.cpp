@@ -12,6 +12,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/message_bus.hpp"
+#include "engine/core/real_time_waiter.hpp"
 #include "engine/core/statics.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "platform/android/answer_thread.hpp"
@@ -276,7 +277,7 @@ void HelperLibrary::answerLater(std::function<void()> answer) {
 }
 
 void HelperLibrary::waitForAnswers() {
-  state().answers.waitIdle();
+  engine::RealTimeWaiter::settleAll();
 }
 
 }  // namespace platform::android

@@ -51,11 +51,11 @@ class HelperLibrary {
   // What "isOpenAdLoaded" answers (false: the desktop has no app-open ad).
   static void setOpenAdLoaded(bool loaded);
 
-  // Runs `answer` on the library's thread once the profile's latency has passed; dropped
-  // when the profile says the library never answers.
+  // Runs `answer` on the library's thread once the profile's latency has passed on the
+  // engine's real-time clock; dropped when the profile says the library never answers.
   static void answerLater(std::function<void()> answer);
-  // Blocks until every answer asked for so far has been sent (tests; no answer is waited for
-  // when none is due).
+  // Blocks until every answer due by the real-time clock's present reading has been sent
+  // (tests: a later one comes as the clock is moved). Main thread.
   static void waitForAnswers();
 };
 

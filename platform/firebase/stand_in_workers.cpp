@@ -1,7 +1,8 @@
 #include "platform/firebase/stand_in_workers.hpp"
 
 #include <atomic>
-#include <condition_variable>
+#include <cassert>
+#include <cstdint>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/main_thread_inbox.hpp"
+#include "engine/core/monotonic_clock.hpp"
+#include "engine/core/real_time_waiter.hpp"
 #include "engine/core/statics.hpp"
 
 namespace platform::firebase {
@@ -17,7 +20,6 @@ namespace {
 
 struct Workers {
   std::mutex lock;
-  std::condition_variable_any wake;
   std::vector<std::jthread> threads;  // guarded by lock
   // Raised by each reset; work posted under an older value is dropped.
   std::atomic<unsigned> generation{0};
@@ -33,19 +35,34 @@ Workers& workers() {
       ++w.generation;
     }
     for (auto& thread : stopping) thread.request_stop();
-    w.wake.notify_all();
     // jthread joins as it goes.
   });
   (void)registered;
   return w;
 }
 
+// The waiter of the worker this thread is, and the real-time reading at which its work was
+// started; null and 0 on other threads.
+thread_local engine::RealTimeWaiter* currentWaiter = nullptr;
+thread_local std::int64_t currentStart = 0;
+
 }  // namespace
 
 void StandInWorkers::run(std::function<void(std::stop_token stop)> work) {
+  // Busy from here, so a move of the real-time clock waits for the new worker's work.
+  auto waiter = std::make_shared<engine::RealTimeWaiter>();
+  waiter->wake();
+  // Read here: the thread may first run after the clock has moved.
+  const std::int64_t start = engine::MonotonicClock::now();
   Workers& w = workers();
   std::lock_guard guard(w.lock);
-  w.threads.emplace_back([work = std::move(work)](std::stop_token stop) { work(stop); });
+  w.threads.emplace_back([work = std::move(work), waiter, start](std::stop_token stop) {
+    currentWaiter = waiter.get();
+    currentStart = start;
+    work(stop);
+    currentWaiter = nullptr;
+    waiter->rest();
+  });
 }
 
 namespace {
@@ -73,10 +90,13 @@ void StandInWorkers::runAwaited(std::function<void(std::stop_token stop)> work) 
 }
 
 bool StandInWorkers::waitFor(std::stop_token stop, std::chrono::milliseconds delay) {
-  Workers& w = workers();
-  std::unique_lock guard(w.lock);
+  engine::RealTimeWaiter* waiter = currentWaiter;
+  assert(waiter && "waitFor is for the workers' own threads");
+  const std::int64_t due = currentStart + delay.count();
+  std::stop_callback onStop(stop, [waiter] { waiter->wake(); });
+  std::unique_lock lock(waiter->mutex());
   // Nothing but the delay or a stop ends the wait.
-  w.wake.wait_for(guard, stop, delay, [] { return false; });
+  waiter->waitUntil(lock, due, [&stop] { return stop.stop_requested(); });
   return !stop.stop_requested();
 }
 

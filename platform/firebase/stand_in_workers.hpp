@@ -18,7 +18,9 @@ class StandInWorkers {
   // each frame) until it has finished, so what it handed to the main thread is there on the
   // following frame however fast the frames run. Main thread.
   static void runAwaited(std::function<void(std::stop_token stop)> work);
-  // Waits `delay` on the calling worker; false when stopped first.
+  // Waits on the calling worker until `delay` of the engine's real-time clock has passed
+  // since its work was started (see RealTimeWaiter); false when stopped first. Only on a
+  // thread started here.
   static bool waitFor(std::stop_token stop, std::chrono::milliseconds delay);
   // Hands `work` to the main thread (the engine's inbox, next frame).
   static void postToMain(std::function<void()> work);

@@ -19,6 +19,7 @@
 
 #include "engine/render/image.hpp"
 #include "engine/render/screen.hpp"
+#include "engine/storage/key_value_store.hpp"
 #include "tests/support/engine_test.hpp"
 
 extern char** environ;
@@ -182,6 +183,27 @@ TEST_F(DunvaleBinaryTest, ARemoteConfigurationIsAppliedEvenInAShortHeadlessRun) 
   std::string first;
   ASSERT_TRUE(std::getline(analytics, first));
   EXPECT_NE(first.find(R"("event":"login")"), std::string::npos) << first;
+}
+
+TEST_F(DunvaleBinaryTest, TheSimulatedPhoneAnswersWithinAShortHeadlessRun) {
+  std::filesystem::create_directories(dir_);
+  // The library's default latency of 150 ms, and one much longer than the run.
+  std::ofstream(path("vietnam.json")) << R"({"country": "VN"})";
+  std::ofstream(path("slow.json")) << R"({"country": "VN", "answerDelayMs": 5000})";
+  struct Case {
+    const char* profile;
+    bool answered;
+  };
+  for (const Case& c : {Case{"vietnam.json", true}, Case{"slow.json", false}}) {
+    SCOPED_TRACE(c.profile);
+    std::filesystem::remove_all(dir_ / "data");
+    Child child(
+        {"--headless", "--seconds", "1", "--data-dir", path("data"), "--device", path(c.profile)});
+    ASSERT_EQ(child.finish(), 0) << child.output();
+    // The platform facade stores the country it heard.
+    const engine::KeyValueStore store(dir_ / "data");
+    EXPECT_EQ(store.getString("mem_countryCode"), c.answered ? "vn" : "") << child.output();
+  }
 }
 
 TEST_F(DunvaleBinaryTest, WithoutARemoteConfigurationNothingIsApplied) {

@@ -66,6 +66,21 @@ TEST_F(HelperLibraryThreadTest, AnswersComeAsMessagesFromTheLibrarysThread) {
                        "HandleGetAdsIdentify=" + DeviceProfile::defaults().advertisingId}));
 }
 
+TEST_F(HelperLibraryThreadTest, AnAnswerComesAtTheFrameThatReachesTheLatencyOfRealTime) {
+  DeviceProfile p = DeviceProfile::current();
+  p.answerDelayMs = 150;
+  DeviceProfile::install(p);
+  JavaClass(HelperLibrary::kGameUtil).callStatic<JavaString>("getCountryCode", activity(), false);
+  // Frames of 10 ms of real time each, as many as the frames run.
+  for (int frame = 1; frame <= 14; ++frame) {
+    step(0.01);
+    SCOPED_TRACE(frame);
+    EXPECT_TRUE(heard.empty());
+  }
+  step(0.01);
+  EXPECT_EQ(heard, std::vector<std::string>{"HandleGetCountryCode=US"});
+}
+
 TEST_F(HelperLibraryThreadTest, ALimitedTrackingPhoneAnswersAZeroedId) {
   DeviceProfile p = DeviceProfile::current();
   p.limitedTracking = true;
