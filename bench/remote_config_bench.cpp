@@ -11,7 +11,6 @@
 
 #include "platform/firebase/stand_in_settings.hpp"
 #include "sdk/ads/ads_helper_hooks.hpp"
-#include "sdk/core/config/remote_country.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "support/headless_engine.hpp"
@@ -130,8 +129,7 @@ void BM_ParserConfig(benchmark::State& state) {
   auto settings = platform::firebase::StandInSettings::current();
   settings.remoteValues = values;
   platform::firebase::StandInSettings::set(settings);
-  // Every member applies: the most work a parse can have.
-  rodove::sdk::RemoteCountry::report("");
+  // No platform facade, so no country: every member applies, the most work a parse can have.
   auto& hub = host.scene().create("DUViviriv").add<rodove::sdk::DUViviriv>();
   for (int i = 0; i < 10000 && rodove::sdk::DUViviriv::isFetchConfig != 1; ++i) {
     host.engine().step(1.0 / 60.0);

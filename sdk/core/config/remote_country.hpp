@@ -5,13 +5,12 @@
 namespace rodove::sdk {
 
 // The device's country code as remote configuration matches its per-country members: the
-// platform facade's while it exists, else the last one reported here ("" at start-up), so
-// the parse can be driven without the device layer. Main thread.
+// one the platform facade heard from the phone (or stored from an earlier run), "" without a
+// facade. Main thread.
 class RemoteCountry {
  public:
   // Lower case; "" while no country is known (every member then applies).
   static std::string code();
-  static void report(std::string countryCode);
 };
 
 }  // namespace rodove::sdk

@@ -9,7 +9,6 @@
 #include "sdk/ads/networks/admob/ads_admob.hpp"
 #include "sdk/core/analytics/analytics_keys.hpp"
 #include "sdk/core/config/config_keys.hpp"
-#include "sdk/core/config/remote_country.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
@@ -21,7 +20,6 @@ using rodove::sdk::AnalyticsKeys;
 using rodove::sdk::ConfigKeys;
 using rodove::sdk::DUViviriv;
 using rodove::sdk::MediaSourceType;
-using rodove::sdk::RemoteCountry;
 
 class ParserConfigTest : public testing_support::RemoteConfigTest {};
 
@@ -40,7 +38,7 @@ TEST_F(ParserConfigTest, EveryApplyingMemberAppliesInTheOrderOfTheText) {
                         Case{"ru", 30, 3, "ru"}, Case{"vn", 10, 1, "default"}}) {
     SCOPED_TRACE(c.country);
     restart();
-    RemoteCountry::report(c.country);
+    phoneIn(c.country);
     ASSERT_TRUE(parse({{"ads_region_android", section}}));
     EXPECT_EQ(ads().currConfig.fullTotalOfday, c.full);
     EXPECT_EQ(ads().currConfig.giftTotalOfday, c.gift);
@@ -50,7 +48,7 @@ TEST_F(ParserConfigTest, EveryApplyingMemberAppliesInTheOrderOfTheText) {
 }
 
 TEST_F(ParserConfigTest, ALaterMemberOverridesAnEarlierOne) {
-  RemoteCountry::report("vn");
+  phoneIn("vn");
   ASSERT_TRUE(parse({{"ads_region_android",
                       R"({"vn,th": {"fullTotalOfday": 20}, "default": {"fullTotalOfday": 10}})"}}));
   EXPECT_EQ(ads().currConfig.fullTotalOfday, 10);
@@ -65,7 +63,7 @@ TEST_F(ParserConfigTest, TheRevenueKeysCountOnlyInTheDefaultMember) {
   for (const Case& c : {Case{"us", false}, Case{"default", true}}) {
     SCOPED_TRACE(c.member);
     restart();
-    RemoteCountry::report("us");
+    phoneIn("us");
     ASSERT_TRUE(parse(
         {{"ads_region_android", std::string(R"({")") + c.member +
                                     R"(": {"is_log_admob_va2af": 0, "is_log_admob_va2af_me": 0,

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cctype>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "platform/android/device_profile.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
 #include "sdk/core/du_viviriv.hpp"
+#include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
 #include "tests/support/engine_test.hpp"
@@ -59,6 +62,18 @@ class RemoteConfigTest : public EngineTest {
       std::this_thread::yield();
     }
     return done();
+  }
+
+  // The simulated phone is in `country` (upper case, as a phone reports it) and the platform
+  // facade has heard so from it; "": a phone that never answers, so no country is known.
+  void phoneIn(const std::string& country) {
+    auto profile = platform::android::DeviceProfile::defaults();
+    profile.country = country;
+    for (char& c : profile.country) c = static_cast<char>(std::toupper(c));
+    profile.answers = !country.empty();
+    platform::android::DeviceProfile::install(profile);
+    rodove::sdk::GameHelper::CreateInScene(scene()).getCountryCode();
+    run(0.2);  // past the library's latency of 150 ms
   }
 
   // Serves `values`, starts a hub and runs until its parse has run (or 600 frames).
