@@ -1,6 +1,7 @@
 #include "platform/firebase/firebase_messaging.hpp"
 
 #include "engine/core/statics.hpp"
+#include "engine/net/reachability.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
 #include "platform/firebase/stand_in_workers.hpp"
 
@@ -34,7 +35,8 @@ engine::SyncEvent<RemoteMessage>& FirebaseMessaging::MessageReceived() {
 
 void FirebaseMessaging::setTokenRegistrationOnInitEnabled(bool on) {
   const std::string token = StandInSettings::current().messagingToken;
-  if (!on || token.empty()) return;
+  // An offline phone cannot register with the messaging server: no token arrives.
+  if (!on || token.empty() || !engine::Reachability::isReachable()) return;
   StandInWorkers::runAwaited([token](std::stop_token stop) {
     if (!stop.stop_requested()) events().token.raise(token);
   });

@@ -13,7 +13,8 @@ struct RemoteMessage {
 };
 
 // Push messaging of the stand-in. Turning token registration on starts messaging: the token
-// of StandInSettings then arrives on a messaging thread, as on a phone. Handlers run on that
+// of StandInSettings then arrives on a messaging thread, as on a phone, unless the phone is
+// offline. Handlers run on that
 // thread and must only hand the work over to the main thread.
 class FirebaseMessaging {
  public:

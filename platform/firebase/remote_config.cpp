@@ -8,6 +8,7 @@
 
 #include "engine/core/statics.hpp"
 #include "engine/core/wall_clock.hpp"
+#include "engine/net/reachability.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
 #include "platform/firebase/stand_in_workers.hpp"
 
@@ -41,10 +42,12 @@ const std::string* find(const std::string& key) {
 void RemoteConfig::fetch(std::int64_t, std::function<void(TaskOutcome)> done) {
   const StandInSettings& settings = StandInSettings::current();
   if (!settings.fetchAnswers) return;
+  // An offline phone reaches no server: its fetch fails, whatever values there are to serve.
+  const bool online = engine::Reachability::isReachable();
   // Without a delay the answer is awaited, so even a short headless run gets it.
   const auto start =
       settings.fetchDelay.count() > 0 ? StandInWorkers::run : StandInWorkers::runAwaited;
-  start([values = settings.remoteValues, delay = settings.fetchDelay,
+  start([values = online ? settings.remoteValues : std::nullopt, delay = settings.fetchDelay,
          throttled = settings.fetchThrottled,
          done = std::move(done)](std::stop_token stop) mutable {
     if (delay.count() > 0 && !StandInWorkers::waitFor(stop, delay)) return;

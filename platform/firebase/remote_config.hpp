@@ -21,7 +21,8 @@ struct FetchInfo {
 // The remote configuration of the stand-in: a fetch serves StandInSettings::remoteValues
 // (from --remote-config) on a worker thread after the settings' delay, and its result
 // reaches the caller on the main thread; activation makes the fetched values the ones read.
-// Without values the fetch fails as an offline device's would. Main thread.
+// Without values, or on a phone that is offline (engine::Reachability), the fetch fails as an
+// offline device's does. Main thread.
 class RemoteConfig {
  public:
   // `done` runs on the main thread once the fetch ended (never when the settings say the

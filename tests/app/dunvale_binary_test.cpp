@@ -175,8 +175,10 @@ TEST_F(DunvaleBinaryTest, TerminationQuitsCleanly) {
 TEST_F(DunvaleBinaryTest, ARemoteConfigurationIsAppliedEvenInAShortHeadlessRun) {
   std::filesystem::create_directories(dir_);
   std::ofstream(path("remote.json")) << R"({"cf_lv_checkcon": "50"})";
+  // Online whatever this machine's network.
+  std::ofstream(path("online.json")) << R"({"online": true})";
   Child child({"--headless", "--frames", "10", "--data-dir", path("data"), "--remote-config",
-               path("remote.json")});
+               path("remote.json"), "--device", path("online.json")});
   ASSERT_EQ(child.finish(), 0) << child.output();
   EXPECT_NE(child.output().find("mysdk: parserConfig1"), std::string::npos) << child.output();
   std::ifstream analytics(dir_ / "data" / "analytics.jsonl");
@@ -204,6 +206,16 @@ TEST_F(DunvaleBinaryTest, TheSimulatedPhoneAnswersWithinAShortHeadlessRun) {
     const engine::KeyValueStore store(dir_ / "data");
     EXPECT_EQ(store.getString("mem_countryCode"), c.answered ? "vn" : "") << child.output();
   }
+}
+
+TEST_F(DunvaleBinaryTest, AnOfflinePhoneFetchesNoRemoteConfigurationEvenWhenOneIsGiven) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(path("remote.json")) << R"({"cf_lv_checkcon": "50"})";
+  std::ofstream(path("offline.json")) << R"({"online": false})";
+  Child child({"--headless", "--frames", "10", "--data-dir", path("data"), "--remote-config",
+               path("remote.json"), "--device", path("offline.json")});
+  ASSERT_EQ(child.finish(), 0) << child.output();
+  EXPECT_EQ(child.output().find("mysdk: parserConfig"), std::string::npos) << child.output();
 }
 
 TEST_F(DunvaleBinaryTest, WithoutARemoteConfigurationNothingIsApplied) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/net/reachability.hpp"
 #include "platform/android/device_profile.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
 #include "sdk/core/du_viviriv.hpp"
@@ -87,6 +88,8 @@ class RemoteConfigTest : public EngineTest {
 
  private:
   void prepareRun() {
+    // The phone is online unless a test says otherwise, whatever this machine's network.
+    engine::Reachability::setOverride(true);
     rodove::sdk::MainThreadDispatcher::CreateInScene(scene());
     ads_.reset();
     ads_.emplace();
