@@ -18,7 +18,6 @@ class HttpCalls {
 
   HttpTransferId add(Done done);
   void setTransport(HttpTransport& transport);
-  HttpTransport& transport() const { return *transport_; }
   // Runs and forgets the callback of `id`; an id given up meanwhile finds nothing.
   void deliver(HttpTransferId id, HttpResponse response);
   void cancel(HttpTransferId id);
