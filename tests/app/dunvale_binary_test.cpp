@@ -128,6 +128,13 @@ class Child {
   std::string output_;
 };
 
+struct ExitCase {
+  const char* name;
+  std::vector<std::string> args;
+  int code;
+  const char* says;
+};
+
 class DunvaleBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override { dir_ = testing_support::makeTempDir("dunvale-app-"); }
@@ -136,6 +143,17 @@ class DunvaleBinaryTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
   std::string path(const char* name) const { return (dir_ / name).string(); }
+
+  // A one-frame headless run with the case's arguments added; checks its exit code and
+  // message and returns its output.
+  std::string runOneFrameWith(const ExitCase& c) const {
+    std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", path("data")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Child child(args);
+    EXPECT_EQ(child.finish(), c.code) << child.output();
+    EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
+    return child.output();
+  }
 
   std::filesystem::path dir_;
 };
@@ -224,13 +242,6 @@ TEST_F(DunvaleBinaryTest, WithoutARemoteConfigurationNothingIsApplied) {
   EXPECT_EQ(child.output().find("mysdk: parserConfig"), std::string::npos) << child.output();
 }
 
-struct ExitCase {
-  const char* name;
-  std::vector<std::string> args;
-  int code;
-  const char* says;
-};
-
 TEST_F(DunvaleBinaryTest, ExitCodesTellWhatHappened) {
   std::filesystem::create_directories(dir_);
   {
@@ -313,11 +324,7 @@ TEST_F(DunvaleBinaryTest, AProfileThatCannotBeUsedIsACommandLineError) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", path("data")};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    Child child(args);
-    EXPECT_EQ(child.finish(), c.code) << child.output();
-    EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
+    runOneFrameWith(c);
   }
 }
 
@@ -344,13 +351,9 @@ TEST_F(DunvaleBinaryTest, FilesNamedOnTheCommandLineThatCannotServeStopTheStartW
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", path("data")};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    Child child(args);
-    EXPECT_EQ(child.finish(), c.code) << child.output();
-    EXPECT_NE(child.output().find(c.says), std::string::npos) << child.output();
-    EXPECT_EQ(std::count(child.output().begin(), child.output().end(), '\n'), 1) << child.output();
-    EXPECT_EQ(child.output().find('\x7f'), std::string::npos) << child.output();
+    const std::string output = runOneFrameWith(c);
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_EQ(output.find('\x7f'), std::string::npos) << output;
   }
 }
 

@@ -60,4 +60,16 @@ class EngineTest : public ::testing::Test {
 // A fresh empty folder under the system's temporary folder, removed by the caller.
 std::filesystem::path makeTempDir(const char* prefix);
 
+// A test with a fresh empty folder of its own and no engine; the folder goes after the test.
+class TempDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = makeTempDir("dunvale-dir-"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  std::filesystem::path dir_;
+};
+
 }  // namespace testing_support

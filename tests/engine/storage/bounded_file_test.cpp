@@ -14,15 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class BoundedFileTest : public ::testing::Test {
- protected:
-  void SetUp() override { dir_ = testing_support::makeTempDir("bounded-file-"); }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
-};
+using BoundedFileTest = testing_support::TempDirTest;
 
 TEST_F(BoundedFileTest, ARegularFileUpToTheCapIsReadWhole) {
   std::ofstream(dir_ / "ten") << "0123456789";

@@ -13,15 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::DataFolderLock;
 
-class DataFolderLockTest : public ::testing::Test {
- protected:
-  void SetUp() override { dir_ = testing_support::makeTempDir("data-folder-lock-"); }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
-};
+using DataFolderLockTest = testing_support::TempDirTest;
 
 TEST_F(DataFolderLockTest, OneHolderAtATimeAndTheFolderFreeAgainAfterIt) {
   const fs::path folder = dir_ / "fresh" / "data";
