@@ -6,7 +6,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_cache.hpp"
 #include "engine/assets/colour_text.hpp"
@@ -14,6 +13,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ using testing_support::EngineTest;
 class ContentRecordTest : public EngineTest {
  protected:
   static ContentRecord record(const char* text) {
-    return ContentRecord(nlohmann::json::parse(text), "fighters/test");
+    return testing_support::contentRecord(text, "fighters/test");
   }
 };
 
@@ -211,10 +211,11 @@ TEST_F(ContentFilesTest, AKindTableFindsTheBuilderAndNamesTheKindsWhenItCannot) 
   const engine::ContentKinds<Build> kinds(
       "weapon",
       {{"Melee", [] { return 1; }}, {"Bow", [] { return 2; }}, {"Claw", [] { return 3; }}});
-  const ContentRecord bow(nlohmann::json::parse(R"({"class": "Bow"})"), "weapons/Bow");
+  const ContentRecord bow = testing_support::contentRecord(R"({"class": "Bow"})", "weapons/Bow");
   ASSERT_NE(kinds.find(bow), nullptr);
   EXPECT_EQ((*kinds.find(bow))(), 2);
-  const ContentRecord odd(nlohmann::json::parse(R"({"class": "Boomerang"})"), "weapons/Odd");
+  const ContentRecord odd =
+      testing_support::contentRecord(R"({"class": "Boomerang"})", "weapons/Odd");
   EXPECT_EQ(kinds.find(odd), nullptr);
   EXPECT_TRUE(engine::Log::contains(
       "content weapons/Odd: no weapon class 'Boomerang' (one of Melee, Bow or Claw)"));

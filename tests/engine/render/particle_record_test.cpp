@@ -1,11 +1,11 @@
 #include "engine/render/particle_record.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/content_record.hpp"
 #include "engine/core/log.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -16,10 +16,10 @@ using engine::ParticleShape;
 class ParticleRecordTest : public testing_support::EngineTest {};
 
 TEST_F(ParticleRecordTest, TheFieldsWrittenReplaceTheBaseAndTheRestStay) {
-  const ContentRecord r(nlohmann::json::parse(R"({"sparkle": {
+  const ContentRecord r = testing_support::contentRecord(R"({"sparkle": {
       "burstCount": 30, "looping": true, "gravity": [0, -9.81], "colorStart": "#FF8000",
-      "colorStartAlpha": 0.5, "shape": "circle", "despawnWhenDone": true}})"),
-                        "pickups/coin");
+      "colorStartAlpha": 0.5, "shape": "circle", "despawnWhenDone": true}})",
+                                                         "pickups/coin");
   ParticleSettings base;
   base.rate = 12.0f;
   base.sizeStart = 0.4f;
@@ -37,8 +37,8 @@ TEST_F(ParticleRecordTest, TheFieldsWrittenReplaceTheBaseAndTheRestStay) {
 }
 
 TEST_F(ParticleRecordTest, AFieldOfAnotherKindIsLoggedAndKeepsTheBase) {
-  const ContentRecord r(nlohmann::json::parse(R"({"embers": {"rate": "lots", "shape": 3}})"),
-                        "hazards/lava");
+  const ContentRecord r =
+      testing_support::contentRecord(R"({"embers": {"rate": "lots", "shape": 3}})", "hazards/lava");
   ParticleSettings base;
   base.rate = 5.0f;
   const ParticleSettings s = engine::readParticles(r, "embers", base);

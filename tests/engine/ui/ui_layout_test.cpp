@@ -14,6 +14,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ class UiLayoutTest : public EngineTest {
 };
 
 TEST_F(UiLayoutTest, BuildsATreeOfRectsWithTheirWidgets) {
-  const auto layout = nlohmann::json::parse(R"({
+  const auto layout = testing_support::parseJson(R"({
     "name": "Screen", "canvas": {"match": 0, "sortOrder": 3},
     "children": [
       {"name": "Bar", "anchors": [0, 1, 0.5, 1], "pivot": [0, 1], "size": [0, 40],
@@ -71,7 +72,7 @@ TEST_F(UiLayoutTest, BuildsATreeOfRectsWithTheirWidgets) {
 }
 
 TEST_F(UiLayoutTest, AWrongFieldIsLoggedAndTheRestIsStillBuilt) {
-  const auto layout = nlohmann::json::parse(R"({
+  const auto layout = testing_support::parseJson(R"({
     "name": "Screen",
     "children": [
       {"name": "A", "size": "big", "image": {"color": "red", "fill": "spiral"}},

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <glm/trigonometric.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.hpp"
 #include "engine/assets/content_record.hpp"
@@ -32,6 +31,7 @@
 #include "sdk/core/prefs_util.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -81,19 +81,20 @@ class BossTest : public testing_support::EngineTest {
   // An arena with the bosses given as (kind, x, health), centred at (0, 4), 20 x 10.
   BossFightArena& arena(const std::vector<std::tuple<std::string, float, float>>& bosses,
                         float delay = 1.0f) {
-    nlohmann::json data = {{"center", {0.0, 4.0}},
-                           {"rangeX", 20.0},
-                           {"rangeY", 10.0},
-                           {"delay", delay},
-                           {"bosses", nlohmann::json::array()}};
+    std::string list;
     for (const auto& [kind, x, health] : bosses) {
       (void)health;
-      data["bosses"].push_back(
-          {{"kind", kind},
-           {"content", kind == "Bear" ? "bosses/bear.json" : "bosses/archer_demon.json"},
-           {"position", {x, 0.0}}});
+      if (!list.empty()) list += ", ";
+      list += R"({"kind": ")" + kind + R"(", "content": ")" +
+              (kind == "Bear" ? "bosses/bear.json" : "bosses/archer_demon.json") +
+              R"(", "position": [)" + std::to_string(x) + ", 0]}";
     }
-    BossFightArena& a = Battle::BossTemplate::BuildArena(scene(), *level, {data, "test arena"});
+    BossFightArena& a = Battle::BossTemplate::BuildArena(
+        scene(), *level,
+        testing_support::contentRecord(
+            R"({"center": [0, 4], "rangeX": 20, "rangeY": 10, "delay": )" + std::to_string(delay) +
+                R"(, "bosses": [)" + list + "]}",
+            "test arena"));
     for (std::size_t i = 0; i < bosses.size(); ++i) {
       a.bosses[i]->stats.health = std::get<2>(bosses[i]);
     }
@@ -491,10 +492,12 @@ TEST_F(BossTest, TurningToATargetMirrorsTheFlatModelAndHalfWayShowsItEdgeOn) {
 }
 
 TEST_F(BossTest, ABossTheLevelTurnsLeftStartsFacingLeft) {
-  nlohmann::json data = {
-      {"bosses",
-       {{{"kind", "ArcherDemon"}, {"content", "bosses/archer_demon.json"}, {"facing", -1}}}}};
-  BossFightArena& a = Battle::BossTemplate::BuildArena(scene(), *level, {data, "test arena"});
+  BossFightArena& a = Battle::BossTemplate::BuildArena(
+      scene(), *level,
+      testing_support::contentRecord(
+          R"({"bosses": [{"kind": "ArcherDemon", "content": "bosses/archer_demon.json",)"
+          R"( "facing": -1}]})",
+          "test arena"));
   a.Initialize();
   EXPECT_EQ(a.bosses[0]->Facing(), -1);
   EXPECT_LT(a.bosses[0]->animatorHandle->transform().localScale.x, 0.0f);

@@ -1,7 +1,6 @@
 #include "game/character/fighter_kit.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.hpp"
 #include "engine/anim/skeleton_figure.hpp"
@@ -16,6 +15,7 @@
 #include "game/character/movement.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -103,11 +103,11 @@ TEST_F(FighterKitTest, AModelWithoutTheBonesHoldsItsWeaponAtItsOrigin) {
 }
 
 TEST_F(FighterKitTest, ContentIsReadOverTheDefaultsItDoesNotGive) {
-  const engine::ContentRecord data(nlohmann::json::parse(R"({
+  const engine::ContentRecord data = testing_support::contentRecord(R"({
       "body": {"gravityScale": 3.0, "capsule": {"size": [0.5, 1.6]}},
       "senses": {"groundAheadRayOffset": [0.7, 0.2]},
-      "hitCollider": {"layer": "Player"}})"),
-                                   "fighters/test.json");
+      "hitCollider": {"layer": "Player"}})",
+                                                                    "fighters/test.json");
   const Battle::CoreSettings defaults{.hitCollider = {.offset = {0.0f, 0.9f}}};
   const Battle::CoreSettings read = Battle::ReadCoreSettings(data, defaults);
   EXPECT_FLOAT_EQ(read.body.gravityScale, 3.0f);

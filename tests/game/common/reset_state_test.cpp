@@ -1,5 +1,8 @@
 #include "game/common/reset_state.hpp"
 
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,25 +12,25 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
-// Two states; entering "Reset" sets the bool "Flag" to the behaviour's status.
-nlohmann::json controllerWith(const nlohmann::json& params) {
-  return nlohmann::json::parse(R"({
+// Two states; entering "Reset" sets the bool "Flag" to the behaviour's status. `params` is
+// the behaviour's params as JSON text.
+nlohmann::json controllerWith(std::string_view params) {
+  return testing_support::parseJson(R"({
     "parameters": [{"name": "Flag", "type": "bool", "default": true}],
     "layers": [{"name": "Base", "defaultState": "Idle", "states": [
       {"name": "Idle", "loop": true},
-      {"name": "Reset", "loop": true, "behaviours": [{"name": "ResetState", "params": null}]}
-    ]}]})")
-      .patch(nlohmann::json::array({{{"op", "replace"},
-                                     {"path", "/layers/0/states/1/behaviours/0/params"},
-                                     {"value", params}}}));
+      {"name": "Reset", "loop": true, "behaviours": [{"name": "ResetState", "params": )" +
+                                    std::string(params) + R"(}]}
+    ]}]})");
 }
 
 class ResetStateTest : public testing_support::EngineTest {
  protected:
-  engine::Animator& animatorWith(const nlohmann::json& params) {
+  engine::Animator& animatorWith(std::string_view params) {
     auto& animator = scene().create("Model").add<engine::Animator>();
     animator.setController(engine::AnimatorController::fromJson(controllerWith(params), "test"));
     Battle::ResetState::Register(animator);
@@ -37,7 +40,8 @@ class ResetStateTest : public testing_support::EngineTest {
 
 TEST_F(ResetStateTest, EnteringTheStateSetsTheNamedBool) {
   for (bool status : {false, true}) {
-    engine::Animator& animator = animatorWith({{"stateName", "Flag"}, {"status", status}});
+    engine::Animator& animator = animatorWith(std::string(R"({"stateName": "Flag", "status": )") +
+                                              (status ? "true" : "false") + "}");
     step();
     animator.setBool("Flag", !status);
     animator.play("Reset");
@@ -47,7 +51,7 @@ TEST_F(ResetStateTest, EnteringTheStateSetsTheNamedBool) {
 }
 
 TEST_F(ResetStateTest, ParamsThatDoNotReadAreLoggedAndDoNothing) {
-  engine::Animator& animator = animatorWith({{"stateName", 3}});
+  engine::Animator& animator = animatorWith(R"({"stateName": 3})");
   step();
   animator.setBool("Flag", true);
   animator.play("Reset");

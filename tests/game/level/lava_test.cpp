@@ -14,7 +14,7 @@ class LavaTest : public level_test::LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
-    place({{"kind", "Lava"}, {"position", {5.0, 0.0}}, {"size", {4.0, 0.6}}});
+    place(R"({"kind": "Lava", "position": [5, 0], "size": [4, 0.6]})");
   }
   engine::ObjectPool& fx() const { return engine::PoolRegistry::current().pool("FX"); }
   int heard(const char* clip) const {

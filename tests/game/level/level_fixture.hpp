@@ -3,10 +3,10 @@
 // Hazards and pickups with the real player on a plain floor, on the manual clock.
 
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
@@ -29,6 +29,7 @@
 #include "match/data/data_manager.hpp"
 #include "match/flow/game_manager.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace level_test {
 
@@ -59,11 +60,11 @@ class LevelFixture : public testing_support::EngineTest {
     return *manager.playerController;
   }
 
-  // A piece as a level places it.
-  engine::GameObject& place(nlohmann::json placement) {
-    engine::GameObject* piece =
-        Battle::LevelPieces::Build(scene(), nullptr, engine::ContentRecord(placement, "test"));
-    EXPECT_NE(piece, nullptr) << placement.dump();
+  // A piece as a level places it, from its JSON text.
+  engine::GameObject& place(std::string_view placement) {
+    engine::GameObject* piece = Battle::LevelPieces::Build(
+        scene(), nullptr, testing_support::contentRecord(placement, "test"));
+    EXPECT_NE(piece, nullptr) << placement;
     return *piece;
   }
 

@@ -146,7 +146,7 @@ TEST_F(PickupsTest, AnUntakenDropStays) {
 
 TEST_F(PickupsTest, AChestOfTwentyFiveSpillsTwentyFiveCoinsCollectableAfterOneSecond) {
   Battle::PlayerController& player = spawnPlayer({-6.0f, 0.0f});
-  engine::GameObject& root = place({{"kind", "GroundChest"}, {"position", {0.0, 0.5}}});
+  engine::GameObject& root = place(R"({"kind": "GroundChest", "position": [0, 0.5]})");
   auto& chest = *root.get<Battle::GroundChest>();
   EXPECT_FALSE(root.activeSelf());  // hidden until a boss's death throws it in
   chest.Initialize(25);
@@ -170,7 +170,7 @@ TEST_F(PickupsTest, AChestOfTwentyFiveSpillsTwentyFiveCoinsCollectableAfterOneSe
 
 TEST_F(PickupsTest, EachCoinIsCollectableOnlyAfterOneSecondAndAddsNoCoins) {
   Battle::PlayerController& player = spawnPlayer({-6.0f, 0.0f});
-  engine::GameObject& root = place({{"kind", "GroundChest"}, {"position", {0.0, 0.5}}});
+  engine::GameObject& root = place(R"({"kind": "GroundChest", "position": [0, 0.5]})");
   auto& chest = *root.get<Battle::GroundChest>();
   chest.Initialize(3);
   const int wallet = Battle::DataManager::coin();
@@ -198,7 +198,7 @@ TEST_F(PickupsTest, EachCoinIsCollectableOnlyAfterOneSecondAndAddsNoCoins) {
 }
 
 TEST_F(PickupsTest, CoinsFlyInTheWorldNotWithTheChestTheyHangUnder) {
-  engine::GameObject& root = place({{"kind", "GroundChest"}, {"position", {0.0, 0.5}}});
+  engine::GameObject& root = place(R"({"kind": "GroundChest", "position": [0, 0.5]})");
   auto& chest = *root.get<Battle::GroundChest>();
   chest.Initialize(2);
   run(1.0);

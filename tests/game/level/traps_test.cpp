@@ -43,7 +43,8 @@ TEST_F(TrapsTest, OneLandingOnASpikeTrapHurtsOnceWhateverTheSpikesUnderTheFeet) 
     SCOPED_TRACE(count);
     const float x = static_cast<float>(count) * 5.0f;
     engine::GameObject& trap =
-        place({{"kind", "ItemSpikeTrap"}, {"position", {x, 0.0}}, {"count", count}});
+        place(R"({"kind": "ItemSpikeTrap", "position": [)" + std::to_string(count * 5) +
+              R"(, 0], "count": )" + std::to_string(count) + "}");
     Battle::PlayerController& player = spawnPlayer({x, 3.0f});
     run(0.95);  // fallen onto the spikes, still out
     EXPECT_FLOAT_EQ(player.stats.currentHealth, 50.0f);
@@ -60,7 +61,7 @@ TEST_F(TrapsTest, TheDoorCountsPhysicsStepsPerFrameSoItsPeriodFollowsTheFrameRat
   double periodAt60 = 0.0;
   for (const int fps : {60, 30}) {
     SCOPED_TRACE(fps);
-    engine::GameObject& root = place({{"kind", "ItemElectricDoor"}, {"position", {0.0, 0.0}}});
+    engine::GameObject& root = place(R"({"kind": "ItemElectricDoor", "position": [0, 0]})");
     auto& door = *root.get<Battle::ItemElectricDoor>();
     const double dt = 1.0 / fps;
     step(dt);  // started: the wait is armed and the field carries the door's damage
@@ -90,7 +91,7 @@ TEST_F(TrapsTest, TheDoorCountsPhysicsStepsPerFrameSoItsPeriodFollowsTheFrameRat
 }
 
 TEST_F(TrapsTest, TheOpeningClipLiftsTheDoorAndItsHitboxAndClosingBringsThemBack) {
-  engine::GameObject& root = place({{"kind", "ItemElectricDoor"}, {"position", {2.0, 0.0}}});
+  engine::GameObject& root = place(R"({"kind": "ItemElectricDoor", "position": [2, 0]})");
   auto& door = *root.get<Battle::ItemElectricDoor>();
   engine::Collider& field = *door.electric->gameObject().get<engine::Collider>();
   // What a fighter walking through the doorway would touch.
@@ -114,7 +115,7 @@ TEST_F(TrapsTest, TheOpeningClipLiftsTheDoorAndItsHitboxAndClosingBringsThemBack
 }
 
 TEST_F(TrapsTest, TheSpikesSinkSlowlyAndShootUpAgainForEver) {
-  engine::GameObject& root = place({{"kind", "ItemSpikeTrap"}, {"position", {0.0, 0.0}}});
+  engine::GameObject& root = place(R"({"kind": "ItemSpikeTrap", "position": [0, 0]})");
   auto& trap = *root.get<Battle::ItemSpikeTrap>();
   for (Battle::Spike* spike : trap.spikes) EXPECT_EQ(spike->damage, 50);
   const float up = trap.StartAnchor->localPosition.y;
@@ -134,7 +135,7 @@ TEST_F(TrapsTest, TheSpikesSinkSlowlyAndShootUpAgainForEver) {
 }
 
 TEST_F(TrapsTest, DisablingTheSpikeTrapStopsItWhereItStands) {
-  engine::GameObject& root = place({{"kind", "ItemSpikeTrap"}, {"position", {0.0, 0.0}}});
+  engine::GameObject& root = place(R"({"kind": "ItemSpikeTrap", "position": [0, 0]})");
   auto& trap = *root.get<Battle::ItemSpikeTrap>();
   run(1.0 + 0.75);
   const float midway = trap.SpikeAnchor->localPosition.y;
@@ -148,8 +149,7 @@ TEST_F(TrapsTest, DisablingTheSpikeTrapStopsItWhereItStands) {
 TEST_F(TrapsTest, AMatchPausedOverSunkSpikesHoldsThemAndHurtsNobody) {
   Battle::GameManager& game = *Battle::GameManager::Instance();
   Battle::PlayerController& player = spawnPlayer({-6.0f, 0.0f});
-  engine::GameObject& root =
-      place({{"kind", "ItemSpikeTrap"}, {"position", {0.0, 0.0}}, {"count", 3}});
+  engine::GameObject& root = place(R"({"kind": "ItemSpikeTrap", "position": [0, 0], "count": 3})");
   auto& trap = *root.get<Battle::ItemSpikeTrap>();
   run(1.0 + 1.5 + 0.1);  // sunk, waiting to shoot up
   teleport(player.gameObject(), {0.0f, 0.0f});
@@ -170,10 +170,10 @@ TEST_F(TrapsTest, AMatchPausedOverSunkSpikesHoldsThemAndHurtsNobody) {
 
 TEST_F(TrapsTest, TheMatchPauseHoldsTheDoorMidWayAndTheSaw) {
   Battle::GameManager& game = *Battle::GameManager::Instance();
-  engine::GameObject& doorRoot = place({{"kind", "ItemElectricDoor"}, {"position", {0.0, 0.0}}});
+  engine::GameObject& doorRoot = place(R"({"kind": "ItemElectricDoor", "position": [0, 0]})");
   auto& door = *doorRoot.get<Battle::ItemElectricDoor>();
   engine::GameObject& sawRoot =
-      place({{"kind", "ItemSawTrap"}, {"position", {10.0, 1.0}}, {"path", {6.0, 0.0}}});
+      place(R"({"kind": "ItemSawTrap", "position": [10, 1], "path": [6, 0]})");
   auto& saw = *sawRoot.get<Battle::ItemSawTrap>();
   while (!door.isOpen) step();
   run(0.1);  // the door rising, the saw on its way
@@ -197,7 +197,7 @@ TEST_F(TrapsTest, TheMatchPauseHoldsTheDoorMidWayAndTheSaw) {
 
 TEST_F(TrapsTest, TheSawSpinsAndTravelsToAndFroAtConstantSpeed) {
   engine::GameObject& root =
-      place({{"kind", "ItemSawTrap"}, {"position", {0.0, 1.0}}, {"path", {6.0, 0.0}}});
+      place(R"({"kind": "ItemSawTrap", "position": [0, 1], "path": [6, 0]})");
   auto& saw = *root.get<Battle::ItemSawTrap>();
   auto x = [&] { return saw.SawAnchor->localPosition.x; };
   auto angle = [&] {

@@ -9,6 +9,7 @@
 #include "engine/assets/resources.hpp"
 #include "engine/core/log.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(SkinDataSOTest, UnsoundOrRepeatedEntriesAreLeftOutWithALogLine) {
   };
   for (const char* entry : unsound) {
     engine::Log::clear();
-    const auto document = nlohmann::json::parse(
+    const auto document = testing_support::parseJson(
         std::string(R"({"listSkin": [{"skinName": "Base", "skinID": 1, "icon": "Icon/Base"}, )") +
         entry + "]}");
     const SkinDataSO catalogue = SkinDataSO::FromJson(document, "test");
@@ -73,7 +74,7 @@ TEST_F(SkinDataSOTest, UnsoundOrRepeatedEntriesAreLeftOutWithALogLine) {
 }
 
 TEST_F(SkinDataSOTest, AFileWithoutTheListOrNoFileGivesAnEmptyCatalogue) {
-  EXPECT_TRUE(SkinDataSO::FromJson(nlohmann::json::parse("[]"), "test").listSkin.empty());
+  EXPECT_TRUE(SkinDataSO::FromJson(testing_support::parseJson("[]"), "test").listSkin.empty());
   EXPECT_TRUE(engine::Log::contains("has no \"listSkin\" list"));
   EXPECT_TRUE(SkinDataSO::Load("data/no_such_skins").listSkin.empty());
   EXPECT_TRUE(engine::Log::contains("data: no skin catalogue at \"data/no_such_skins\""));

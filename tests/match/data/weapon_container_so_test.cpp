@@ -8,6 +8,7 @@
 
 #include "engine/core/log.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(WeaponContainerSOTest, TheShippedCatalogueHoldsTheFreeWeaponZeroAndEveryK
 }
 
 TEST_F(WeaponContainerSOTest, EntriesAreReadWithTheirFieldsInCatalogueOrder) {
-  const auto document = nlohmann::json::parse(R"({"container": [
+  const auto document = testing_support::parseJson(R"({"container": [
       {"id": 4, "weaponType": "GreatSword", "goldPrice": 1500, "weaponTemplate": "Weapon/GS",
        "icon": "Icon/GS"},
       {"id": 0, "weaponType": "Fist", "goldPrice": 0, "weaponTemplate": "Weapon/Fist"}]})");
@@ -70,7 +71,7 @@ TEST_F(WeaponContainerSOTest, UnsoundEntriesAreLeftOutWithALogLine) {
   };
   for (const char* entry : unsound) {
     engine::Log::clear();
-    const auto document = nlohmann::json::parse(
+    const auto document = testing_support::parseJson(
         std::string(R"({"container": [{"id": 0, "weaponType": "Fist", "goldPrice": 0,)") +
         R"( "weaponTemplate": "Weapon/Fist"}, )" + entry + "]}");
     const WeaponContainerSO catalogue = WeaponContainerSO::FromJson(document, "test");
@@ -85,7 +86,8 @@ TEST_F(WeaponContainerSOTest, UnsoundEntriesAreLeftOutWithALogLine) {
 TEST_F(WeaponContainerSOTest, AFileWithoutTheListOrNoFileGivesAnEmptyCatalogue) {
   for (const char* text : {"[]", R"({"container": {}})", R"({"weapons": []})"}) {
     engine::Log::clear();
-    EXPECT_TRUE(WeaponContainerSO::FromJson(nlohmann::json::parse(text), "test").container.empty())
+    EXPECT_TRUE(
+        WeaponContainerSO::FromJson(testing_support::parseJson(text), "test").container.empty())
         << text;
     EXPECT_TRUE(engine::Log::contains("has no \"container\" list")) << text;
   }

@@ -37,6 +37,7 @@
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace level_test {
 
@@ -129,21 +130,19 @@ inline void registerTestFighters() {
 
 // A level's data with a ground, the player at x -6 and one spawner per kind name.
 inline nlohmann::json levelData(const std::vector<std::string>& spawners) {
-  nlohmann::json data = {
-      {"name", "Test Level"},
-      {"playerPos", {-6.0, 0.0}},
-      {"solids",
-       {{{"name", "Ground"}, {"center", {0.0, -1.0}}, {"size", {30.0, 2.0}}, {"top", "#55AA33"}},
-        {{"name", "Platform"}, {"center", {3.0, 1.2}}, {"size", {4.0, 0.4}}}}},
-      {"scenery", {{{"kind", "rect"}, {"offset", {0.0, 8.0}}, {"size", {40.0, 20.0}}}}},
-      {"spawners", nlohmann::json::array()},
-  };
-  float x = 0.0f;
+  std::string list;
+  int x = 0;
   for (const std::string& kind : spawners) {
-    data["spawners"].push_back({{"enemyType", kind}, {"position", {x, 0.0}}});
-    x += 2.0f;
+    if (!list.empty()) list += ", ";
+    list += R"({"enemyType": ")" + kind + R"(", "position": [)" + std::to_string(x) + ", 0]}";
+    x += 2;
   }
-  return data;
+  return testing_support::parseJson(R"({
+      "name": "Test Level", "playerPos": [-6, 0],
+      "solids": [{"name": "Ground", "center": [0, -1], "size": [30, 2], "top": "#55AA33"},
+                 {"name": "Platform", "center": [3, 1.2], "size": [4, 0.4]}],
+      "scenery": [{"kind": "rect", "offset": [0, 8], "size": [40, 20]}],
+      "spawners": [)" + list + "]}");
 }
 
 // Registers `data` as the template of `path`.

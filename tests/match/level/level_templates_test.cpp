@@ -30,6 +30,8 @@
 namespace {
 
 using Battle::LevelTemplates;
+using testing_support::jsonText;
+using testing_support::parseJson;
 
 class LevelTemplatesTest : public level_test::LevelTest {};
 
@@ -95,10 +97,10 @@ TEST_F(LevelTemplatesTest, TheCampaignHasTenOrMoreDistinctLevelsThatEachStandOnT
 
 TEST_F(LevelTemplatesTest, ALevelPlacesItsPiecesAndReadsItsPoints) {
   nlohmann::json data = level_test::levelData({"Character", "Creeper"});
-  data["adPoints"] = {{-3.0, 5.0}, {4.0, 6.0}};
-  data["hazards"] = {{{"kind", "Lava"}, {"position", {1.0, 0.0}}, {"size", {2.0, 0.6}}}};
+  data["adPoints"] = parseJson("[[-3, 5], [4, 6]]");
+  data["hazards"] = parseJson(R"([{"kind": "Lava", "position": [1, 0], "size": [2, 0.6]}])");
   data["scenery"].push_back(
-      {{"kind", "polygon"}, {"offset", {2.0, 3.0}}, {"points", {{-1, 0}, {0, 1}, {1, 0}}}});
+      parseJson(R"({"kind": "polygon", "offset": [2, 3], "points": [[-1, 0], [0, 1], [1, 0]]})"));
   const engine::ContentRecord content(data, "test level");
   engine::GameObject& built = LevelTemplates::BuildLevel(scene(), &level->transform(), content);
   auto* info = built.get<Battle::LevelInfo>();
@@ -126,8 +128,8 @@ TEST_F(LevelTemplatesTest, ALevelPlacesItsPiecesAndReadsItsPoints) {
 
 TEST_F(LevelTemplatesTest, PiecesThatDoNotReadAreLoggedAndLeftOut) {
   nlohmann::json data = level_test::levelData({"Dragon", "Character"});
-  data["solids"].push_back({{"name", "Flat"}, {"size", {3.0, 0.0}}});
-  data["hazards"] = {{{"kind", "Quicksand"}, {"position", {1.0, 0.0}}}};
+  data["solids"].push_back(parseJson(R"({"name": "Flat", "size": [3, 0]})"));
+  data["hazards"] = parseJson(R"([{"kind": "Quicksand", "position": [1, 0]}])");
   data["adPoints"] = "here";
   const engine::ContentRecord content(data, "bad level");
   engine::GameObject& built = LevelTemplates::BuildLevel(scene(), &level->transform(), content);
@@ -147,7 +149,7 @@ TEST_F(LevelTemplatesTest, AMissingFileOfTheIndexLeavesOnlyThatLevelOut) {
   {
     std::ofstream(dir / "levels/levels.json")
         << R"({"campaign": ["a.json", "gone.json", 3], "lobbies": [{"name": "X", "file": "b.json"}]})";
-    std::ofstream(dir / "levels/a.json") << level_test::levelData({"Character"}).dump();
+    std::ofstream(dir / "levels/a.json") << jsonText(level_test::levelData({"Character"}));
   }
   engine::Resources::setAssetsDir(dir);
   const LevelTemplates::Set set = LevelTemplates::Register();

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/json_text.hpp"
+
 namespace testing_support {
 
 // The records the analytics stand-in wrote to "analytics.jsonl" in `dataPath`, in order.
@@ -14,7 +16,7 @@ inline std::vector<nlohmann::ordered_json> analyticsLines(const std::filesystem:
   std::vector<nlohmann::ordered_json> lines;
   std::ifstream in(dataPath / "analytics.jsonl");
   for (std::string line; std::getline(in, line);) {
-    lines.push_back(nlohmann::ordered_json::parse(line));
+    lines.push_back(parseOrderedJson(line));
   }
   return lines;
 }
