@@ -342,14 +342,21 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   };
   ShowStartUndo beginShow(ShowKind kind, bool waitPopup);
   void undoShow(const ShowStartUndo& undo);
-  // Starts the entry's interstitial and does the bookkeeping of a started show; false when
-  // the adapter refused it.
-  bool startFull(AdsBase* adapter, const FullShowArgs& args, bool high);
-  bool startFull2(AdsBase* adapter, const FullShowArgs& args);
+  // The gates of an interstitial show before its own check, in their order: remove-ads,
+  // no-ads windows and the mask (and, for a show, the remove-ads interval), the
+  // show-while-playing switch, the 30 s guard, the calls between interstitials. A show
+  // (`isShow`) counts the call and frees a guard that ran out; the dry run only compares.
+  bool passesFullGates(bool isSplash, int level, bool isShowOnPlaying, bool ischecknumover,
+                       bool isShow);
+  // Starts the entry's interstitial, the first or the chained second one (`kind`), and does
+  // the bookkeeping of a started show; false when the adapter refused it.
+  bool startFull(AdsBase* adapter, const FullShowArgs& args, ShowKind kind, bool high);
   bool startGift(AdsBase* adapter, bool high);
   AdCallBack fullRelay(FullShowArgs args);
   AdCallBack full2Relay();
   AdCallBack giftRelay();
+  // What follows a started interstitial, first or second: the call count back to 0, the
+  // counting and logging, the 3 s watchdog and CBShowFullGift.
   void countFullStarted(const std::string& showWhere);
   // The 3 s watchdogs, on the callback queue (real time, which a frozen game clock does not
   // stop).

@@ -251,31 +251,37 @@ bool AdsHelper::hasFullLoaded(bool excluseImg) {
 
 bool AdsHelper::checkFullWillShow(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse,
                                   bool ischecknumover) {
-  if (isFullBlocked()) return false;
-  if (isShowOnPlaying && currConfig.fullShowPlaying != 1) return false;
-  if (isAdsShowing && now() - tShowAdsCheckContinue < kShowGuardMs) return false;
-  if (!isSplash && ischecknumover && deltaloverCountFull + 1 < numoverOf(level)) return false;
-  if (idxFullShowCircle >= static_cast<int>(listStepShowFullCircle.size())) idxFullShowCircle = 0;
+  if (!passesFullGates(isSplash, level, isShowOnPlaying, ischecknumover, false)) return false;
   return checkShowFull(isSplash, level, true) == 1 && isFull4Show(isSplash, true, isExcluse);
+}
+
+bool AdsHelper::passesFullGates(bool isSplash, int level, bool isShowOnPlaying, bool ischecknumover,
+                                bool isShow) {
+  // The dry run leaves the remove-ads interval out, as the query always has.
+  if (isFullBlocked() || (isShow && isRemoveAdsInterval())) return false;
+  if (isShowOnPlaying && currConfig.fullShowPlaying != 1) {
+    if (isShow)
+      engine::logDebug("mysdk: ads helper showFull return when not allow show on playing");
+    return false;
+  }
+  if (isAdsShowing) {
+    if (now() - tShowAdsCheckContinue < kShowGuardMs) return false;
+    // A show older than the guard never reported its end.
+    if (isShow) setIsAdsShowing(false);
+  }
+  if (!isSplash && ischecknumover) {
+    const int counted = deltaloverCountFull + 1;
+    if (isShow) deltaloverCountFull = counted;
+    if (counted < numoverOf(level)) return false;
+  }
+  if (idxFullShowCircle >= static_cast<int>(listStepShowFullCircle.size())) idxFullShowCircle = 0;
+  return true;
 }
 
 bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool isExcluse,
                          const std::string& showWhere, bool isShowLoad, bool ischecknumover,
                          AdCallBack cb, bool isCheckDeltaTime) {
-  if (isFullBlocked() || isRemoveAdsInterval()) return false;
-  if (isShowOnPlaying && currConfig.fullShowPlaying != 1) {
-    engine::logDebug("mysdk: ads helper showFull return when not allow show on playing");
-    return false;
-  }
-  if (isAdsShowing) {
-    if (now() - tShowAdsCheckContinue < kShowGuardMs) return false;
-    setIsAdsShowing(false);
-  }
-  if (!isSplash && ischecknumover) {
-    ++deltaloverCountFull;
-    if (deltaloverCountFull < numoverOf(level)) return false;
-  }
-  if (idxFullShowCircle >= static_cast<int>(listStepShowFullCircle.size())) idxFullShowCircle = 0;
+  if (!passesFullGates(isSplash, level, isShowOnPlaying, ischecknumover, true)) return false;
   int check = checkShowFull(isSplash, level, isCheckDeltaTime);
   if (check == 1) {
     logEvent("show_ads_full_call");
@@ -287,9 +293,7 @@ bool AdsHelper::showFull(bool isSplash, int level, bool isShowOnPlaying, bool is
     const std::vector<int>& excluded =
         isShowOnPlaying || isExcluse ? currConfig.fullExcluseShowRunning : none;
     if (showFullCircle(false, showWhere, excluded, isShowLoad, isShowOnPlaying, ischecknumover)) {
-      deltaloverCountFull = 0;
       countFullStarted(showWhere);
-      CBShowFullGift().raise(1);
       return true;
     }
     if (isOffline()) logEvent("show_ads_full_fail_not_con");
@@ -328,7 +332,7 @@ bool AdsHelper::showFullCircle(bool /*isSplash*/, const std::string& where,
   setIsAdsShowing(false);
   const FullShowArgs args{where, isShowLoad, isShowOnPlaying, ischecknumover};
   if (adsAdmobMy && adsAdmobMy->getFullLoaded() == 2 && statusLogicIron > 0 &&
-      startFull(adsAdmobMy, args, true)) {
+      startFull(adsAdmobMy, args, ShowKind::Full, true)) {
     return true;
   }
   // Copies: a show may answer at once and change the lists under the walk.
@@ -337,27 +341,36 @@ bool AdsHelper::showFullCircle(bool /*isSplash*/, const std::string& where,
   const bool reloadMaxToo = re.empty() && circle.size() <= 1;
   // A network that refuses the show leaves the walk to the next entry.
   const RoundRobinWalk walk = fullWalk(listExcluse, reloadMaxToo, true, [&](AdsBase* entry) {
-    return startFull(entry, args, false);
+    return startFull(entry, args, ShowKind::Full, false);
   });
   if (walk.run(circle, idxFullShowCircle)) return true;
   for (AdsBase* entry : re) {
-    if (entry->getFullLoaded() > 0 && startFull(entry, args, false)) return true;
+    if (entry->getFullLoaded() > 0 && startFull(entry, args, ShowKind::Full, false)) return true;
   }
   return false;
 }
 
-bool AdsHelper::startFull(AdsBase* adapter, const FullShowArgs& args, bool high) {
-  FullShowArgs relayArgs = args;
-  // The high-priority ad chains into a second one without the wait popup.
-  if (high) relayArgs.isShowLoad = false;
-  const ShowStartUndo undo = beginShow(ShowKind::Full, args.isShowLoad);
-  if (!adapter->showFull(fullRelay(relayArgs))) {
+bool AdsHelper::startFull(AdsBase* adapter, const FullShowArgs& args, ShowKind kind, bool high) {
+  const bool second = kind == ShowKind::Full2;
+  AdCallBack relay;
+  if (second) {
+    relay = full2Relay();
+  } else {
+    FullShowArgs relayArgs = args;
+    // The high-priority ad chains into a second one without the wait popup.
+    if (high) relayArgs.isShowLoad = false;
+    relay = fullRelay(std::move(relayArgs));
+  }
+  const ShowStartUndo undo = beginShow(kind, args.isShowLoad);
+  if (!adapter->showFull(std::move(relay))) {
     undoShow(undo);
-    engine::logDebug(fmt::format("mysdk: ads helper showFull refused by {}", adapter->adsType));
+    engine::logDebug(fmt::format("mysdk: ads helper {} refused by {}",
+                                 second ? "showFull2" : "showFull", adapter->adsType));
     return false;
   }
   showTransFullGift();
   logEvent("show_ads_full");
+  if (second) logEvent("show_ads_full2");
   if (args.where.starts_with(kOpenAdsPrefix)) logEvent("show_ads_full_open");
   logEvent(fmt::format("show_ads_full_{}", adapter->adsType));
   if (high) logEvent(fmt::format("show_ads_full_{}_high", adapter->adsType));
@@ -405,10 +418,8 @@ bool AdsHelper::showFull2(int level, bool /*isShowLoad*/, const std::string& sho
     logEvent("show_ads_full2_call");
     fullIsloadWhenErr = true;
     if (showFull2Circle(false, showWhere, {}, true)) {
-      deltaloverCountFull = 0;
       deltaloverCountFull2 = 0;
       countFullStarted(showWhere);
-      CBShowFullGift().raise(1);
       return true;
     }
     if (isOffline()) logEvent("show_ads_full_fail_not_con");
@@ -425,26 +436,10 @@ bool AdsHelper::showFull2Circle(bool /*isSplash*/, const std::string& where,
   const FullShowArgs args{where, isShowLoad, false, false};
   const std::vector<AdsBase*> list = listStepShowFull2Circle;
   const bool reloadMaxToo = listStepShowFullRe.empty() && list.size() <= 1;
-  const RoundRobinWalk walk = fullWalk(listExcluse, reloadMaxToo, false,
-                                       [&](AdsBase* entry) { return startFull2(entry, args); });
+  const RoundRobinWalk walk = fullWalk(listExcluse, reloadMaxToo, false, [&](AdsBase* entry) {
+    return startFull(entry, args, ShowKind::Full2, false);
+  });
   return walk.run(list, idxFull2ShowCircle);
-}
-
-bool AdsHelper::startFull2(AdsBase* adapter, const FullShowArgs& args) {
-  const ShowStartUndo undo = beginShow(ShowKind::Full2, args.isShowLoad);
-  if (!adapter->showFull(full2Relay())) {
-    undoShow(undo);
-    engine::logDebug(fmt::format("mysdk: ads helper showFull2 refused by {}", adapter->adsType));
-    return false;
-  }
-  showTransFullGift();
-  logEvent("show_ads_full");
-  logEvent("show_ads_full2");
-  if (args.where.starts_with(kOpenAdsPrefix)) logEvent("show_ads_full_open");
-  logEvent(fmt::format("show_ads_full_{}", adapter->adsType));
-  logEvent("show_ads_total");
-  logCountTotal();
-  return true;
 }
 
 AdCallBack AdsHelper::full2Relay() {

@@ -48,6 +48,7 @@ bool AdsHelper::isOffline() {
 }
 
 void AdsHelper::countFullStarted(const std::string& showWhere) {
+  deltaloverCountFull = 0;
   const int shown = keys::kCountFullForPoints.get() + 1;
   keys::kCountFullForPoints.set(shown);
   AnalyticCommonParam::countShowAdsFull(shown);
@@ -56,6 +57,7 @@ void AdsHelper::countFullStarted(const std::string& showWhere) {
   AdjustHelper::LogEvent(AdjustEventName::AdsTotal, {});
   Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Interstitial, showWhere);
   scheduleWatchdog(true);
+  CBShowFullGift().raise(1);
 }
 
 void AdsHelper::scheduleWatchdog(bool full) {

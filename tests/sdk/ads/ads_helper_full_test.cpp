@@ -195,6 +195,10 @@ TEST_F(AdsHelperFullTest, EachGateOfShowFullInItsOrder) {
     AdsHelper& facade = standard();
     c.arrange(facade);
     const int before = facade.deltaloverCountFull;
+    // The dry run passes the same gates, counting nothing; it leaves the paid interval out.
+    EXPECT_EQ(facade.checkFullWillShow(false, 1, c.onPlaying, false, true),
+              std::string(c.name) == "paid interval");
+    EXPECT_EQ(facade.deltaloverCountFull, before);
     const int loads = adapter(0).fullLoadCalls + adapter(3).fullLoadCalls;
     EXPECT_FALSE(
         facade.showFull(false, 1, c.onPlaying, false, "play_game", false, true, record(), true));
