@@ -3,9 +3,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "match/flow/arena_scene.hpp"
-#include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
+#include "sdk/ads/networks/ads_facade_builder.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
@@ -25,9 +25,9 @@ void buildFirstScene(engine::Scene& scene) {
   rodove::sdk::createAnalyticsObjects(scene);
   // Before the ad facade, which tells it at its creation that ads are removed.
   rodove::sdk::GameHelper::CreateInScene(scene);
-  engine::GameObject& ads = scene.create("AdsHelper");
-  scene.keepAcrossLoads(ads);
-  ads.add<rodove::sdk::AdsHelper>();
+  rodove::sdk::AdsHelper& ads =
+      rodove::sdk::buildAdsFacade(scene, rodove::sdk::createAdNetworks(scene));
+  scene.keepAcrossLoads(ads.gameObject());
   GameAdsHelperBridge::CreateInScene(scene);
   rodove::sdk::SDKManager::CreateInScene(scene);
   // The game manager's first frame opens the menu.

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
+#include "sdk/ads/networks/ad_network_list.hpp"
 #include "sdk/core/api/api_manager.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/prefs_key.hpp"
@@ -120,21 +121,9 @@ void AdsHelper::awake() {
 
 void AdsHelper::registerAdapters() {
   listAds.clear();
-  const std::pair<int, AdsBase*> slots[] = {
-      {kAdmob, adsAdmobMy},
-      {kAdmobLow, adsAdmobMyLower},
-      {kFacebook, adsFb},
-      {kVideoNet, adsVideoNet},
-      {kIron, adsIron},
-      {kMax, adsApplovinMax},
-      {kMaxLow, adsApplovinMaxLow},
-      {kMopub, adsMopb},
-      {kMyTarget, adsMyTarget},
-      {kYandex, adsMyYandex},
-      {kTopon, adsToponMe},
-  };
-  for (const auto& [type, adapter] : slots) {
-    if (adapter && !registered(type)) listAds.emplace_back(type, adapter);
+  for (const AdNetworkEntry& entry : adNetworkList()) {
+    AdsBase* adapter = this->*(entry.slot);
+    if (adapter && !registered(entry.type)) listAds.emplace_back(entry.type, adapter);
   }
 }
 

@@ -8,44 +8,12 @@
 #include "engine/core/scene.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/ads/networks/ads_facade_builder.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace ads_fakes {
-
-using AdapterField = rodove::sdk::AdsBase* rodove::sdk::AdsHelper::*;
-
-// The scene field of the facade that holds the adapter of a network type.
-inline AdapterField sceneFieldOf(int type) {
-  using rodove::sdk::AdsHelper;
-  switch (type) {
-    case AdsHelper::kAdmob:
-      return &AdsHelper::adsAdmobMy;
-    case AdsHelper::kAdmobLow:
-      return &AdsHelper::adsAdmobMyLower;
-    case AdsHelper::kFacebook:
-      return &AdsHelper::adsFb;
-    case AdsHelper::kVideoNet:
-      return &AdsHelper::adsVideoNet;
-    case AdsHelper::kIron:
-      return &AdsHelper::adsIron;
-    case AdsHelper::kMax:
-      return &AdsHelper::adsApplovinMax;
-    case AdsHelper::kMaxLow:
-      return &AdsHelper::adsApplovinMaxLow;
-    case AdsHelper::kMopub:
-      return &AdsHelper::adsMopb;
-    case AdsHelper::kMyTarget:
-      return &AdsHelper::adsMyTarget;
-    case AdsHelper::kYandex:
-      return &AdsHelper::adsMyYandex;
-    case AdsHelper::kTopon:
-      return &AdsHelper::adsToponMe;
-    default:
-      return nullptr;
-  }
-}
 
 // The network type ids of a rotation list, in order.
 inline std::vector<int> typesOf(const std::vector<rodove::sdk::AdsBase*>& list) {
@@ -54,20 +22,13 @@ inline std::vector<int> typesOf(const std::vector<rodove::sdk::AdsBase*>& list) 
   return types;
 }
 
-// The facade on an object of its own over `networks`, each in its scene field, woken as a
-// scene file wakes it: `setup` sets further scene values before.
+// The facade over `networks`, wired as the first scene wires it: `setup` sets further scene
+// values before it wakes.
 inline rodove::sdk::AdsHelper& wakeFacadeOver(
     engine::Scene& scene, const std::vector<FakeAdsAdapter*>& networks,
     const std::function<void(rodove::sdk::AdsHelper&)>& setup = {}) {
-  engine::GameObject& object = scene.create("AdsHelper", nullptr, false);
-  auto& facade = object.add<rodove::sdk::AdsHelper>();
-  for (FakeAdsAdapter* network : networks) {
-    if (auto field = sceneFieldOf(network->adsType)) facade.*field = network;
-    network->advhelper = &facade;
-  }
-  if (setup) setup(facade);
-  object.setActive(true);
-  return facade;
+  return rodove::sdk::buildAdsFacade(
+      scene, std::vector<rodove::sdk::AdsBase*>(networks.begin(), networks.end()), setup);
 }
 
 // A scene with the callback queue, an optional start-up object, fake networks and the ad
