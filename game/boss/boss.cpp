@@ -20,22 +20,16 @@
 #include "game/character/animator_handle.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/core.hpp"
+#include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
 #include "game/character/state.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/reset_state.hpp"
 #include "game/level/ground_chest.hpp"
-#include "match/flow/game_manager.hpp"
 
 namespace Battle {
 namespace {
-
-// Without a game manager (a bare test scene) the fight runs.
-GAMESTATE matchState() {
-  GameManager* game = GameManager::TryInstance();
-  return game ? game->currentState : GAMESTATE::RUNNING;
-}
 
 // The reaction clips cross-fade over this (normalized).
 constexpr float kHitFade = 0.1f;
@@ -49,8 +43,8 @@ Boss::~Boss() {
 }
 
 void Boss::Unsubscribe() {
-  if (pauseToken_) GameManager::onPause.unsubscribe(pauseToken_);
-  if (resumeToken_) GameManager::OnResume.unsubscribe(resumeToken_);
+  if (pauseToken_) MatchPaused().unsubscribe(pauseToken_);
+  if (resumeToken_) MatchResumed().unsubscribe(resumeToken_);
   pauseToken_ = resumeToken_ = 0;
 }
 
@@ -70,12 +64,12 @@ void Boss::Initialize(BossFightArena* owner) {
   ShowYaw();
   // A boss initialised again keeps one subscription of each.
   Unsubscribe();
-  pauseToken_ = GameManager::onPause.subscribe([this] { Pause(); });
-  resumeToken_ = GameManager::OnResume.subscribe([this] { Resume(); });
+  pauseToken_ = MatchPaused().subscribe([this] { Pause(); });
+  resumeToken_ = MatchResumed().subscribe([this] { Resume(); });
 }
 
 void Boss::update() {
-  const GAMESTATE state = matchState();
+  const GAMESTATE state = MatchState();
   if (!isActive || state == GAMESTATE::PAUSE) return;
   if (core) core->UpdateLogicCore();
   if (State* current = stateMachine.currentState) {
@@ -88,7 +82,7 @@ void Boss::update() {
 }
 
 void Boss::fixedUpdate() {
-  const GAMESTATE state = matchState();
+  const GAMESTATE state = MatchState();
   if (!isActive || state == GAMESTATE::PAUSE) return;
   if (!BeginPhysicsStep(*this)) return;
   stateMachine.UpdatePhysic();

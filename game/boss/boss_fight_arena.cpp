@@ -4,25 +4,19 @@
 
 #include "engine/core/transform.hpp"
 #include "game/boss/boss.hpp"
+#include "game/character/match_link.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/fill_bar.hpp"
 #include "game/player/player_manager.hpp"
 #include "match/flow/camera_controller.hpp"
-#include "match/flow/game_manager.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/popup_manager.hpp"
-#include "match/ui/ui_manager.hpp"
 #include "sdk/core/prefs_util.hpp"
 
 namespace Battle {
 namespace {
 
 constexpr const char* kMusic = "I Will Find You";
-
-IngameScreen* ingameScreen() {
-  UIManager* ui = UIManager::TryInstance();
-  return ui ? dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME)) : nullptr;
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void BossFightArena::Initialize() {
     camera->SetOffset(glm::vec3(offsetCamera.x, offsetCamera.y, 0.0f));
     camera->SetOrthoCameraSize(glm::vec2(arenaRangeX, arenaRangeY), kCameraFrameTime);
   }
-  IngameScreen* screen = ingameScreen();
+  IngameScreen* screen = CurrentIngameScreen();
   healthBar = screen ? screen->bossHealthBar : nullptr;
   if (healthBar) healthBar->Deactive();
 }
@@ -88,9 +82,9 @@ void BossFightArena::OnBossTakeDamage(int damage) {
 
 engine::Routine BossFightArena::FinishFight() {
   co_await engine::waitSeconds(kBannerDelay);
-  if (IngameScreen* screen = ingameScreen()) screen->OnDefeatBoss();
+  if (IngameScreen* screen = CurrentIngameScreen()) screen->OnDefeatBoss();
   co_await engine::waitSeconds(kResultDelay);
-  if (GameManager* game = GameManager::TryInstance()) game->FinishBossChallenge(true);
+  ReportBossFightWon();
 }
 
 }  // namespace Battle

@@ -23,6 +23,7 @@
 #include "game/character/combat.hpp"
 #include "game/character/core.hpp"
 #include "game/character/fighter_animation.hpp"
+#include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
 #include "game/character/respawn_shield.hpp"
@@ -31,7 +32,6 @@
 #include "game/common/sprite_bar.hpp"
 #include "game/player/spine_skin_character.hpp"
 #include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
 #include "match/level/level_controller.hpp"
 
 namespace Battle {
@@ -46,17 +46,6 @@ constexpr float kStandingRayLength = 0.3f;
 // Out for 2 s after a death, then back with a shield for 1 s.
 constexpr double kRespawnWait = 2.0;
 constexpr double kShieldTime = 1.0;
-
-// Without a game manager (a bare test scene) the fight runs.
-GAMESTATE matchState() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->currentState : GAMESTATE::RUNNING;
-}
-
-LevelController* level() {
-  GameManager* game = GameManager::Instance();
-  return game ? game->levelController : nullptr;
-}
 
 }  // namespace
 
@@ -94,8 +83,7 @@ void AICharacter::Initialize() {
   if (character) character->Initialize(this);
   if (skin && !skinData.skinName.empty()) skin->RandomSkin(skinData.skinName);
 
-  GameManager* game = GameManager::Instance();
-  weaponDefault = game ? game->GetWeaponForEnemy() : std::string();
+  weaponDefault = WeaponForNewBot();
   EquipWeapon(weaponDefault);
 
   SetOwnCollider(true);
@@ -134,7 +122,7 @@ void AICharacter::update() {
     if (animatorHandle->animator)
       isInteracting = animatorHandle->animator->getBool("IsInteracting");
   }
-  const GAMESTATE state = matchState();
+  const GAMESTATE state = MatchState();
   if (!isActive || state == GAMESTATE::PAUSE) return;
 
   const float dt = static_cast<float>(engine::Time::deltaTime());
@@ -157,7 +145,7 @@ void AICharacter::update() {
 }
 
 void AICharacter::fixedUpdate() {
-  const GAMESTATE state = matchState();
+  const GAMESTATE state = MatchState();
   if (!isActive || state == GAMESTATE::PAUSE) return;
   if (!BeginPhysicsStep(*this)) return;
   // Bots stand still while they swing.
@@ -190,7 +178,7 @@ void AICharacter::OnTakeDamage(DamageInfo info) {
   if (hitFX) hitFX->play();
   if (stats.normalizedHealth() > 0.0f) return;
 
-  if (LevelController* lc = level()) lc->SpawnItem(transform().position());
+  if (LevelController* lc = CurrentLevel()) lc->SpawnItem(transform().position());
   if (core && core->movement) {
     core->movement->SetVelocity(glm::vec2(info.hitDirection.x, 1.0f) * kDeathThrowSpeed);
   }
@@ -221,7 +209,7 @@ void AICharacter::Die(bool deactiveCharacter) {
     stateMachine.Clear();
     if (healthBar) healthBar->UpdateBar(0.0f);
     infoCharacter.isDie = true;
-    if (LevelController* lc = level()) lc->OnEnemyDie(*this);
+    if (LevelController* lc = CurrentLevel()) lc->OnEnemyDie(*this);
   } else {
     respawn_ = startRoutine(Respawn());
   }
@@ -368,7 +356,7 @@ void AICharacter::SetOwnCollider(bool on) {
 }
 
 void AICharacter::ReportRecord() {
-  if (GameManager* game = GameManager::Instance()) game->UpdateScoreBoard(infoCharacter);
+  ReportMatchRecord(infoCharacter);
 }
 
 }  // namespace Battle

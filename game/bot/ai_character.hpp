@@ -14,11 +14,11 @@
 #include "engine/physics/layers.hpp"
 #include "engine/physics/ray_hit.hpp"
 #include "game/character/action_queue.hpp"
+#include "game/character/character_match_info.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/i_equipable.hpp"
+#include "game/character/skin.hpp"
 #include "game/character/state_machine.hpp"
-#include "match/data/skin.hpp"
-#include "match/flow/character_match_info.hpp"
 
 namespace engine {
 class Collider;

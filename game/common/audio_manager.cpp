@@ -13,8 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
-#include "game/player/player_manager.hpp"
-#include "match/flow/game_manager.hpp"
+#include "game/common/game_settings.hpp"
 
 namespace Battle {
 namespace {
@@ -66,7 +65,7 @@ void AudioManager::awake() {
 
 void AudioManager::PlayOneShot(const engine::AudioClip* clip, float volume, float delay,
                                engine::Transform* target) {
-  if (GameManager::SoundSetting() != kSettingOn || !clip) return;
+  if (kSoundSetting.get() != kSettingOn || !clip) return;
   if (delay != 0.0f) {
     startRoutine(
         PlayLater(clip, volume, delay, target != nullptr,
@@ -78,7 +77,7 @@ void AudioManager::PlayOneShot(const engine::AudioClip* clip, float volume, floa
 
 void AudioManager::PlayOneShot(std::string_view clipName, float volume, float delay,
                                engine::Transform* target) {
-  if (GameManager::SoundSetting() != kSettingOn) return;
+  if (kSoundSetting.get() != kSettingOn) return;
   const auto it = soundsFXDic.find(std::string(clipName));
   if (it == soundsFXDic.end()) return;
   PlayOneShot(it->second, volume, delay, target);
@@ -95,7 +94,7 @@ engine::Routine AudioManager::PlayLater(const engine::AudioClip* clip, float vol
 void AudioManager::PlayNow(const engine::AudioClip& clip, float volume,
                            const engine::Transform* target) {
   if (target) {
-    if (PlayerManager* listener = PlayerManager::TryInstance()) {
+    if (const engine::GameObject* listener = listener_.get()) {
       const glm::vec3 a = listener->transform().position();
       const glm::vec3 b = target->position();
       const float d = glm::distance(glm::vec2(a.x, a.y), glm::vec2(b.x, b.y));
@@ -105,10 +104,14 @@ void AudioManager::PlayNow(const engine::AudioClip& clip, float volume,
   if (soundPlayer) soundPlayer->playOneShot(&clip, volume);
 }
 
+void AudioManager::SetListener(const engine::GameObject& listener) {
+  listener_ = listener.handle();
+}
+
 void AudioManager::PlayOn(engine::AudioSource* player,
                           const std::vector<const engine::AudioClip*>& from,
                           std::string_view clipName, float volume, bool isLoop) {
-  if (GameManager::MusicSetting() != kSettingOn || !player) return;
+  if (kMusicSetting.get() != kSettingOn || !player) return;
   const auto it = std::find_if(from.begin(), from.end(), [clipName](const engine::AudioClip* c) {
     return c && c->name == clipName;
   });

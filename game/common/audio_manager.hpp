@@ -19,7 +19,7 @@ struct AudioClip;
 
 namespace Battle {
 
-// The game's sounds: one-shot effects (with a fall-off by the distance to the player), the
+// The game's sounds: one-shot effects (with a fall-off by the distance to the listener), the
 // music and the ambience, each on its own player, obeying the sound and music settings.
 // Main thread.
 class AudioManager : public Singleton<AudioManager> {
@@ -62,6 +62,9 @@ class AudioManager : public Singleton<AudioManager> {
   void StopAmbience();
   // The music player plays its current clip again.
   void ResumeMusic();
+  // Who hears the effects: the player's manager hands itself over; without a listener every
+  // effect plays at the volume it is given.
+  void SetListener(const engine::GameObject& listener);
 
  protected:
   // Registers the instance, then fills the sound table from `sounds`.
@@ -73,6 +76,8 @@ class AudioManager : public Singleton<AudioManager> {
   void PlayNow(const engine::AudioClip& clip, float volume, const engine::Transform* target);
   static void PlayOn(engine::AudioSource* player, const std::vector<const engine::AudioClip*>& from,
                      std::string_view clipName, float volume, bool isLoop);
+
+  engine::Handle<engine::GameObject> listener_;
 };
 
 }  // namespace Battle

@@ -13,8 +13,9 @@ class LobbyPlace : public engine::Component {
  public:
   engine::Transform* playerPos = nullptr;
 
-  // Moves the player's root object to playerPos (when the lobby opens).
-  void ActiveLobby();
+  // Moves the player's root object, handed over by whoever opens the lobby (none moves
+  // nothing), to playerPos.
+  void ActiveLobby(engine::Transform* player);
 };
 
 }  // namespace Battle

@@ -5,7 +5,7 @@
 #include "engine/assets/poolable.hpp"
 #include "engine/core/component.hpp"
 #include "engine/physics/contact_listener.hpp"
-#include "match/data/weapon_container_so.hpp"
+#include "game/weapon/weapon_container_so.hpp"
 
 namespace engine {
 class Body;

@@ -15,7 +15,7 @@
 #include "game/level/level_pieces.hpp"
 #include "game/level/piece_builders.hpp"
 #include "game/weapon/template_content.hpp"
-#include "match/data/weapon_container_so.hpp"
+#include "game/weapon/weapon_container_so.hpp"
 
 namespace Battle::level_pieces {
 namespace {

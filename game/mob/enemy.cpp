@@ -12,10 +12,10 @@
 #include "game/character/collision_senses.hpp"
 #include "game/character/core.hpp"
 #include "game/character/fighter_animation.hpp"
+#include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
 #include "game/character/state.hpp"
-#include "game/mob/match_state.hpp"
 
 namespace Battle {
 namespace {
@@ -55,7 +55,7 @@ void Enemy::LogicUpdate() {
     if (animatorHandle->animator)
       isInteracting = animatorHandle->animator->getBool("IsInteracting");
   }
-  const GAMESTATE state = MobMatchState();
+  const GAMESTATE state = MatchState();
   if (!isActive || state == GAMESTATE::PAUSE) return;
   if (core) core->UpdateLogicCore();
   if (state != GAMESTATE::STOP) stateMachine.UpdateLogic();
@@ -73,7 +73,7 @@ void Enemy::FaceModel() {
 }
 
 void Enemy::PhysicUpdate() {
-  if (!isActive || MobMatchState() == GAMESTATE::STOP || !currentState()) return;
+  if (!isActive || MatchState() == GAMESTATE::STOP || !currentState()) return;
   BeginPhysicsStep(*this);
   stateMachine.UpdatePhysic();
 }

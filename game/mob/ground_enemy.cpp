@@ -10,13 +10,13 @@
 #include "game/character/combat.hpp"
 #include "game/character/core.hpp"
 #include "game/character/fighter_animation.hpp"
+#include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/weapon.hpp"
 #include "game/common/sprite_bar.hpp"
 #include "game/mob/basic_attack_state.hpp"
 #include "game/mob/basic_chase_state.hpp"
 #include "game/mob/basic_patrol_state.hpp"
-#include "game/mob/match_state.hpp"
 #include "match/level/level_controller.hpp"
 
 namespace Battle {
@@ -96,7 +96,7 @@ void GroundEnemy::Die(bool deactiveCharacter) {
   Controller::Die(deactiveCharacter);
   if (healthBar) healthBar->Deactive();
   if (core) core->Deactive();
-  LevelController* lc = MobLevel();
+  LevelController* lc = CurrentLevel();
   if (lc) lc->SpawnItem(gameObject().position());
   // A pooled object whose pool dropped it (level freed) is destroyed with its level; the
   // pool's delayed return forgets destroyed objects.

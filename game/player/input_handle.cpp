@@ -4,10 +4,10 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
+#include "game/character/match_link.hpp"
 #include "game/player/attack_button.hpp"
 #include "game/player/static_thumb.hpp"
 #include "game/player/touch_button.hpp"
-#include "match/flow/game_manager.hpp"
 #include "match/ui/ingame_screen.hpp"
 
 namespace Battle {
@@ -66,8 +66,7 @@ void InputHandle::update() {
 }
 
 void InputHandle::Sample() {
-  GameManager* game = GameManager::Instance();
-  if (!game || game->currentState != GAMESTATE::RUNNING) return;
+  if (MatchState() != GAMESTATE::RUNNING) return;
   if (inputType == InputType::TOUCH) {
     SampleTouch();
   } else {

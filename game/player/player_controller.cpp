@@ -16,6 +16,7 @@
 #include "game/character/collision_senses.hpp"
 #include "game/character/core.hpp"
 #include "game/character/fighter_animation.hpp"
+#include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
 #include "game/character/respawn_shield.hpp"
@@ -26,9 +27,7 @@
 #include "game/player/spine_skin_character.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/flow/camera_controller.hpp"
-#include "match/flow/game_manager.hpp"
 #include "match/ui/ingame_screen.hpp"
-#include "match/ui/ui_manager.hpp"
 
 namespace Battle {
 namespace {
@@ -60,10 +59,6 @@ void playFrom(const char* clipName, float volume, engine::Transform* from) {
   }
 }
 
-void reportRecord(const CharacterMatchInfo& record) {
-  if (GameManager* game = GameManager::Instance()) game->UpdateScoreBoard(record);
-}
-
 }  // namespace
 
 void PlayerController::Initialize(PlayerManager& manager) {
@@ -73,11 +68,7 @@ void PlayerController::Initialize(PlayerManager& manager) {
   if (core) core->Initialize(*this);
   // Scenes without screens (a benchmark, a fighter test) leave the player without a bar; the
   // game's scenes build the screens before the player.
-  if (UIManager* ui = UIManager::TryInstance()) {
-    if (auto* screen = dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME))) {
-      healthBar = screen->playerHealthBar;
-    }
-  }
+  if (IngameScreen* screen = CurrentIngameScreen()) healthBar = screen->playerHealthBar;
   SetOwnCollider(true);
   Active();
 }
@@ -245,7 +236,7 @@ void PlayerController::Die(bool deactiveCharacter) {
   } else {
     startRoutine(Respawn());
   }
-  reportRecord(infoCharacter);
+  ReportMatchRecord(infoCharacter);
 }
 
 engine::Routine PlayerController::Respawn() {
@@ -279,7 +270,7 @@ engine::Routine PlayerController::Respawn() {
 
 void PlayerController::OnKillObject(int scoreReward) {
   infoCharacter.score += scoreReward;
-  reportRecord(infoCharacter);
+  ReportMatchRecord(infoCharacter);
 }
 
 void PlayerController::EquipWeapon(const std::string& weaponTemplate) {

@@ -6,9 +6,9 @@
 
 #include "engine/core/routine.hpp"
 #include "engine/physics/layers.hpp"
+#include "game/character/character_match_info.hpp"
 #include "game/character/controller.hpp"
 #include "game/character/i_equipable.hpp"
-#include "match/flow/character_match_info.hpp"
 
 namespace engine {
 class Collider;

@@ -1,11 +1,25 @@
 #include "game/player/player_manager.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "game/character/match_link.hpp"
+#include "game/common/audio_manager.hpp"
 #include "game/player/input_handle.hpp"
 #include "game/player/player_controller.hpp"
-#include "match/flow/game_manager.hpp"
 
 namespace Battle {
+
+void PlayerManager::awake() {
+  Singleton::awake();
+  HandListener();
+}
+
+void PlayerManager::start() {
+  HandListener();
+}
+
+void PlayerManager::HandListener() {
+  if (AudioManager* audio = AudioManager::TryInstance()) audio->SetListener(gameObject());
+}
 
 void PlayerManager::Initialize() {
   if (playerController) playerController->Initialize(*this);
@@ -24,7 +38,7 @@ void PlayerManager::ResetCharacter(bool menu) {
 }
 
 void PlayerManager::OnDie() {
-  if (GameManager* game = GameManager::Instance()) game->OnPlayerDead();
+  ReportPlayerOutOfLives();
 }
 
 void PlayerManager::update() {

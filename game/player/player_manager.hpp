@@ -29,8 +29,15 @@ class PlayerManager : public Singleton<PlayerManager> {
   void OnDie();
 
  protected:
+  // Registers the instance and hands the player to the audio manager as its listener; the
+  // start does it again for an audio manager made after the player.
+  void awake() override;
+  void start() override;
   void update() override;
   void fixedUpdate() override;
+
+ private:
+  void HandListener();
 };
 
 }  // namespace Battle

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "game/character/skin.hpp"
 #include "game/character/stats.hpp"
 #include "game/common/singleton.hpp"
-#include "match/data/skin.hpp"
+#include "game/weapon/weapon_container_so.hpp"
+#include "game/weapon/weapon_data_so.hpp"
 #include "match/data/skin_data_so.hpp"
 #include "match/data/user_data.hpp"
-#include "match/data/weapon_container_so.hpp"
-#include "match/data/weapon_data_so.hpp"
 
 namespace engine {
 class Scene;

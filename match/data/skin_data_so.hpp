@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "match/data/skin.hpp"
+#include "game/character/skin.hpp"
 
 namespace engine {
 class ContentRecord;

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "match/data/weapon_data_so.hpp"
+#include "game/weapon/weapon_data_so.hpp"
 
 namespace engine {
 class GameObject;

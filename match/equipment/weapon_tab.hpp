@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.hpp"
-#include "match/data/weapon_data_so.hpp"
+#include "game/weapon/weapon_data_so.hpp"
 #include "match/equipment/tab.hpp"
 
 namespace engine {

@@ -143,7 +143,7 @@ ArenaScene::Built ArenaScene::BuildCampaign(engine::Scene& scene, engine::GameOb
   game.levelController->LoadLevel(
       GameManager::CampaignLevelFor(DataManager::levelSelect(), game.maxLevel));
   // The board: the player's record first, then every bot's in the level's order.
-  auto* ingame = dynamic_cast<IngameScreen*>(UIManager::Instance()->GetScreen(ScreenName::INGAME));
+  IngameScreen* ingame = UIManager::Ingame();
   if (ingame && ingame->scoreBoard) {
     std::vector<CharacterMatchInfo> records{built.player->playerController->infoCharacter};
     for (const auto& enemy : game.levelController->enemies) {

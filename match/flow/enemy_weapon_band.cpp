@@ -5,7 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
-#include "match/data/weapon_container_so.hpp"
+#include "game/weapon/weapon_container_so.hpp"
 
 namespace Battle {
 namespace {

@@ -14,12 +14,13 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "game/bot/ai_character.hpp"
+#include "game/character/character_match_info.hpp"
 #include "game/common/audio_manager.hpp"
+#include "game/common/game_settings.hpp"
 #include "game/player/player_controller.hpp"
 #include "game/player/player_manager.hpp"
 #include "match/data/data_manager.hpp"
 #include "match/flow/camera_controller.hpp"
-#include "match/flow/character_match_info.hpp"
 #include "match/flow/enemy_weapon_band.hpp"
 #include "match/level/level_controller.hpp"
 #include "match/level/lobby_manager.hpp"
@@ -52,9 +53,6 @@ constexpr float kBossResultWait = 1.0f;
 constexpr int kTargetFrameRate = 60;
 constexpr int kTopBannerWidth = 320;
 
-// 1 on, -1 off (toggled by negation).
-const PrefsKey<int> kMusic{"bt_music_setting", 1};
-const PrefsKey<int> kSound{"bt_sound_setting", 1};
 // 1 on, 0 off. The SDK's vibration switch reads the same key; the registry holds every
 // declaration of it to this kind and default.
 const PrefsKey<int> kVibrate{"key_config_vibrate", 1};
@@ -104,17 +102,17 @@ int normalLevel() {
 }  // namespace
 
 int GameManager::MusicSetting() {
-  return kMusic.get();
+  return kMusicSetting.get();
 }
 void GameManager::MusicSetting(int value) {
-  kMusic.set(value);
+  kMusicSetting.set(value);
 }
 
 int GameManager::SoundSetting() {
-  return kSound.get();
+  return kSoundSetting.get();
 }
 void GameManager::SoundSetting(int value) {
-  kSound.set(value);
+  kSoundSetting.set(value);
 }
 
 int GameManager::VibrateSetting() {
@@ -127,9 +125,7 @@ void GameManager::VibrateSetting(int value) {
 void GameManager::start() {
   if (!runsMatchFlow) return;
   engine::Time::setTargetFrameRate(kTargetFrameRate);
-  if (UIManager* ui = UIManager::TryInstance()) {
-    ingameScreen = dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME));
-  }
+  if (UIManager::TryInstance()) ingameScreen = UIManager::Ingame();
   BackToMenu();
   CheckNewDay();
   bannerToken_ = rodove::sdk::SDKManager::CBFinishloadDing().subscribe([] {
@@ -434,8 +430,7 @@ void GameManager::SetMatchPaused(bool paused) {
 
 void GameManager::UpdateScoreBoard(const CharacterMatchInfo& info) {
   // A fight without screens (fighter tests, benchmarks) has no board to show a score on.
-  UIManager* ui = UIManager::TryInstance();
-  auto* screen = ui ? dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME)) : nullptr;
+  IngameScreen* screen = UIManager::Ingame();
   if (screen && screen->scoreBoard) screen->scoreBoard->UpdateScoreBoard(info);
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/routine.hpp"
+#include "game/character/game_mode.hpp"
 #include "game/common/singleton.hpp"
-#include "match/flow/game_mode.hpp"
 
 namespace Battle {
 

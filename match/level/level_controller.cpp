@@ -33,7 +33,7 @@ constexpr float kFightMusicVolume = 0.3f;
 
 IngameScreen* ingameScreen() {
   UIManager* ui = UIManager::Instance();
-  return ui ? dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME)) : nullptr;
+  return ui ? UIManager::Ingame() : nullptr;
 }
 
 void setActive(engine::GameObject* object, bool on) {

@@ -8,7 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/core/routine.hpp"
-#include "match/flow/game_mode.hpp"
+#include "game/character/game_mode.hpp"
 
 namespace Battle {
 

@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
 #include "game/common/lobby_place.hpp"
+#include "game/player/player_manager.hpp"
 
 namespace Battle {
 
@@ -28,7 +29,8 @@ void LobbyManager::OnEnterLobby() {
     gameObject().scene().destroy(*built);
     return;
   }
-  place->ActiveLobby();
+  PlayerManager* player = PlayerManager::TryInstance();
+  place->ActiveLobby(player ? &player->transform() : nullptr);
 }
 
 void LobbyManager::OnPlayLevel() {

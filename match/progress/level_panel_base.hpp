@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/component.hpp"
-#include "match/flow/game_mode.hpp"
+#include "game/character/game_mode.hpp"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "match/flow/character_match_info.hpp"
+#include "game/character/character_match_info.hpp"
 
 namespace Battle {
 

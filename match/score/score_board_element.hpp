@@ -4,7 +4,7 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
-#include "match/flow/character_match_info.hpp"
+#include "game/character/character_match_info.hpp"
 
 namespace engine {
 class GameObject;

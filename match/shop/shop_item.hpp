@@ -4,8 +4,8 @@
 
 #include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
+#include "game/character/skin.hpp"
 #include "game/common/tab_data_object.hpp"
-#include "match/data/skin.hpp"
 #include "match/shop/skin_type.hpp"
 
 namespace engine {

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/ui_canvas.hpp"
 #include "match/ui/coin_display.hpp"
+#include "match/ui/ingame_screen.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/screen_ui.hpp"
 #include "sdk/core/sdk_util.hpp"
@@ -68,6 +69,11 @@ ScreenUI* UIManager::GetScreen(ScreenName name) {
   }
   engine::logError("Screen:" + std::string(ToString(name)) + "+ Doesn't Exist");
   return nullptr;
+}
+
+IngameScreen* UIManager::Ingame() {
+  UIManager* ui = TryInstance();
+  return ui ? dynamic_cast<IngameScreen*>(ui->GetScreen(ScreenName::INGAME)) : nullptr;
 }
 
 }  // namespace Battle

@@ -12,6 +12,7 @@ class UiCanvas;
 namespace Battle {
 
 class CoinDisplay;
+class IngameScreen;
 class PopupManager;
 class ScreenUI;
 
@@ -40,6 +41,9 @@ class UIManager : public Singleton<UIManager> {
   // The first screen of that name; none: the error "Screen:" + the name + "+ Doesn't Exist"
   // and null.
   ScreenUI* GetScreen(ScreenName name);
+  // The in-game screen of the scene's UI manager: the one typed lookup of it. Null without a
+  // UI manager (fighter tests, benchmarks) or without such a screen (logged by GetScreen).
+  static IngameScreen* Ingame();
 };
 
 }  // namespace Battle

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "match/flow/character_match_info.hpp"
+#include "game/character/character_match_info.hpp"
 #include "match/ui/screen_ui.hpp"
 
 namespace engine {

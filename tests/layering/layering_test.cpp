@@ -3,7 +3,10 @@
 // SQLite and curl. Within the engine, render reads its content through the assets, so the
 // assets never include render and the two never include each other. Benchmarks may include
 // the libraries as the baselines they measure the engine against, and the engine's own tests
-// to look beneath it.
+// to look beneath it. Inside the game, fighters reach the match through one link: the kit and
+// game/common/ include nothing of match/ (the link's own source excepted) or of the concrete
+// fighters, and no header under game/ includes match/.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,6 +38,28 @@ const std::vector<Layer>& layers() {
       {"game/", {"app/"}},
       {"match/", {"app/"}},
       {"tools/", {"platform/", "sdk/", "game/", "match/", "app/"}},
+  };
+  return table;
+}
+
+// Rows within a layer: the files under `folders` (only the headers when `headersOnly`) may not
+// include what starts with one of `mayNotInclude`; `exempt` files are the rule's one road.
+struct Row {
+  std::string_view why;
+  std::vector<std::string_view> folders;
+  bool headersOnly;
+  std::vector<std::string_view> mayNotInclude;
+  std::vector<std::string_view> exempt;
+};
+
+const std::vector<Row>& rows() {
+  static const std::vector<Row> table = {
+      {"the kit and game/common/ include nothing of match/ or of the concrete fighters",
+       {"game/character/", "game/common/"},
+       false,
+       {"match/", "game/player/", "game/bot/", "game/mob/", "game/boss/"},
+       {"game/character/match_link.cpp"}},
+      {"no header under game/ includes match/", {"game/"}, true, {"match/"}, {}},
   };
   return table;
 }
@@ -77,6 +102,16 @@ std::vector<std::string> violations(std::string_view file, std::string_view text
           report(std::string(layer.folder) + " may not include " + std::string(above));
       }
     }
+    for (const Row& row : rows()) {
+      const bool inScope = std::any_of(row.folders.begin(), row.folders.end(),
+                                       [&](std::string_view f) { return startsWith(file, f); });
+      const bool header = file.size() >= 4 && file.substr(file.size() - 4) == ".hpp";
+      const bool exempt = std::find(row.exempt.begin(), row.exempt.end(), file) != row.exempt.end();
+      if (!inScope || exempt || (row.headersOnly && !header)) continue;
+      for (std::string_view forbidden : row.mayNotInclude) {
+        if (startsWith(path, forbidden)) report(row.why);
+      }
+    }
     if (!mayReachTheLibraries(file)) {
       for (std::string_view library : kEngineOnly) {
         if (startsWith(path, library)) report("only engine/ includes " + std::string(library));
@@ -115,6 +150,14 @@ TEST(LayeringTest, EachRuleCatchesTheIncludeItForbids) {
       {"tests/engine/storage/key_value_store_test.cpp", "#include <sqlite3.h>\n", false},
       {"bench/physics_bench.cpp", "#include <box2d/box2d.h>\n", false},
       {"game/x.cpp", "// #include <SDL.h> in a comment is no include\n", false},
+      {"game/character/combat.cpp", "#include \"match/flow/game_manager.hpp\"\n", true},
+      {"game/character/combat.cpp", "#include \"game/player/player_manager.hpp\"\n", true},
+      {"game/common/audio_manager.cpp", "#include \"game/mob/enemy.hpp\"\n", true},
+      {"game/character/match_link.cpp", "#include \"match/flow/game_manager.hpp\"\n", false},
+      {"game/character/combat.cpp", "#include \"game/weapon/weapon_hit.hpp\"\n", false},
+      {"game/bot/ai_character.hpp", "#include \"match/flow/game_manager.hpp\"\n", true},
+      {"game/bot/ai_character.cpp", "#include \"match/level/level_controller.hpp\"\n", false},
+      {"match/flow/game_manager.hpp", "#include \"game/bot/ai_character.hpp\"\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.text);

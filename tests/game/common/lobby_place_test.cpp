@@ -19,7 +19,7 @@ TEST_F(LobbyPlaceTest, OpeningTheLobbyPutsThePlayerOnItsSpot) {
   spot.setLocalPosition({1.5f, -1.0f, 0.0f});
   auto& place = lobby.add<Battle::LobbyPlace>();
   place.playerPos = &spot.transform();
-  place.ActiveLobby();
+  place.ActiveLobby(&player.transform());
   EXPECT_EQ(player.gameObject().position(), glm::vec3(11.5f, 1.0f, 0.0f));
 }
 

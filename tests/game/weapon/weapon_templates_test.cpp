@@ -17,7 +17,7 @@
 #include "game/weapon/claw.hpp"
 #include "game/weapon/melee.hpp"
 #include "game/weapon/tnt_pack.hpp"
-#include "match/data/weapon_container_so.hpp"
+#include "game/weapon/weapon_container_so.hpp"
 #include "tests/game/weapon/fighter_rig.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.hpp"
-#include "match/data/weapon_container_so.hpp"
+#include "game/weapon/weapon_container_so.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/storage/key_value_store.hpp"
-#include "match/flow/character_match_info.hpp"
+#include "game/character/character_match_info.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "match/data/weapon_data_so.hpp"
+#include "game/weapon/weapon_data_so.hpp"
 
 namespace engine {
 class ContentRecord;

@@ -1,4 +1,4 @@
-#include "match/data/weapon_container_so.hpp"
+#include "game/weapon/weapon_container_so.hpp"
 
 #include <algorithm>
 #include <set>

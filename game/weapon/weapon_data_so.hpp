@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match/data/weapon_type.hpp"
+#include "game/weapon/weapon_type.hpp"
 
 namespace Battle {
 

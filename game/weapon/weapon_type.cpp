@@ -1,4 +1,4 @@
-#include "match/data/weapon_type.hpp"
+#include "game/weapon/weapon_type.hpp"
 
 #include <array>
 #include <utility>

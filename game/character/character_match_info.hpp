@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "match/data/skin.hpp"
+#include "game/character/skin.hpp"
 
 namespace Battle {
 
