@@ -13,16 +13,15 @@
 #include "engine/core/time.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/character/ai_action.hpp"
 #include "game/character/animator_handle.hpp"
-#include "game/character/combat.hpp"
 #include "game/character/core.hpp"
 #include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
+#include "game/character/sight.hpp"
 #include "game/character/state.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/reset_state.hpp"
@@ -169,22 +168,9 @@ void Boss::Resume() {
 }
 
 std::span<engine::Collider* const> Boss::GetTargetsInView(std::span<engine::Collider*> out) const {
-  for (engine::Collider*& c : out) c = nullptr;
   const glm::vec3 p = transform().position();
-  const glm::vec2 centre = glm::vec2(p.x, p.y) + centerView;
-  const int found =
-      engine::PhysicsWorld::instance().overlapBox(centre, viewSize, 0.0f, layerTarget, out);
-  const Combat* self = core ? core->combat : nullptr;
-  int kept = 0;
-  for (int i = 0; i < found; ++i) {
-    engine::Collider* c = out[static_cast<std::size_t>(i)];
-    if (!c || (self && self->IsSelfCollider(*c))) continue;
-    const Combat* combat = c->gameObject().get<Combat>();
-    if (!combat || combat->getType() == characterType) continue;
-    out[static_cast<std::size_t>(kept++)] = c;
-  }
-  for (std::size_t i = static_cast<std::size_t>(kept); i < out.size(); ++i) out[i] = nullptr;
-  return out.first(static_cast<std::size_t>(kept));
+  return SeeInBox(*this, glm::vec2(p.x, p.y) + centerView, viewSize, layerTarget, Spared::OwnKind,
+                  out);
 }
 
 engine::Collider* Boss::FirstTarget() {

@@ -22,11 +22,11 @@
 #include "game/character/collision_senses.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/core.hpp"
-#include "game/character/fighter_animation.hpp"
 #include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
 #include "game/character/respawn_shield.hpp"
+#include "game/character/sight.hpp"
 #include "game/character/weapon.hpp"
 #include "game/common/audio_manager.hpp"
 #include "game/common/sprite_bar.hpp"
@@ -37,8 +37,6 @@
 namespace Battle {
 namespace {
 
-// A killing hit throws the body up and away at this speed along (hitDirection.x, 1).
-constexpr float kDeathThrowSpeed = 20.0f;
 // How far below a body killed in the air the ground it comes down on may lie.
 constexpr float kFallenDropReach = 50.0f;
 // The ray that finds the platform the bot stands on.
@@ -179,16 +177,9 @@ void AICharacter::OnTakeDamage(DamageInfo info) {
   if (stats.normalizedHealth() > 0.0f) return;
 
   if (LevelController* lc = CurrentLevel()) lc->SpawnItem(transform().position());
-  if (core && core->movement) {
-    core->movement->SetVelocity(glm::vec2(info.hitDirection.x, 1.0f) * kDeathThrowSpeed);
-  }
+  ThrowBody(info, kHumanoidThrowSpeed);
   // The body lies where it fell until the respawn resets the animator.
-  if (animatorHandle) {
-    animatorHandle->PlayAnimation("Dead", FighterAnimation::kActionFade,
-                                  FighterAnimation::kActionLayer, true);
-  }
-  Die(false);
-  if (Controller* owner = info.owner.get()) owner->OnKillObject(kKillReward);
+  FallDead(info, kKillReward);
 }
 
 void AICharacter::Die(bool deactiveCharacter) {
@@ -262,27 +253,18 @@ void AICharacter::EquipWeapon(const std::string& weaponTemplate) {
 }
 
 std::span<engine::Collider* const> AICharacter::GetTargetInView() {
-  colls_.fill(nullptr);
   const glm::vec3 at = transform().position();
   const glm::vec2 centre(at.x + offsetView.x * static_cast<float>(Facing()), at.y + offsetView.y);
-  const int found =
-      engine::PhysicsWorld::instance().overlapBox(centre, viewBounds, 0.0f, layerTarget, colls_);
-  const Combat* own = core ? core->combat : nullptr;
-  for (int i = 0; i < found; ++i) {
-    if (own && colls_[i] && own->IsSelfCollider(*colls_[i])) colls_[i] = nullptr;
-  }
-  return colls_;
+  return SeeInBox(*this, centre, viewBounds, layerTarget, Spared::Nobody, colls_);
 }
 
 engine::Collider* AICharacter::GetFirstTargetInView() {
-  for (engine::Collider* seen : GetTargetInView()) {
-    if (seen) return seen;
-  }
-  return nullptr;
+  const auto seen = GetTargetInView();
+  return seen.empty() ? nullptr : seen.front();
 }
 
 bool AICharacter::CheckHasTargetInView() {
-  return GetFirstTargetInView() != nullptr;
+  return !GetTargetInView().empty();
 }
 
 std::span<engine::Collider* const> AICharacter::GetGroundAhead() {

@@ -123,9 +123,9 @@ class AICharacter : public Controller, public IEquipable, public engine::Poolabl
   void FinishAction() { queueAction.FinishAction(); }
   void SwitchState(State& state) { stateMachine.SwitchState(state); }
 
-  // Sight: every query clears the shared buffer first, so a result holds only until the next
+  // Sight: every query rewrites the shared buffer, so a result holds only until the next
   // query. The box is centred at the position + (offsetView.x x facing, offsetView.y), size
-  // viewBounds, on layerTarget; the bot's own hit collider is taken out (a hole).
+  // viewBounds, on layerTarget; the bot's own hit collider is left out (SeeInBox).
   std::span<engine::Collider* const> GetTargetInView();
   engine::Collider* GetFirstTargetInView();
   bool CheckHasTargetInView();

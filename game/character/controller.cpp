@@ -23,8 +23,12 @@ constexpr float kDamageNumberHeight = 2.0f;
 }  // namespace
 
 void Controller::ShowDamageNumber(int damage) const {
-  auto* numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
-  if (!numbers) return;
+  engine::DamageNumbers* numbers = damageNumbers_.get();
+  if (!numbers) {
+    numbers = engine::Engine::current().scene().findFirst<engine::DamageNumbers>();
+    if (!numbers) return;
+    damageNumbers_ = numbers->handleAs<engine::DamageNumbers>();
+  }
   numbers->spawn(std::to_string(damage),
                  gameObject().position() + glm::vec3(0.0f, kDamageNumberHeight, 0.0f),
                  engine::DamageNumbers::kDefaultStyle, gameObject().instanceId());
@@ -34,8 +38,7 @@ void Controller::OnTakeDamage(DamageInfo info) {
   ShowDamageNumber(info.damage);
   if (!animatorHandle) return;
   if (info.stunTime < kKnockBackStunTime) {
-    animatorHandle->PlayAnimation("Hit", FighterAnimation::kActionFade,
-                                  FighterAnimation::kActionLayer, true);
+    PlayReaction("Hit");
     return;
   }
   // A push along the facing comes from behind: turn to face the attacker first.
@@ -43,8 +46,30 @@ void Controller::OnTakeDamage(DamageInfo info) {
       info.hitDirection.x == static_cast<float>(core->movement->facingDirection)) {
     core->movement->Flip();
   }
-  animatorHandle->PlayAnimation("KnockBack", FighterAnimation::kActionFade,
-                                FighterAnimation::kActionLayer, true);
+  PlayReaction("KnockBack");
+}
+
+void Controller::PlayReaction(const char* clip) const {
+  if (animatorHandle) {
+    animatorHandle->PlayAnimation(clip, FighterAnimation::kActionFade,
+                                  FighterAnimation::kActionLayer, true);
+  }
+}
+
+void Controller::ThrowBody(const DamageInfo& info, float speed) const {
+  if (core && core->movement) {
+    core->movement->SetVelocity(glm::vec2(info.hitDirection.x, 1.0f) * speed);
+  }
+}
+
+void Controller::PayKiller(const DamageInfo& info, int reward) {
+  if (Controller* owner = info.owner.get()) owner->OnKillObject(reward);
+}
+
+void Controller::FallDead(const DamageInfo& info, int reward) {
+  PlayReaction("Dead");
+  Die(false);
+  PayKiller(info, reward);
 }
 
 void Controller::Die(bool deactiveCharacter) {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/physics/layers.hpp"
 #include "game/character/character_stats.hpp"
 #include "game/character/character_type.hpp"
 #include "game/character/damage_info.hpp"
+
+namespace engine {
+class DamageNumbers;
+}
 
 namespace Battle {
 
@@ -17,6 +22,9 @@ class Core;
 // Main thread.
 class Controller : public engine::Component {
  public:
+  // A killing hit throws a humanoid's body (the player's, a bot's) up and away at this speed.
+  static constexpr float kHumanoidThrowSpeed = 20.0f;
+
   Core* core = nullptr;
   AnimatorHandle* animatorHandle = nullptr;
   CharacterType characterType = CharacterType::Character;
@@ -52,9 +60,24 @@ class Controller : public engine::Component {
   void ApplyNewStats(const CharacterStats& newStats);
 
  protected:
+  // The shared tail of taking a hit, in pieces, so that each fighter keeps the order its kind
+  // gives them.
   // The damage as a floating number above the fighter (style "default"): the one part of the
   // reaction that every fighter shows.
   void ShowDamageNumber(int damage) const;
+  // A reaction clip ("Hit", "KnockBack", "Stun", "Dead") on the action layer, owning the
+  // fighter while it plays.
+  void PlayReaction(const char* clip) const;
+  // The body flies off along (hitDirection.x, 1) x speed.
+  void ThrowBody(const DamageInfo& info, float speed) const;
+  // The hit's owner, when it has one, is told of the kill and paid `reward`.
+  static void PayKiller(const DamageInfo& info, int reward);
+  // The end of a killing hit: "Dead", Die(false), then the hit's owner paid `reward`.
+  void FallDead(const DamageInfo& info, int reward);
+
+ private:
+  // Found on the first hit, not on every one.
+  mutable engine::Handle<engine::DamageNumbers> damageNumbers_;
 };
 
 }  // namespace Battle

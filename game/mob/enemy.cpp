@@ -11,7 +11,6 @@
 #include "game/character/character.hpp"
 #include "game/character/collision_senses.hpp"
 #include "game/character/core.hpp"
-#include "game/character/fighter_animation.hpp"
 #include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
 #include "game/character/physics_step.hpp"
@@ -80,10 +79,7 @@ void Enemy::PhysicUpdate() {
 
 void Enemy::OnTakeDamage(DamageInfo info) {
   ShowDamageNumber(info.damage);
-  if (animatorHandle) {
-    animatorHandle->PlayAnimation("Stun", FighterAnimation::kActionFade,
-                                  FighterAnimation::kActionLayer, true);
-  }
+  PlayReaction("Stun");
   if (hitFX) hitFX->play();
 }
 

@@ -5,13 +5,11 @@
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/physics_world.hpp"
 #include "game/character/character.hpp"
-#include "game/character/combat.hpp"
 #include "game/character/core.hpp"
-#include "game/character/fighter_animation.hpp"
 #include "game/character/match_link.hpp"
 #include "game/character/movement.hpp"
+#include "game/character/sight.hpp"
 #include "game/character/weapon.hpp"
 #include "game/common/sprite_bar.hpp"
 #include "game/mob/basic_attack_state.hpp"
@@ -23,13 +21,8 @@ namespace Battle {
 namespace {
 
 constexpr const char* kPool = "Character";
+// A killing hit throws a mob's body along (hitDirection.x, 1) at this speed.
 constexpr float kDeathThrowSpeed = 10.0f;
-
-// The fighter whose Combat collider this is, when it is one of the mobs.
-bool isMob(const engine::Collider& collider) {
-  const Combat* combat = collider.gameObject().get<Combat>();
-  return combat && combat->getType() == CharacterType::Mob;
-}
 
 }  // namespace
 
@@ -79,14 +72,10 @@ void GroundEnemy::OnTakeDamage(DamageInfo info) {
   stats.ApplyDamage(static_cast<float>(info.damage));
   if (healthBar) healthBar->UpdateBar(stats.normalizedHealth());
   if (stats.normalizedHealth() > 0.0f) return;
-  if (Controller* owner = info.owner.get()) owner->OnKillObject(KillReward());
-  if (animatorHandle) {
-    animatorHandle->PlayAnimation("Dead", FighterAnimation::kActionFade,
-                                  FighterAnimation::kActionLayer, true);
-  }
-  if (core && core->movement) {
-    core->movement->SetVelocity({kDeathThrowSpeed * info.hitDirection.x, kDeathThrowSpeed});
-  }
+  // A mob pays its killer before it falls.
+  PayKiller(info, KillReward());
+  PlayReaction("Dead");
+  ThrowBody(info, kDeathThrowSpeed);
   Die(false);
 }
 
@@ -111,25 +100,14 @@ void GroundEnemy::onDespawned() {
 }
 
 std::span<engine::Collider* const> GroundEnemy::GetTargetInView() {
-  colls_.fill(nullptr);
   const glm::vec3 at = gameObject().position();
   const glm::vec2 centre(at.x + offsetView.x * static_cast<float>(Facing()), at.y + offsetView.y);
-  const int found =
-      engine::PhysicsWorld::instance().overlapBox(centre, viewBounds, 0.0f, layerTarget, colls_);
-  const Combat* own = core ? core->combat : nullptr;
-  for (int i = 0; i < found; ++i) {
-    engine::Collider*& seen = colls_[static_cast<std::size_t>(i)];
-    if (!seen) continue;
-    if ((own && own->IsSelfCollider(*seen)) || isMob(*seen)) seen = nullptr;
-  }
-  return colls_;
+  return SeeInBox(*this, centre, viewBounds, layerTarget, Spared::OwnKind, colls_);
 }
 
 engine::Collider* GroundEnemy::GetFirstTargetInView() {
-  for (engine::Collider* seen : GetTargetInView()) {
-    if (seen) return seen;
-  }
-  return nullptr;
+  const auto seen = GetTargetInView();
+  return seen.empty() ? nullptr : seen.front();
 }
 
 }  // namespace Battle

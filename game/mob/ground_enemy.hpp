@@ -48,8 +48,8 @@ class GroundEnemy : public Enemy {
   // Its swings hit what it sees: never another mob.
   engine::LayerMask TargetLayers() const override { return layerTarget; }
 
-  // Clears the buffer; then up to 3 colliders on layerTarget in the view box, with the mob's
-  // own hit collider and those of other mobs emptied.
+  // Up to 3 colliders on layerTarget in the view box, written to the front of the buffer: the
+  // mob's own hit collider and other mobs are left out (SeeInBox).
   std::span<engine::Collider* const> GetTargetInView() override;
   engine::Collider* GetFirstTargetInView() override;
   // The last view query's buffer, as it was left.

@@ -38,7 +38,6 @@ constexpr float kRestingVelocityY = 0.001f;
 // Attacks slow the run to a third; they do not stop it.
 constexpr float kInteractingSpeedDivisor = 3.0f;
 // A killing hit throws the body up and away at this speed along (hitDirection.x, 1).
-constexpr float kDeathThrowSpeed = 20.0f;
 constexpr float kUnscaledHitVolume = 0.6f;
 // The respawn: out for 1 s with the camera on the body, 2 s more with the camera still; then
 // back with a shield for 0.2 s before the effect and 1 s after it.
@@ -211,15 +210,9 @@ void PlayerController::OnTakeDamage(DamageInfo info) {
   if (hitEffect) hitEffect->play();
   if (stats.normalizedHealth() > 0.0f) return;
 
-  if (core && core->movement) {
-    core->movement->SetVelocity(glm::vec2(info.hitDirection.x, 1.0f) * kDeathThrowSpeed);
-  }
+  ThrowBody(info, kHumanoidThrowSpeed);
   SetOwnCollider(false);
-  if (animatorHandle)
-    animatorHandle->PlayAnimation("Dead", FighterAnimation::kActionFade,
-                                  FighterAnimation::kActionLayer, true);
-  Die(false);
-  if (Controller* owner = info.owner.get()) owner->OnKillObject(kKillReward);
+  FallDead(info, kKillReward);
 }
 
 void PlayerController::Die(bool deactiveCharacter) {
