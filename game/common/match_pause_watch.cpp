@@ -1,5 +1,6 @@
 #include "game/common/match_pause_watch.hpp"
 
+#include "engine/anim/tween.hpp"
 #include "game/character/match_link.hpp"
 
 namespace Battle {
@@ -9,6 +10,19 @@ MatchPauseWatch::Change MatchPauseWatch::Poll() {
   if (paused == paused_) return Change::None;
   paused_ = paused;
   return paused ? Change::Began : Change::Ended;
+}
+
+void MatchPauseWatch::HoldTweens(std::initializer_list<engine::TweenRef*> tweens) {
+  const Change change = Poll();
+  if (change == Change::None) return;
+  for (engine::TweenRef* tween : tweens) {
+    if (!tween) continue;
+    if (change == Change::Began) {
+      tween->pause();
+    } else {
+      tween->play();
+    }
+  }
 }
 
 }  // namespace Battle

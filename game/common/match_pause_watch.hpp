@@ -1,5 +1,11 @@
 #pragma once
 
+#include <initializer_list>
+
+namespace engine {
+class TweenRef;
+}
+
 namespace Battle {
 
 // Tells a piece that runs by itself (a trap's tweens, a door's clock, a shot in flight) when
@@ -11,6 +17,8 @@ class MatchPauseWatch {
 
   // Reads the match state: what changed since the last call.
   Change Poll();
+  // Polls, and pauses the tweens as the pause begins and plays them again as it ends.
+  void HoldTweens(std::initializer_list<engine::TweenRef*> tweens);
   bool Paused() const { return paused_; }
 
  private:

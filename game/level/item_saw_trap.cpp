@@ -19,18 +19,7 @@ void ItemSawTrap::start() {
 }
 
 void ItemSawTrap::update() {
-  switch (pause_.Poll()) {
-    case MatchPauseWatch::Change::Began:
-      spin_.pause();
-      travel_.pause();
-      break;
-    case MatchPauseWatch::Change::Ended:
-      spin_.play();
-      travel_.play();
-      break;
-    case MatchPauseWatch::Change::None:
-      break;
-  }
+  pause_.HoldTweens({&spin_, &travel_});
 }
 
 void ItemSawTrap::Travel(bool toEnd) {

@@ -18,18 +18,7 @@ void ItemSpikeTrap::onDisable() {
 }
 
 void ItemSpikeTrap::update() {
-  switch (pause_.Poll()) {
-    case MatchPauseWatch::Change::Began:
-      twMoveUP.pause();
-      twMoveDown.pause();
-      break;
-    case MatchPauseWatch::Change::Ended:
-      twMoveUP.play();
-      twMoveDown.play();
-      break;
-    case MatchPauseWatch::Change::None:
-      break;
-  }
+  pause_.HoldTweens({&twMoveUP, &twMoveDown});
 }
 
 void ItemSpikeTrap::KillTweens() {
