@@ -196,10 +196,11 @@ TEST_F(BossMatchTest, APlayerWhoOnlyWalksUpToTheBearLosesTheBossMatch) {
   }
   hold(engine::Key::Unknown);
   ASSERT_TRUE(game->finishLevel);
+  // Asked before the result frees the level, and the Bear with it.
+  EXPECT_TRUE(theBear.isActive);
   run(3.5);
   EXPECT_TRUE(engine::Log::contains("match: boss match lost"));
   EXPECT_FALSE(engine::Log::contains("match: boss match won"));
-  EXPECT_TRUE(theBear.isActive);
 }
 
 TEST_F(BossMatchTest, APlayerWhoHeedsTheRoarBeatsTheBearWhichDissolvesAndLeavesItsChest) {
