@@ -13,6 +13,7 @@
 #include "sdk/core/ui/popup_no_connection_ctr.hpp"
 #include "sdk/core/ui/popup_rate_ctl.hpp"
 #include "sdk/core/ui/splash_loading_ctr.hpp"
+#include "sdk/core/ui/stack_templates.hpp"
 #include "sdk/core/ui/update_game_controller.hpp"
 
 namespace rodove::sdk {
@@ -77,6 +78,7 @@ void bindUpdate(engine::GameObject& root, UpdateGameController& c) {
 }  // namespace
 
 void registerSdkPopupTemplates() {
+  GamePlugins::registerStackTemplates();
   engine::Resources::registerTemplate(
       "Popup/PopupSplashLoading", [](engine::Scene& scene, engine::Transform* parent) {
         return buildPopup<SplashLoadingCtr>(scene, parent, "ui/sdk/popup_splash_loading.json",
