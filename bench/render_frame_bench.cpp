@@ -21,8 +21,9 @@ void BM_SubmitAndResolveFrame(benchmark::State& state) {
         list.fillRect({x, y}, {0.4f, 0.8f}, static_cast<float>(i), paint);
       }
     }
-    engine::RenderFrame frame = engine::resolveFrame(
-        list.take(), 1920, 1080, engine::Color::black(), engine::WorldView{{0, 0}, 108.0f});
+    engine::RenderFrame frame =
+        engine::resolveFrame(list.take(), 1920, 1080, engine::Color::black(),
+                             engine::WorldView{{0, 0}, 108.0f, std::nullopt});
     benchmark::DoNotOptimize(frame.commands.data());
   }
   state.SetItemsProcessed(state.iterations() * shapes);

@@ -36,11 +36,18 @@ float Camera::aspect() {
 }
 
 float Camera::halfWidth() const {
-  return std::max(size, kMinSize) * aspect();
+  const float view = std::max(viewport.width, kMinSize) / std::max(viewport.height, kMinSize);
+  return std::max(size, kMinSize) * aspect() * view;
 }
 
 float Camera::pixelsPerUnit() const {
-  return static_cast<float>(Screen::height()) / (2.0f * std::max(size, kMinSize));
+  return static_cast<float>(Screen::height()) * std::max(viewport.height, kMinSize) /
+         (2.0f * std::max(size, kMinSize));
+}
+
+glm::vec2 Camera::viewportCenter() const {
+  return {static_cast<float>(Screen::width()) * (viewport.x + viewport.width * 0.5f),
+          static_cast<float>(Screen::height()) * (viewport.y + viewport.height * 0.5f)};
 }
 
 glm::vec2 Camera::center() const {
@@ -49,13 +56,11 @@ glm::vec2 Camera::center() const {
 }
 
 glm::vec2 Camera::worldToScreen(glm::vec2 world) const {
-  const glm::vec2 half{Screen::width() * 0.5f, Screen::height() * 0.5f};
-  return (world - center()) * pixelsPerUnit() + half;
+  return (world - center()) * pixelsPerUnit() + viewportCenter();
 }
 
 glm::vec2 Camera::screenToWorld(glm::vec2 screen) const {
-  const glm::vec2 half{Screen::width() * 0.5f, Screen::height() * 0.5f};
-  return (screen - half) / pixelsPerUnit() + center();
+  return (screen - viewportCenter()) / pixelsPerUnit() + center();
 }
 
 Camera* Camera::main() {

@@ -37,7 +37,8 @@ RenderFrame resolveFrame(std::vector<DrawCommand> commands, int width, int heigh
   for (const Key& k : keys) sorted.push_back(std::move(commands[k.index]));
   commands = std::move(sorted);
 
-  const glm::vec2 half{width * 0.5f, height * 0.5f};
+  const glm::vec2 half =
+      world && world->screenCenter ? *world->screenCenter : glm::vec2(width * 0.5f, height * 0.5f);
   const float h = static_cast<float>(height);
   for (DrawCommand& c : commands) {
     if (c.paint.space == DrawSpace::World) {

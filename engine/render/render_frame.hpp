@@ -14,6 +14,8 @@ namespace engine {
 struct WorldView {
   glm::vec2 center{0.0f, 0.0f};
   float pixelsPerUnit = 1.0f;
+  // Where `center` is drawn, in screen pixels from the bottom-left; none: the screen's middle.
+  std::optional<glm::vec2> screenCenter;
 };
 
 // A frame ready for a backend: commands in drawing order, in device pixels (origin top-left,

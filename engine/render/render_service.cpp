@@ -59,7 +59,7 @@ void RenderService::buildFrame() {
   std::optional<WorldView> world;
   Color background = Color::black();
   if (camera) {
-    world = WorldView{camera->center(), camera->pixelsPerUnit()};
+    world = WorldView{camera->center(), camera->pixelsPerUnit(), camera->viewportCenter()};
     background = camera->background;
     warnedNoCamera_ = false;
   } else if (!warnedNoCamera_) {

@@ -28,6 +28,11 @@ class DrawListPainter final : public UiPainter {
   void fillPolygon(std::span<const glm::vec2> corners, Color color) override {
     list_.fillPolygon(corners, paint(color));
   }
+  void drawImage(const std::shared_ptr<const Image>& image, const ScreenRect& r,
+                 Color color) override {
+    list_.image(image, glm::vec2(r.x + r.width * 0.5f, r.y + r.height * 0.5f),
+                glm::vec2(std::abs(r.width), std::abs(r.height)), 0.0f, paint(color));
+  }
   void drawText(std::string_view text, const ScreenRect& box, float pixelHeight, UiTextAlign align,
                 Color color) override {
     const float y = box.y + box.height * 0.5f;

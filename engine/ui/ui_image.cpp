@@ -6,7 +6,10 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/game_object.hpp"
+#include "engine/render/image.hpp"
 #include "engine/ui/ui_painter.hpp"
+#include "engine/ui/ui_rect.hpp"
 
 namespace engine {
 namespace {
@@ -37,7 +40,17 @@ void paintRadial(UiPainter& painter, const ScreenRect& r, float amount, Color co
 
 }  // namespace
 
+void UiImage::setNativeSize() {
+  auto* rect = get<UiRect>();
+  if (!sprite || !rect) return;
+  rect->size = {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())};
+}
+
 void UiImage::paint(UiPainter& painter, const ScreenRect& r) const {
+  if (sprite) {
+    painter.drawImage(sprite, r, color());
+    return;
+  }
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   switch (fill) {
     case Fill::Whole:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 #include "engine/render/screen.hpp"
 
 namespace engine {
+
+class Image;
 
 enum class UiTextAlign { Left, Center, Right };
 
@@ -23,6 +26,11 @@ class UiPainter {
   // One line of text, vertically centred in `box` and aligned horizontally inside it.
   virtual void drawText(std::string_view text, const ScreenRect& box, float pixelHeight,
                         UiTextAlign align, Color color) = 0;
+  // The image stretched over `rect`, tinted by `color`; a painter that draws no pictures
+  // fills the rectangle instead.
+  virtual void drawImage(const std::shared_ptr<const Image>&, const ScreenRect& rect, Color color) {
+    fillRect(rect, color);
+  }
 };
 
 }  // namespace engine

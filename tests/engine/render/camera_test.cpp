@@ -58,6 +58,22 @@ TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
   }
 }
 
+TEST_F(CameraTest, AViewLaidOnPartOfTheScreenIsDrawnThere) {
+  engine::Screen::setSize(1920, 1080);
+  engine::Camera& camera = makeCamera("cam", {0, 0}, 5);
+  // The right half, the lower 90 %.
+  camera.viewport = {0.5f, 0.1f, 0.5f, 0.9f};
+  const glm::vec2 centre = camera.worldToScreen({0, 0});
+  EXPECT_NEAR(centre.x, 1440.0f, 1e-2);
+  EXPECT_NEAR(centre.y, 108.0f + 486.0f, 1e-2);
+  // Its height holds the 10 world units: 972 px.
+  EXPECT_NEAR(camera.worldToScreen({0, 5}).y, 1080.0f, 1e-2);
+  EXPECT_NEAR(camera.halfWidth(), 5.0f * 960.0f / 972.0f, 1e-4);
+  const glm::vec2 back = camera.screenToWorld(centre);
+  EXPECT_NEAR(back.x, 0.0f, 1e-4);
+  EXPECT_NEAR(back.y, 0.0f, 1e-4);
+}
+
 TEST_F(CameraTest, ZeroSizeStaysFinite) {
   engine::Camera& camera = makeCamera("cam", {0, 0}, 0.0f);
   const glm::vec2 w = camera.screenToWorld({0.0f, 0.0f});

@@ -1,8 +1,10 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/image.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/ui_canvas.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -10,6 +12,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/tiny_png.hpp"
 
 namespace {
 
@@ -31,6 +34,13 @@ struct Recorder : engine::UiPainter {
     texts.emplace_back(text);
     textHeights.push_back(height);
   }
+  void drawImage(const std::shared_ptr<const engine::Image>& image, const ScreenRect& r,
+                 engine::Color) override {
+    images.push_back(image);
+    imageRects.push_back(r);
+  }
+  std::vector<std::shared_ptr<const engine::Image>> images;
+  std::vector<ScreenRect> imageRects;
 };
 
 // Area of a polygon by the shoelace formula.
@@ -63,6 +73,24 @@ class UiImageTest : public EngineTest {
   engine::UiCanvas* canvas = nullptr;
   engine::UiImage* image = nullptr;
 };
+
+TEST_F(UiImageTest, ASpriteIsDrawnOverTheWholeRectangleAndGivesItsSize) {
+  const std::shared_ptr<const engine::Image> sprite =
+      engine::Image::decode(testing_support::kTwoPixelPng);
+  ASSERT_NE(sprite, nullptr);
+  image->fill = engine::UiImage::Fill::Horizontal;
+  image->fillAmount = 0.5f;
+  image->sprite = sprite;
+  Recorder painter;
+  image->paint(painter, {100, 50, 400, 100});
+  EXPECT_TRUE(painter.rects.empty());
+  ASSERT_EQ(painter.images.size(), 1u);
+  EXPECT_EQ(painter.images[0], sprite);
+  EXPECT_EQ(painter.imageRects[0], (ScreenRect{100, 50, 400, 100}));
+
+  image->setNativeSize();
+  EXPECT_EQ(image->get<engine::UiRect>()->size, glm::vec2(2.0f, 1.0f));
+}
 
 struct FillCase {
   engine::UiImage::Fill fill;
