@@ -33,6 +33,7 @@
 #include "match/ui/menu_screen.hpp"
 #include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
+#include "match/ui/setting_popup.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "match/ui/win_challenge.hpp"
 #include "sdk/ads/ads_helper.hpp"
@@ -293,15 +294,23 @@ TEST_P(ScreensScreenshotTest, TheSdkPopupsAreReadableOverTheMenuAndCloseBackToIt
       dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton;
   ASSERT_TRUE(reachable(play));
 
-  // From the settings' RATE US.
-  ASSERT_TRUE(sdk->showRate());
+  // From the settings' RATE US, over the settings.
+  auto* settings = dynamic_cast<Battle::SettingPopup*>(
+      Battle::PopupManager::Instance()->ShowPopup(Battle::PopupName::SETTING));
+  ASSERT_NE(settings, nullptr);
+  settings->ShowWhere(ScreenName::MENU);
   step();
+  tap(settings->buttonRating);
+  ASSERT_TRUE(sdk->ratePopControl);
   rodove::sdk::RatePopupCtl& rate = *sdk->ratePopControl.get();
-  EXPECT_FALSE(reachable(play));
+  ASSERT_TRUE(rate.gameObject().activeInHierarchy());
+  EXPECT_FALSE(reachable(settings->buttonClose));
   tap(rate.star4);
   expectReadable("popup_rate", &rate.gameObject());
   tap(rate.Close);
   EXPECT_FALSE(rate.gameObject().activeSelf());
+  ASSERT_TRUE(reachable(settings->buttonClose));
+  tap(settings->buttonClose);
   EXPECT_TRUE(reachable(play));
 
   // Offline from the tenth launch, PLAY opens the no-connection popup.
