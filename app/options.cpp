@@ -146,7 +146,7 @@ Options:
   --device FILE      JSON profile of the simulated phone: "country", "language",
                      "advertisingId", "limitedTracking", "memoryMB", "dpi", "screen"
                      ({"width", "height"}), "online", "answerDelayMs", "answers",
-                     "buildVersion", "attribution"; every key optional
+                     "buildVersion", "attribution", "adNetworks"; every key optional
                      (both files: regular files of at most 16 MiB)
 
 Without --frames or --seconds the game runs until its window is closed or it gets

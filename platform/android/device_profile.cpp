@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -104,6 +105,25 @@ class Reader {
     out = s;
     return true;
   }
+  // "adNetworks": {"<type id>": {"fill": "ok", "latencyMs": 300, "show": "closes",
+  // "reward": true, "paidValueMicros": 1500}, ...}, every key of an entry optional.
+  bool adNetworks(std::map<int, AdNetworkScript>& out) {
+    const nlohmann::ordered_json* v = find("adNetworks");
+    if (!v) return true;
+    const char* what = "an object of network type ids to their answers";
+    if (!v->is_object()) return wrong("adNetworks", what);
+    for (const auto& [id, entry] : v->items()) {
+      int type = -1;
+      const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), type);
+      if (ec != std::errc() || end != id.data() + id.size() || type < 0 || !entry.is_object()) {
+        return wrong("adNetworks", what);
+      }
+      AdNetworkScript script;
+      if (!adNetwork(entry, script)) return false;
+      out[type] = script;
+    }
+    return true;
+  }
   bool attribution(std::string& out) {
     const nlohmann::ordered_json* v = find("attribution");
     if (!v) return true;
@@ -115,6 +135,59 @@ class Reader {
   const std::string& error() const { return error_; }
 
  private:
+  bool adNetwork(const nlohmann::ordered_json& entry, AdNetworkScript& script) {
+    static const std::pair<const char*, LoadAnswer> kFills[] = {
+        {"ok", LoadAnswer::Ok},     {"fail", LoadAnswer::Fail},   {"wait", LoadAnswer::OkWait},
+        {"late", LoadAnswer::Late}, {"never", LoadAnswer::Never},
+    };
+    static const std::pair<const char*, ShowAnswer> kShows[] = {
+        {"closes", ShowAnswer::Closes},
+        {"staysOpen", ShowAnswer::StaysOpen},
+        {"fails", ShowAnswer::Fails},
+        {"refused", ShowAnswer::Refused},
+    };
+    for (const auto& [key, value] : entry.items()) {
+      if (key == "fill") {
+        const auto* fill = pick(value, kFills);
+        if (!fill) return wrong("adNetworks", "a \"fill\" of ok, fail, wait, late or never");
+        script.fullLoad = script.giftLoad = *fill;
+      } else if (key == "show") {
+        const auto* show = pick(value, kShows);
+        if (!show) {
+          return wrong("adNetworks", "a \"show\" of closes, staysOpen, fails or refused");
+        }
+        script.fullShow = script.giftShow = *show;
+      } else if (key == "reward") {
+        if (!value.is_boolean()) return wrong("adNetworks", "a \"reward\" of true or false");
+        script.rewardEarned = value.get<bool>();
+      } else if (key == "latencyMs") {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+            value.get<std::int64_t>() > kMaxAnswerDelayMs) {
+          return wrong("adNetworks", "a \"latencyMs\" of whole milliseconds from 0 to 600000");
+        }
+        script.latencyMs = value.get<int>();
+      } else if (key == "paidValueMicros") {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < 0) {
+          return wrong("adNetworks", "a \"paidValueMicros\" of whole micros from 0 up");
+        }
+        script.paidValueMicros = value.get<std::int64_t>();
+      } else {
+        engine::logWarning("device profile " + source_ + ": unknown ad network key \"" + key +
+                           "\" ignored");
+      }
+    }
+    return true;
+  }
+  template <class T, std::size_t N>
+  static const T* pick(const nlohmann::ordered_json& value,
+                       const std::pair<const char*, T> (&names)[N]) {
+    if (!value.is_string()) return nullptr;
+    for (const auto& [name, answer] : names) {
+      if (value.get<std::string>() == name) return &answer;
+    }
+    return nullptr;
+  }
+
   const nlohmann::ordered_json* find(const char* key) const {
     auto it = object_.find(key);
     return it == object_.end() ? nullptr : &*it;
@@ -131,7 +204,8 @@ class Reader {
 
 const char* const kKnownKeys[] = {"country",       "language", "advertisingId", "limitedTracking",
                                   "memoryMB",      "dpi",      "screen",        "online",
-                                  "answerDelayMs", "answers",  "buildVersion",  "attribution"};
+                                  "answerDelayMs", "answers",  "buildVersion",  "attribution",
+                                  "adNetworks"};
 
 }  // namespace
 
@@ -189,7 +263,7 @@ DeviceProfileLoad parseDeviceProfile(std::string_view text, const std::string& s
               "a whole number of milliseconds from 0 to 600000") &&
       r.flag("answers", p.answers) &&
       r.whole("buildVersion", p.buildVersion, 1, 1000, "a whole Android SDK level from 1 up") &&
-      r.attribution(p.attribution);
+      r.attribution(p.attribution) && r.adNetworks(p.adNetworks);
   if (!ok) {
     result.error = r.error();
     return result;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/android/ad_network_script.hpp"
 
 namespace platform::android {
 
@@ -37,6 +40,9 @@ struct DeviceProfile {
   int buildVersion = 33;
   // Conversion data for the attribution stand-in, as JSON object text; empty: none.
   std::string attribution;
+  // How each simulated ad network answers, by network type id; a network without an entry
+  // takes the defaults of AdNetworkScript.
+  std::map<int, AdNetworkScript> adNetworks;
 
   // The defaults, with the machine's memory.
   static DeviceProfile defaults();

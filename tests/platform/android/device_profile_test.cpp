@@ -107,6 +107,15 @@ TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
       {R"({"answers": null})", "\"answers\" must be true or false"},
       {R"({"buildVersion": 0})", "\"buildVersion\" must be"},
       {R"({"attribution": "organic"})", "\"attribution\" must be an object"},
+      {R"({"adNetworks": [0]})", "\"adNetworks\" must be an object of network type ids"},
+      {R"({"adNetworks": {"admob": {}}})", "\"adNetworks\" must be an object of network type"},
+      {R"({"adNetworks": {"0": "ok"}})", "\"adNetworks\" must be an object of network type"},
+      {R"({"adNetworks": {"0": {"fill": "maybe"}}})", "\"adNetworks\" must be a \"fill\""},
+      {R"({"adNetworks": {"0": {"show": true}}})", "\"adNetworks\" must be a \"show\""},
+      {R"({"adNetworks": {"0": {"reward": 1}}})", "\"adNetworks\" must be a \"reward\""},
+      {R"({"adNetworks": {"0": {"latencyMs": -1}}})", "\"adNetworks\" must be a \"latencyMs\""},
+      {R"({"adNetworks": {"0": {"paidValueMicros": 1.5}}})",
+       "\"adNetworks\" must be a \"paidValueMicros\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -114,6 +123,34 @@ TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
     EXPECT_FALSE(load.profile);
     EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
   }
+}
+
+TEST_F(DeviceProfileTest, AdNetworksAreScriptedByTheirTypeIds) {
+  using platform::android::LoadAnswer;
+  using platform::android::ShowAnswer;
+  const auto load = parseDeviceProfile(R"({"adNetworks": {
+      "0": {"fill": "late", "latencyMs": 300, "show": "staysOpen", "reward": false,
+            "paidValueMicros": 1500, "colour": "red"},
+      "3": {"fill": "fail"}}})",
+                                       "ads.json");
+  ASSERT_TRUE(load.profile) << load.error;
+  const auto& networks = load.profile->adNetworks;
+  ASSERT_EQ(networks.size(), 2u);
+  const auto& admob = networks.at(0);
+  EXPECT_EQ(admob.fullLoad, LoadAnswer::Late);
+  EXPECT_EQ(admob.giftLoad, LoadAnswer::Late);
+  EXPECT_EQ(admob.fullShow, ShowAnswer::StaysOpen);
+  EXPECT_EQ(admob.giftShow, ShowAnswer::StaysOpen);
+  EXPECT_FALSE(admob.rewardEarned);
+  EXPECT_EQ(admob.latencyMs, 300);
+  EXPECT_EQ(admob.paidValueMicros, 1500);
+  EXPECT_TRUE(engine::Log::contains("unknown ad network key \"colour\" ignored"));
+  // What an entry leaves out keeps the defaults.
+  const auto& iron = networks.at(3);
+  EXPECT_EQ(iron.fullLoad, LoadAnswer::Fail);
+  EXPECT_EQ(iron.fullShow, ShowAnswer::Closes);
+  EXPECT_TRUE(iron.rewardEarned);
+  EXPECT_EQ(iron.latencyMs, 0);
 }
 
 TEST_F(DeviceProfileTest, AttributionNestedTooDeeplyIsRefusedNotWrittenBack) {

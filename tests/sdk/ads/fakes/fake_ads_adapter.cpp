@@ -1,110 +1,85 @@
 #include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
 
+#include <thread>
 #include <utility>
 
 #include "sdk/ads/ads_process_cb.hpp"
 
 namespace ads_fakes {
 
+using platform::android::AdAnswer;
+using platform::android::SimulatedAdNetwork;
 using rodove::sdk::AD_State;
 using rodove::sdk::AdCallBack;
 
-FakeAdsAdapter::FakeAdsAdapter(int type, FakeAdsScript script) : script(script) {
+FakeAdsAdapter::FakeAdsAdapter(int type, FakeAdsScript script)
+    : network_(std::make_unique<SimulatedAdNetwork>(type, script)), script(network_->script) {
   adsType = type;
 }
 
-void FakeAdsAdapter::deliver(AdCallBack cb, std::vector<AD_State> states, float delaySeconds) {
-  if (!cb) return;
-  if (script.synchronous && delaySeconds <= 0.0f) {
-    for (AD_State state : states) cb(state);
-    return;
-  }
-  AdsProcessCB::Enqueue(
-      [self = handleAs<FakeAdsAdapter>(), cb = std::move(cb), states = std::move(states)] {
-        if (!self) return;
-        for (AD_State state : states) cb(state);
-      },
-      delaySeconds);
-}
-
-void FakeAdsAdapter::answerLoad(LoadAnswer answer, bool& loaded, bool& loading, AdCallBack cb) {
-  if (loaded) {
-    deliver(std::move(cb), {AD_State::AD_LOAD_OK});
-    return;
-  }
-  loading = true;
-  switch (answer) {
-    case LoadAnswer::Ok:
-      loading = false;
-      loaded = true;
-      deliver(std::move(cb), {AD_State::AD_LOAD_OK});
-      break;
-    case LoadAnswer::Fail:
-      loading = false;
-      deliver(std::move(cb), {AD_State::AD_LOAD_FAIL});
-      break;
-    case LoadAnswer::OkWait:
-      deliver(std::move(cb), {AD_State::AD_LOAD_OK_WAIT});
-      break;
-    case LoadAnswer::Late: {
-      auto finish = [self = handleAs<FakeAdsAdapter>(), &loaded, &loading,
-                     cb = std::move(cb)](AD_State state) {
-        if (!self) return;
-        loading = false;
-        loaded = true;
-        if (cb) cb(state);
-      };
-      deliver(std::move(finish), {AD_State::AD_LOAD_OK}, script.lateSeconds);
-      break;
+SimulatedAdNetwork::Listener FakeAdsAdapter::relay(AdCallBack cb,
+                                                   std::function<void(AD_State)> onAnswer) {
+  return [self = handleAs<FakeAdsAdapter>(), cb = std::move(cb), onAnswer = std::move(onAnswer),
+          synchronous = script.synchronous, caller = std::this_thread::get_id()](AdAnswer answer) {
+    const auto state = static_cast<AD_State>(answer);
+    auto pass = [self, cb, onAnswer, state] {
+      if (!self) return;
+      if (onAnswer) onAnswer(state);
+      if (cb) cb(state);
+    };
+    if (synchronous && std::this_thread::get_id() == caller) {
+      pass();
+    } else {
+      AdsProcessCB::Enqueue(std::move(pass));
     }
-    case LoadAnswer::Never:
-      break;
-  }
+  };
 }
 
-bool FakeAdsAdapter::answerShow(ShowAnswer answer, bool& loaded, AdCallBack cb,
-                                std::vector<AD_State> middle) {
-  if (answer == ShowAnswer::Refused || !loaded) return false;
-  loaded = false;
-  std::vector<AD_State> states;
-  switch (answer) {
-    case ShowAnswer::Closes:
-      states.push_back(AD_State::AD_SHOW);
-      states.insert(states.end(), middle.begin(), middle.end());
-      states.push_back(AD_State::AD_CLOSE);
-      break;
-    case ShowAnswer::StaysOpen:
-      states.push_back(AD_State::AD_SHOW);
-      break;
-    case ShowAnswer::Fails:
-      states.push_back(AD_State::AD_SHOW_FAIL);
-      break;
-    case ShowAnswer::Refused:
-      break;
+SimulatedAdNetwork::PaidListener FakeAdsAdapter::relayPaid() {
+  return [self = handleAs<FakeAdsAdapter>()](std::int64_t value) {
+    AdsProcessCB::Enqueue([self, value] {
+      if (FakeAdsAdapter* adapter = self.get()) adapter->paidValues.push_back(value);
+    });
+  };
+}
+
+void FakeAdsAdapter::load(Format format, AdCallBack cb) {
+  const bool full = format == Format::Full;
+  bool& loaded = full ? isFullLoaded : isGiftLoaded;
+  bool& loading = full ? isFullLoading : isGiftLoading;
+  const LoadAnswer answer = full ? script.fullLoad : script.giftLoad;
+  const bool later = answer == LoadAnswer::Late || script.latencyMs > 0;
+  if (loaded || !later) {
+    network_->load(format, relay(std::move(cb)));
+  } else {
+    // An ad that comes later is loaded when its answer is passed on.
+    network_->load(format, relay(std::move(cb), [this, full](AD_State state) {
+                     if (state != AD_State::AD_LOAD_OK) return;
+                     (full ? isFullLoading : isGiftLoading) = false;
+                     (full ? isFullLoaded : isGiftLoaded) = true;
+                   }));
   }
-  deliver(std::move(cb), std::move(states));
-  return true;
+  if (loaded) return;
+  loaded = network_->hasAd(format);
+  loading = !loaded && answer != LoadAnswer::Fail;
 }
 
 void FakeAdsAdapter::endFull(AD_State state) {
-  deliver(cbFullShow, {state});
+  network_->end(Format::Full, static_cast<AdAnswer>(state));
 }
 
 void FakeAdsAdapter::endGift(bool rewarded, AD_State state) {
-  std::vector<AD_State> states;
-  if (state == AD_State::AD_CLOSE) {
-    states.push_back(rewarded ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL);
-  }
-  states.push_back(state);
-  deliver(cbGiftShow, std::move(states));
+  network_->end(Format::Gift, static_cast<AdAnswer>(state), rewarded);
 }
 
 void FakeAdsAdapter::setFullLoaded(bool loaded) {
   isFullLoaded = loaded;
+  network_->setHasAd(Format::Full, loaded);
 }
 
 void FakeAdsAdapter::setGiftLoaded(bool loaded) {
   isGiftLoaded = loaded;
+  network_->setHasAd(Format::Gift, loaded);
 }
 
 std::string FakeAdsAdapter::getname() {
@@ -117,12 +92,12 @@ void FakeAdsAdapter::tryLoadBanner() {
 
 void FakeAdsAdapter::loadBanner(AdCallBack cb) {
   calls.push_back("loadBanner");
-  deliver(std::move(cb), {AD_State::AD_LOAD_FAIL});
+  relay(std::move(cb))(AdAnswer::LoadFail);
 }
 
 bool FakeAdsAdapter::showBanner(int, int, AdCallBack cb, float, bool) {
   calls.push_back("showBanner");
-  deliver(std::move(cb), {AD_State::AD_LOAD_FAIL});
+  relay(std::move(cb))(AdAnswer::LoadFail);
   return false;
 }
 
@@ -136,7 +111,7 @@ void FakeAdsAdapter::destroyBanner() {
 
 void FakeAdsAdapter::clearCurrFull() {
   calls.push_back("clearCurrFull");
-  isFullLoaded = false;
+  setFullLoaded(false);
 }
 
 void FakeAdsAdapter::tryLoadFull() {
@@ -147,19 +122,22 @@ void FakeAdsAdapter::loadFull(AdCallBack cb) {
   calls.push_back("loadFull");
   ++fullLoadCalls;
   cbFullLoad = cb;
-  answerLoad(script.fullLoad, isFullLoaded, isFullLoading, std::move(cb));
+  load(Format::Full, std::move(cb));
 }
 
 bool FakeAdsAdapter::showFull(AdCallBack cb) {
   calls.push_back("showFull");
   ++fullShowCalls;
   if (script.fullShow != ShowAnswer::Refused) cbFullShow = cb;
-  return answerShow(script.fullShow, isFullLoaded, std::move(cb), {});
+  network_->setPaidListener(relayPaid());
+  if (!network_->show(Format::Full, relay(std::move(cb)))) return false;
+  isFullLoaded = false;
+  return true;
 }
 
 void FakeAdsAdapter::clearCurrGift() {
   calls.push_back("clearCurrGift");
-  isGiftLoaded = false;
+  setGiftLoaded(false);
 }
 
 void FakeAdsAdapter::tryloadGift() {
@@ -170,7 +148,7 @@ void FakeAdsAdapter::loadGift(AdCallBack cb) {
   calls.push_back("loadGift");
   ++giftLoadCalls;
   cbGiftLoad = cb;
-  answerLoad(script.giftLoad, isGiftLoaded, isGiftLoading, std::move(cb));
+  load(Format::Gift, std::move(cb));
 }
 
 bool FakeAdsAdapter::showGift(AdCallBack cb) {
@@ -178,8 +156,10 @@ bool FakeAdsAdapter::showGift(AdCallBack cb) {
   ++giftShowCalls;
   if (script.giftShow != ShowAnswer::Refused) cbGiftShow = cb;
   isRewardCom = script.rewardEarned;
-  const AD_State reward = script.rewardEarned ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL;
-  return answerShow(script.giftShow, isGiftLoaded, std::move(cb), {reward});
+  network_->setPaidListener(relayPaid());
+  if (!network_->show(Format::Gift, relay(std::move(cb)))) return false;
+  isGiftLoaded = false;
+  return true;
 }
 
 void FakeAdsAdapter::InitAds() {

@@ -1,54 +1,36 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/android/ad_network_script.hpp"
+#include "platform/android/simulated_ad_network.hpp"
 #include "sdk/ads/ads_base.hpp"
 
 namespace ads_fakes {
 
-// How a fake network answers a load.
-enum class LoadAnswer {
-  Ok,      // loaded: AD_LOAD_OK
-  Fail,    // AD_LOAD_FAIL
-  OkWait,  // AD_LOAD_OK_WAIT, and nothing more
-  Late,    // AD_LOAD_OK after `lateSeconds` of real time
-  Never,   // keeps the callback and never answers
-};
+using LoadAnswer = platform::android::LoadAnswer;
+using ShowAnswer = platform::android::ShowAnswer;
+using FakeAdsScript = platform::android::AdNetworkScript;
 
-// How a fake network answers a show.
-enum class ShowAnswer {
-  Closes,     // started: AD_SHOW, (reward state,) AD_CLOSE
-  StaysOpen,  // started: AD_SHOW only; the test ends it with endFull / endGift
-  Fails,      // started, then AD_SHOW_FAIL
-  Refused,    // showFull / showGift return false: nothing is shown, no callback
-};
-
-struct FakeAdsScript {
-  // InitAds sets isEnable.
-  bool enableOnInit = true;
-  LoadAnswer fullLoad = LoadAnswer::Ok;
-  LoadAnswer giftLoad = LoadAnswer::Ok;
-  ShowAnswer fullShow = ShowAnswer::Closes;
-  ShowAnswer giftShow = ShowAnswer::Closes;
-  // The rewarded ad's reward state before it closes.
-  bool rewardEarned = true;
-  // Answers come from AdsProcessCB at the next drain, as a real network's do; synchronous
-  // ones are called before the request returns.
-  bool synchronous = false;
-  float lateSeconds = 1.0f;
-  // What getFullLoaded / getGiftLoaded report while an ad is loaded (2: high-priority floor).
-  int loadedValue = 1;
-};
-
-// A network adapter on the ad contract whose answers follow a script. Counts every request
-// and writes each into `calls` ("loadFull", "showGift", ...). Only the interstitial and
-// rewarded formats and the normal banner (always failing) are scripted.
+// A thin network adapter on the ad contract over one ad network of the simulated phone,
+// which answers as its script says: the tests' adapter, on the same simulated plugins as the
+// game. It passes each answer on through the SDK's callback queue, as a bridge does (inside
+// the request when the script is synchronous), keeps the loaded states of the ad contract
+// from them, and counts every request and writes each into `calls` ("loadFull",
+// "showGift", ...). Only the interstitial and rewarded formats and the normal banner (always
+// failing) are served.
 class FakeAdsAdapter : public rodove::sdk::AdsBase {
+  // First, so that `script` below can be the network's own.
+  std::unique_ptr<platform::android::SimulatedAdNetwork> network_;
+
  public:
   explicit FakeAdsAdapter(int type, FakeAdsScript script = {});
 
-  FakeAdsScript script;
+  // The network's script: changes take effect at the next request.
+  FakeAdsScript& script;
   int initCalls = 0;
   int awakeCalls = 0;
   int fullLoadCalls = 0;
@@ -56,7 +38,10 @@ class FakeAdsAdapter : public rodove::sdk::AdsBase {
   int fullShowCalls = 0;
   int giftShowCalls = 0;
   std::vector<std::string> calls;
+  // The paid values the network reported, in micros.
+  std::vector<std::int64_t> paidValues;
 
+  platform::android::SimulatedAdNetwork& network() { return *network_; }
   // Ends the interstitial or rewarded ad left open by ShowAnswer::StaysOpen.
   void endFull(rodove::sdk::AD_State state = rodove::sdk::AD_State::AD_CLOSE);
   void endGift(bool rewarded, rodove::sdk::AD_State state = rodove::sdk::AD_State::AD_CLOSE);
@@ -85,13 +70,15 @@ class FakeAdsAdapter : public rodove::sdk::AdsBase {
   int getGiftLoaded() override;
 
  private:
-  // Calls `cb` with the states in order, now or from the queue as the script says; nothing
-  // when `cb` is empty or this adapter is gone by then.
-  void deliver(rodove::sdk::AdCallBack cb, std::vector<rodove::sdk::AD_State> states,
-               float delaySeconds = 0.0f);
-  void answerLoad(LoadAnswer answer, bool& loaded, bool& loading, rodove::sdk::AdCallBack cb);
-  bool answerShow(ShowAnswer answer, bool& loaded, rodove::sdk::AdCallBack cb,
-                  std::vector<rodove::sdk::AD_State> middle);
+  using Format = platform::android::SimulatedAdNetwork::Format;
+  // The network's answers to `cb` on the main thread: through the callback queue (at once
+  // inside the request when the script is synchronous), `onAnswer` first; nothing once this
+  // adapter is gone.
+  platform::android::SimulatedAdNetwork::Listener relay(
+      rodove::sdk::AdCallBack cb, std::function<void(rodove::sdk::AD_State)> onAnswer = {});
+  // The paid values to `paidValues`, on the main thread.
+  platform::android::SimulatedAdNetwork::PaidListener relayPaid();
+  void load(Format format, rodove::sdk::AdCallBack cb);
 };
 
 }  // namespace ads_fakes

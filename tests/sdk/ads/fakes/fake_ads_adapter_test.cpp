@@ -5,18 +5,34 @@
 #include <gtest/gtest.h>
 
 #include "sdk/ads/ads_process_cb.hpp"
+#include "tests/sdk/ads/networks/ad_network_contract.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
 
 using ads_fakes::FakeAdsAdapter;
 using ads_fakes::FakeAdsScript;
-using ads_fakes::LoadAnswer;
 using ads_fakes::ShowAnswer;
 using rodove::sdk::AD_State;
 using States = std::vector<AD_State>;
 
-// The fake stands in for every network in the mediation's tests, so its script must hold.
+// The tests' adapter keeps the contract of every adapter.
+struct FakeAdapterRig {
+  static rodove::sdk::AdsBase& make(engine::Scene& scene, int type, const FakeAdsScript& script) {
+    return scene.create("fake").add<FakeAdsAdapter>(type, script);
+  }
+};
+
+}  // namespace
+
+namespace ads_contract {
+INSTANTIATE_TYPED_TEST_SUITE_P(Fake, AdNetworkContractTest, FakeAdapterRig);
+}  // namespace ads_contract
+
+namespace {
+
+// What only the tests' adapter offers: answers inside the request, shows left open, ads
+// loaded by hand, the paid values.
 class FakeAdsAdapterTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
@@ -31,36 +47,6 @@ class FakeAdsAdapterTest : public testing_support::EngineTest {
     return [this](AD_State s) { seen.push_back(s); };
   }
 };
-
-TEST_F(FakeAdsAdapterTest, LoadsAnswerAsScriptedThroughTheQueue) {
-  struct Case {
-    LoadAnswer answer;
-    States now;
-    States later;
-    bool loaded;
-  };
-  const Case cases[] = {
-      {LoadAnswer::Ok, {AD_State::AD_LOAD_OK}, {}, true},
-      {LoadAnswer::Fail, {AD_State::AD_LOAD_FAIL}, {}, false},
-      {LoadAnswer::OkWait, {AD_State::AD_LOAD_OK_WAIT}, {}, false},
-      {LoadAnswer::Late, {}, {AD_State::AD_LOAD_OK}, true},
-      {LoadAnswer::Never, {}, {}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.answer));
-    seen.clear();
-    FakeAdsAdapter& fake = make({.fullLoad = c.answer, .lateSeconds = 1.0f});
-    fake.loadFull(rec());
-    EXPECT_TRUE(seen.empty());  // queued, not called back inside the request
-    step();
-    EXPECT_EQ(seen, c.now);
-    run(1.1);
-    States all = c.now;
-    all.insert(all.end(), c.later.begin(), c.later.end());
-    EXPECT_EQ(seen, all);
-    EXPECT_EQ(fake.isFullLoaded, c.loaded);
-  }
-}
 
 TEST_F(FakeAdsAdapterTest, ShowsAnswerAsScripted) {
   FakeAdsAdapter& fake = make({.giftShow = ShowAnswer::Closes, .synchronous = true});
@@ -86,6 +72,18 @@ TEST_F(FakeAdsAdapterTest, ShowsAnswerAsScripted) {
   EXPECT_EQ(seen, States{AD_State::AD_SHOW});
   fake.endFull();
   EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
+}
+
+TEST_F(FakeAdsAdapterTest, AShowReportsTheNetworksPaidValue) {
+  for (std::int64_t value : {0, 1500}) {
+    SCOPED_TRACE(value);
+    FakeAdsAdapter& fake = make({.paidValueMicros = value});
+    fake.setFullLoaded(true);
+    ASSERT_TRUE(fake.showFull(nullptr));
+    step();
+    EXPECT_EQ(fake.paidValues,
+              value > 0 ? std::vector<std::int64_t>{value} : std::vector<std::int64_t>{});
+  }
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.hpp"
+#include "platform/android/ad_network_script.hpp"
+#include "sdk/ads/ads_base.hpp"
+#include "sdk/ads/ads_process_cb.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace ads_contract {
+
+using platform::android::AdNetworkScript;
+using platform::android::LoadAnswer;
+using platform::android::ShowAnswer;
+using rodove::sdk::AD_State;
+using States = std::vector<AD_State>;
+
+// The ad contract every network adapter keeps over its simulated network. An adapter runs it
+// with a rig of its own:
+//
+//   struct MyRig {
+//     // The adapter of network `type` in `scene`, its simulated network answering as
+//     // `script` says.
+//     static rodove::sdk::AdsBase& make(engine::Scene& scene, int type,
+//                                       const AdNetworkScript& script);
+//   };
+//   INSTANTIATE_TYPED_TEST_SUITE_P(My, AdNetworkContractTest, MyRig);
+template <class Rig>
+class AdNetworkContractTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scene().create("AdsProcessCB").template add<AdsProcessCB>();
+  }
+  rodove::sdk::AdsBase& make(const AdNetworkScript& script) {
+    return Rig::make(scene(), 0, script);
+  }
+  rodove::sdk::AdCallBack rec() {
+    return [this](AD_State s) { seen.push_back(s); };
+  }
+  States seen;
+};
+
+TYPED_TEST_SUITE_P(AdNetworkContractTest);
+
+TYPED_TEST_P(AdNetworkContractTest, LoadsAnswerThroughTheQueueNeverInsideTheRequest) {
+  struct Case {
+    LoadAnswer answer;
+    States now;
+    States later;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {LoadAnswer::Ok, {AD_State::AD_LOAD_OK}, {}, true},
+      {LoadAnswer::Fail, {AD_State::AD_LOAD_FAIL}, {}, false},
+      {LoadAnswer::OkWait, {AD_State::AD_LOAD_OK_WAIT}, {}, false},
+      {LoadAnswer::Late, {}, {AD_State::AD_LOAD_OK}, true},
+      {LoadAnswer::Never, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    this->seen.clear();
+    rodove::sdk::AdsBase& adapter =
+        this->make({.fullLoad = c.answer, .giftLoad = c.answer, .lateSeconds = 1.0f});
+    adapter.loadFull(this->rec());
+    EXPECT_TRUE(this->seen.empty());
+    this->step();
+    EXPECT_EQ(this->seen, c.now);
+    this->run(1.1);
+    States all = c.now;
+    all.insert(all.end(), c.later.begin(), c.later.end());
+    EXPECT_EQ(this->seen, all);
+    EXPECT_EQ(adapter.getFullLoaded() > 0, c.loaded);
+  }
+}
+
+TYPED_TEST_P(AdNetworkContractTest, AShowWithoutAnAdOrThatTheNetworkRefusesAnswersNothing) {
+  rodove::sdk::AdsBase& adapter = this->make({.fullShow = ShowAnswer::Refused});
+  EXPECT_FALSE(adapter.showFull(this->rec()));  // nothing loaded
+  EXPECT_FALSE(adapter.showGift(this->rec()));
+  adapter.loadFull(nullptr);
+  this->step();
+  EXPECT_FALSE(adapter.showFull(this->rec()));  // refused
+  EXPECT_GT(adapter.getFullLoaded(), 0);        // and still there
+  this->run(1.0);
+  EXPECT_TRUE(this->seen.empty());
+}
+
+TYPED_TEST_P(AdNetworkContractTest, AShowReportsItsStartAndEndAndUsesTheAdUp) {
+  struct Case {
+    bool gift;
+    ShowAnswer show;
+    bool rewarded;
+    States states;
+  };
+  const Case cases[] = {
+      {false, ShowAnswer::Closes, false, {AD_State::AD_SHOW, AD_State::AD_CLOSE}},
+      {false, ShowAnswer::Fails, false, {AD_State::AD_SHOW_FAIL}},
+      {true,
+       ShowAnswer::Closes,
+       true,
+       {AD_State::AD_SHOW, AD_State::AD_REWARD_OK, AD_State::AD_CLOSE}},
+      {true,
+       ShowAnswer::Closes,
+       false,
+       {AD_State::AD_SHOW, AD_State::AD_REWARD_FAIL, AD_State::AD_CLOSE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.gift ? "rewarded " : "interstitial ") +
+                 std::to_string(static_cast<int>(c.show)) + (c.rewarded ? " rewarded" : ""));
+    this->seen.clear();
+    rodove::sdk::AdsBase& adapter =
+        this->make({.fullShow = c.show, .giftShow = c.show, .rewardEarned = c.rewarded});
+    if (c.gift) {
+      adapter.loadGift(nullptr);
+    } else {
+      adapter.loadFull(nullptr);
+    }
+    this->step();
+    EXPECT_TRUE(c.gift ? adapter.showGift(this->rec()) : adapter.showFull(this->rec()));
+    EXPECT_TRUE(this->seen.empty());
+    this->step();
+    EXPECT_EQ(this->seen, c.states);
+    EXPECT_EQ(c.gift ? adapter.getGiftLoaded() : adapter.getFullLoaded(), 0);
+  }
+}
+
+TYPED_TEST_P(AdNetworkContractTest, AnswersTakeTheNetworksLatencyOfRealTime) {
+  rodove::sdk::AdsBase& adapter = this->make({.latencyMs = 300});
+  adapter.loadGift(this->rec());
+  for (int frame = 0; frame < 29; ++frame) this->step(0.01);
+  EXPECT_TRUE(this->seen.empty());
+  EXPECT_EQ(adapter.getGiftLoaded(), 0);
+  this->step(0.01);
+  EXPECT_EQ(this->seen, States{AD_State::AD_LOAD_OK});
+  EXPECT_GT(adapter.getGiftLoaded(), 0);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(AdNetworkContractTest, LoadsAnswerThroughTheQueueNeverInsideTheRequest,
+                            AShowWithoutAnAdOrThatTheNetworkRefusesAnswersNothing,
+                            AShowReportsItsStartAndEndAndUsesTheAdUp,
+                            AnswersTakeTheNetworksLatencyOfRealTime);
+
+}  // namespace ads_contract
