@@ -18,6 +18,7 @@ class Animator;
 class StateBehaviour {
  public:
   virtual ~StateBehaviour() = default;
+  // Each does nothing here: a behaviour overrides the moments it takes.
   // When the state starts: at once for play, at the start of a cross-fade or transition.
   virtual void onStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*state*/,
                             int /*layer*/) {}

@@ -8,6 +8,7 @@ namespace engine {
 class Poolable {
  public:
   virtual ~Poolable() = default;
+  // Each does nothing here: a pooled component overrides the moments it takes.
   // After the pool placed the object and activated it (its onEnable has run).
   virtual void onSpawned() {}
   // Before the pool deactivates it and takes it back; it is still active here.

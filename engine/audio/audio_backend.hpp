@@ -40,7 +40,8 @@ class AudioBackend {
   virtual void setMusicVolume(float volume) = 0;
   virtual bool isMusicPlaying() const = 0;
 
-  // Once a frame with the real seconds that passed (the silent backend ends sounds with it).
+  // Once a frame with the real seconds that passed (the silent backend ends sounds with it);
+  // nothing for a backend whose device keeps its own time.
   virtual void advance(double /*realSeconds*/) {}
 };
 

@@ -64,18 +64,39 @@ class Component {
   bool isInvoking(const std::string& name) const;
 
  protected:
-  // When the component first becomes part of an active object (creation or first activation).
+  // The hooks. Each does nothing here, so that a component overrides only those it needs.
+  //
+  // Once, when the component first becomes part of an active object: inside add<T>() on an
+  // active object, or when its object is first activated. Components added after it and
+  // other objects of the same load may not be awake yet: look them up in start(), not here.
   virtual void awake() {}
+  // Each time the component becomes active and enabled (after awake() the first time), and
+  // each time it stops being so (deactivated, disabled, destroyed). The two come strictly in
+  // turn. When the object is being deactivated or destroyed, a routine or delayed call
+  // started in onDisable() is refused.
   virtual void onEnable() {}
   virtual void onDisable() {}
-  // Once, before the first update or fixed update after it was enabled.
+  // Once, before the first update or fixed update after it was enabled; every awake() of the
+  // scene load has run by then. Never called for a component destroyed before it.
   virtual void start() {}
+  // Once a frame while active and enabled, after the fixed steps; Time::deltaTime() is the
+  // frame's scaled time. Must not wait for anything: the whole frame waits with it.
   virtual void update() {}
-  // Each fixed step (Time::deltaTime() reads the fixed step there), before the physics step.
+  // Each fixed step (Time::deltaTime() reads the fixed step there), before the physics step:
+  // none, one or several per frame, so nothing here may count frames.
   virtual void fixedUpdate() {}
+  // Once a frame after every update, the deferred steps, the tweens and the animation, before
+  // drawing (cameras follow here). What it moves, physics sees only at the next fixed step.
   virtual void lateUpdate() {}
-  // At the end of the frame in which the component or its object was destroyed.
+  // At the end of the frame in which the component or its object was destroyed, after
+  // onDisable(): the object is inactive and detached, and the components of its children
+  // have had theirs (their handles read null). Routines and delayed calls started here are
+  // refused.
   virtual void onDestroy() {}
+  // Outside the frame, on the main thread, for every active and enabled component (started or
+  // not), when the application is paused or resumed, gains or loses focus, is short of memory,
+  // or quits. Stored state is saved after the pause and quit hooks: write what must persist
+  // there, and never wait for a later frame in onApplicationQuit(), since none comes.
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationFocus(bool /*focused*/) {}
   virtual void onLowMemory() {}

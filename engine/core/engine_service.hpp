@@ -3,7 +3,8 @@
 namespace engine {
 
 // An engine subsystem (physics, tweens, animation, rendering, input, storage) that takes part
-// in the frame. Each hook is called on the main thread at its place in Engine::step.
+// in the frame. Each hook is called on the main thread at its place in Engine::step, and
+// does nothing here: a service overrides the phases it takes part in.
 class EngineService {
  public:
   virtual ~EngineService() = default;

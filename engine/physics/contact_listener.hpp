@@ -17,6 +17,7 @@ class ContactListener {
  public:
   virtual ~ContactListener() = default;
 
+  // Each does nothing here: a listener overrides the contacts it takes.
   // A trigger and another collider began to overlap in the last step.
   virtual void onTriggerEnter(Collider& /*other*/) {}
   // Each later step while they overlap.

@@ -23,6 +23,7 @@ struct UiPointer {
 class UiPointerHandler {
  public:
   virtual ~UiPointerHandler() = default;
+  // Each does nothing here: a widget overrides the events it takes.
   virtual void pointerDown(const UiPointer& /*pointer*/) {}
   virtual void pointerUp(const UiPointer& /*pointer*/) {}
   virtual void pointerClick(const UiPointer& /*pointer*/) {}

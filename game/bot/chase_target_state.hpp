@@ -30,9 +30,10 @@ class ChaseTargetState : public State {
   int currentDirection = 1;
   std::unique_ptr<JumpAction> jumpAction;
 
+  void UpdatePhysic() override;
+  // The chase is all in the physics step, which keeps its direction across entries.
   void EnterState() override {}
   void UpdateLogic() override {}
-  void UpdatePhysic() override;
   void ExitState() override {}
 };
 

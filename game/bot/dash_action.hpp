@@ -24,6 +24,7 @@ class DashAction : public AIAction {
 
   void OnActionEnter() override;
   void UpdatePhysic(float fixedDeltaTime) override;
+  // The dash is all in the physics step.
   void UpdateLogic(float /*deltaTime*/) override {}
   void ExitAction() override;
   // Nothing reaches these (no bot queues a dash): a pause only stops the physics step,

@@ -21,6 +21,8 @@ class JumpAction : public AIAction {
   AICharacter* aiCharacter = nullptr;
 
   void OnActionEnter() override;
+  // The jump pushes from the frame step alone, so the physics step, a pause and a resume
+  // have nothing of their own to do.
   void UpdatePhysic(float /*fixedDeltaTime*/) override {}
   void UpdateLogic(float deltaTime) override;
   void ExitAction() override { FinishInQueue(); }

@@ -36,6 +36,7 @@ class PatrolState : public State {
   void EnterState() override;
   void UpdateLogic() override;
   void UpdatePhysic() override;
+  // Nothing to undo: the next state sets the fighter's speed.
   void ExitState() override {}
 
   // Picks one platform ahead and queues the jumps that reach it, or turns about.

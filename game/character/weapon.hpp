@@ -25,6 +25,7 @@ class Weapon : public engine::Component {
 
   // Performs combo step `indexSkill` for the wielder (from the attack clip's TriggerSkill).
   virtual void TriggerSkill(Controller& controller, int indexSkill) = 0;
+  // Does nothing here: a weapon that needs its wielder when taken up overrides it.
   virtual void OnEquip(Character& /*character*/) {}
   // Before the instance is destroyed by the next equip.
   virtual void OnUnequip() {}

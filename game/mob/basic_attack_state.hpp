@@ -21,6 +21,8 @@ class BasicAttackState : public State {
 
   void EnterState() override;
   void UpdateLogic() override;
+  // The attack stops the fighter on entry and swings from the frame step; the physics step
+  // and leaving have nothing to do.
   void UpdatePhysic() override {}
   void ExitState() override {}
 };

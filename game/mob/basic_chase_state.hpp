@@ -15,9 +15,10 @@ class BasicChaseState : public State {
   GroundEnemy* enemy = nullptr;
   int currentDirection = 1;
 
+  void UpdatePhysic() override;
+  // The chase is all in the physics step, which keeps its direction across entries.
   void EnterState() override {}
   void UpdateLogic() override {}
-  void UpdatePhysic() override;
   void ExitState() override {}
 };
 

@@ -14,9 +14,10 @@ class BasicPatrolState : public State {
 
   GroundEnemy* enemy = nullptr;
 
-  void EnterState() override {}
   void UpdateLogic() override;
   void UpdatePhysic() override;
+  // Nothing to set up or undo: the patrol keeps no state of its own.
+  void EnterState() override {}
   void ExitState() override {}
 };
 

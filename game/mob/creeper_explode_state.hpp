@@ -25,6 +25,8 @@ class CreeperExplodeState : public State {
 
   void EnterState() override;
   void UpdateLogic() override;
+  // The fuse burns in the frame step and the blast ends the creeper; the physics step and
+  // leaving have nothing to do.
   void UpdatePhysic() override {}
   void ExitState() override {}
 

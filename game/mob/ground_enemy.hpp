@@ -44,6 +44,7 @@ class GroundEnemy : public Enemy {
   void Active() override;
   void OnTakeDamage(DamageInfo info) override;
   void Die(bool deactiveCharacter) override;
+  // A mob keeps no score: the reward of its kills goes nowhere.
   void OnKillObject(int) override {}
   // Its swings hit what it sees: never another mob.
   engine::LayerMask TargetLayers() const override { return layerTarget; }

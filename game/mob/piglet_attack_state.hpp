@@ -38,6 +38,7 @@ class PigletAttackState : public State {
   int currentDirection = 1;
 
   void EnterState() override { ResetAttack(); }
+  // The charge is all in the physics step.
   void UpdateLogic() override {}
   void UpdatePhysic() override;
   void ExitState() override;

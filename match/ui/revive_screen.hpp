@@ -14,6 +14,7 @@ class ReviveScreen : public ScreenUI {
 
   // Names the screen REVIVE.
   void Initialize(UIManager* uiManager) override;
+  // The screen has no widgets of its own to take.
   void TakeWidgets(WidgetBinder& /*from*/) {}
 };
 

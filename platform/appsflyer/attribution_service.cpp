@@ -66,6 +66,7 @@ void AttributionService::startAdRevenue() {
   state().adRevenueStarted = true;
 }
 
+// The stand-in writes its lines whatever the switch says: there is no more detail to turn on.
 void AttributionService::setAdRevenueDebug(bool) {}
 
 void AttributionService::init(const std::string& devKey, const std::string& appId,
@@ -79,6 +80,7 @@ void AttributionService::init(const std::string& devKey, const std::string& appI
                                devKey.empty() ? "missing" : "given", listener ? "set" : "none"));
 }
 
+// As setAdRevenueDebug: nothing more to turn on.
 void AttributionService::setDebug(bool) {}
 
 void AttributionService::start() {

@@ -92,6 +92,7 @@ class AdsBase : public engine::Component {
   virtual bool showBanner(int pos, int width, AdCallBack cb, float dxCenter, bool highP) = 0;
   virtual void hideBanner() = 0;
   virtual void destroyBanner() = 0;
+  // The formats below do nothing here: an adapter overrides those its network serves.
   virtual void tryLoadCollapseBanner() {}
   virtual void loadCollapseBanner(AdCallBack /*cb*/) {}
   // Without collapsible banners: AD_LOAD_FAIL to `cb` at once, false.

@@ -207,6 +207,7 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   void setIsAdsShowing(bool showing);
   void onGetBanner(int adType, AdScreenRect rect);
   void clearCurrAds();
+  // Both do nothing: kept for their callers, they have nothing left to check.
   void checkUseAds() {}
   void checkResumeAudio() {}
 

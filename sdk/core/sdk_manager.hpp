@@ -125,6 +125,7 @@ class SDKManager final : public engine::Component {
   // capture failed).
   void Screenshot(std::function<void(std::shared_ptr<engine::Image>)> cb);
   bool isShowSplash() const;
+  // Does nothing: the game sets its own frame rate.
   void changeFrameRate() {}
   void ShowCMPiOS();
 

@@ -192,6 +192,8 @@ std::string SdkUtil::genPlayerName() {
   return name;
 }
 
+// The SDK's verbose log is silent: what must show goes to the engine's debug log with
+// "mysdk: ".
 void SdkUtil::logd(std::string_view) {}
 void SdkUtil::logW(std::string_view) {}
 void SdkUtil::logE(std::string_view) {}

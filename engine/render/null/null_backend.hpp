@@ -8,6 +8,7 @@ namespace engine {
 class NullBackend final : public RenderBackend {
  public:
   float dpi() const override { return 0.0f; }
+  // Dropped: there is no window to show it in.
   void present(const RenderFrame&) override {}
   bool savePng(const RenderFrame& frame, const std::filesystem::path& path) override;
 };

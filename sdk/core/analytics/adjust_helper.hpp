@@ -44,6 +44,7 @@ class AdjustHelper final : public engine::Component {
   // The first instance registers itself, not yet initialised.
   void awake() override;
   void onDestroy() override;
+  // Nothing to tell at a pause: no attribution service stands behind the helper.
   void onApplicationPause(bool) override {}
 };
 
