@@ -16,7 +16,6 @@ namespace {
 // The longest the worker sleeps between looks at its transfers; a new request or a cancel
 // wakes it at once, and libcurl's own timers shorten it.
 constexpr int kPollMs = 1000;
-constexpr long kMaxRedirects = 10;
 
 struct Transfer {
   HttpTransferId id = 0;
@@ -26,6 +25,8 @@ struct Transfer {
   curl_slist* headerList = nullptr;
   std::string body;
   std::vector<HttpHeader> headers;
+  // The body passed the cap: the transfer was stopped by the write callback.
+  bool tooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
@@ -35,8 +36,19 @@ struct Transfer {
 };
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
-  static_cast<Transfer*>(user)->body.append(data, size * count);
+  auto* t = static_cast<Transfer*>(user);
+  // A server that sends no length (chunked) is only caught here, as the bytes come.
+  if (t->body.size() + size * count > CurlHttpTransport::kMaxResponseBytes) {
+    t->tooLarge = true;
+    return 0;
+  }
+  t->body.append(data, size * count);
   return size * count;
+}
+
+std::string tooLargeError(const std::string& url) {
+  return "the answer from " + url + " is larger than " +
+         std::to_string(CurlHttpTransport::kMaxResponseBytes / (1024 * 1024)) + " MiB";
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -142,6 +154,8 @@ struct CurlHttpTransport::Worker {
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // A stated length past the cap is refused before any of the body is read.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxResponseBytes));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -193,6 +207,8 @@ struct CurlHttpTransport::Worker {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
         finish(*t, HttpResponse::answered(static_cast<int>(status), std::move(t->body),
                                           std::move(t->headers)));
+      } else if (t->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        finish(*t, HttpResponse::failed(tooLargeError(t->request.url)));
       } else {
         const std::string why = t->error[0] ? t->error : curl_easy_strerror(code);
         finish(*t, HttpResponse::failed(why));

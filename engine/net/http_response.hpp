@@ -11,7 +11,8 @@ namespace engine {
 enum class HttpOutcome {
   // An answer with a status below 400.
   Success,
-  // No answer: the connection was refused, timed out, broke, or the address is bad.
+  // No usable answer: the connection was refused, timed out or broke, the address is bad,
+  // the redirects did not end, or the answer was too large for the transport.
   ConnectionError,
   // An answer with a status of 400 or more; its body and headers are kept.
   HttpError,

@@ -1,5 +1,6 @@
 #include "engine/render/image.hpp"
 
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,28 @@ std::shared_ptr<Image> Image::decode(std::span<const std::uint8_t> bytes) {
     return nullptr;
   }
   return adopt(loaded);
+}
+
+std::shared_ptr<Image> Image::fromRgba(int width, int height, std::span<const std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    logError("image: " + std::to_string(rgba.size()) + " bytes are not " + std::to_string(width) +
+             " x " + std::to_string(height) + " RGBA pixels");
+    return nullptr;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    logError(std::string("image: cannot make pixels: ") + SDL_GetError());
+    return nullptr;
+  }
+  const auto* from = rgba.data();
+  auto* to = static_cast<std::uint8_t*>(surface->pixels);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(to + static_cast<std::size_t>(y) * surface->pitch, from + y * rowBytes, rowBytes);
+  }
+  return adopt(surface);
 }
 
 std::shared_ptr<Image> Image::adopt(SDL_Surface* surface) {

@@ -26,6 +26,9 @@ class Image {
   // names no file or the file is not a readable image.
   static std::shared_ptr<Image> loadResource(std::string_view path);
   static std::shared_ptr<Image> decode(std::span<const std::uint8_t> bytes);
+  // Pixels made in code: `rgba` holds width x height pixels of 4 bytes (R, G, B, A), rows
+  // from the top. Null, with a log line, when the sizes do not match.
+  static std::shared_ptr<Image> fromRgba(int width, int height, std::span<const std::uint8_t> rgba);
   // Takes ownership of a surface and converts it to RGBA (engine-internal).
   static std::shared_ptr<Image> adopt(SDL_Surface* surface);
 

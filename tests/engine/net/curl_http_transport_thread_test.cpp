@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -62,6 +63,32 @@ class CurlHttpTransportThreadTest : public ::testing::Test {
     });
     http.Get("/moved",
              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+    http.Get(R"(/hop/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      const int left = std::stoi(req.matches[1]);
+      if (left == 0) {
+        res.set_content("arrived", "text/plain");
+      } else {
+        res.set_redirect("/hop/" + std::to_string(left - 1));
+      }
+    });
+    http.Get("/loop",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    http.Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "application/octet-stream");
+    });
+    // Sends no length, so only the bytes as they come can show the answer is too large.
+    http.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      const std::size_t total = std::stoul(req.matches[1]);
+      res.set_chunked_content_provider(
+          "application/octet-stream", [total](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+              sink.done();
+              return true;
+            }
+            const std::string piece(std::min<std::size_t>(64 * 1024, total - offset), 'y');
+            return sink.write(piece.data(), piece.size());
+          });
+    });
     http.Get("/slow", server.slow([](const httplib::Request&, httplib::Response& res) {
       res.set_content("slow", "text/plain");
     }));
@@ -185,6 +212,53 @@ TEST_F(CurlHttpTransportThreadTest, StatusCodesSortTheAnswer) {
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.body, c.body);
     EXPECT_EQ(r.error.empty(), c.outcome == HttpOutcome::Success);
+  }
+}
+
+TEST_F(CurlHttpTransportThreadTest, RedirectsAreFollowedUpToTheLimit) {
+  struct Case {
+    std::string path;
+    HttpOutcome outcome;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"/hop/" + std::to_string(CurlHttpTransport::kMaxRedirects), HttpOutcome::Success, "arrived"},
+      {"/hop/" + std::to_string(CurlHttpTransport::kMaxRedirects + 1), HttpOutcome::ConnectionError,
+       ""},
+      {"/loop", HttpOutcome::ConnectionError, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const HttpResponse r = exchange(HttpRequest{.url = server.url(c.path)});
+    EXPECT_EQ(r.outcome, c.outcome) << r.error;
+    EXPECT_EQ(r.body, c.body);
+  }
+}
+
+TEST_F(CurlHttpTransportThreadTest, AnAnswerPastTheSizeCapFailsAndKeepsNoBody) {
+  const std::size_t cap = CurlHttpTransport::kMaxResponseBytes;
+  struct Case {
+    const char* route;
+    std::size_t bytes;
+    HttpOutcome outcome;
+  };
+  const Case cases[] = {
+      {"/sized/", cap, HttpOutcome::Success},
+      {"/sized/", cap + 1, HttpOutcome::ConnectionError},
+      {"/chunked/", cap, HttpOutcome::Success},
+      {"/chunked/", cap + 1, HttpOutcome::ConnectionError},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.route + std::to_string(c.bytes);
+    SCOPED_TRACE(path);
+    const HttpResponse r = exchange(HttpRequest{.url = server.url(path)});
+    EXPECT_EQ(r.outcome, c.outcome) << r.error;
+    if (c.outcome == HttpOutcome::Success) {
+      EXPECT_EQ(r.body.size(), c.bytes);
+    } else {
+      EXPECT_TRUE(r.body.empty());
+      EXPECT_NE(r.error.find("larger than 8 MiB"), std::string::npos) << r.error;
+    }
   }
 }
 

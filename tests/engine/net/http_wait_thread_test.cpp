@@ -1,18 +1,15 @@
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/component.hpp"
-#include "engine/net/curl_http_transport.hpp"
 #include "engine/net/form_post.hpp"
 #include "engine/net/http_service.hpp"
 #include "engine/net/http_wait.hpp"
 #include "tests/support/engine_test.hpp"
 #include "tests/support/local_http_server.hpp"
+#include "tests/support/signalling_transport.hpp"
 
 namespace {
 
@@ -21,33 +18,7 @@ using engine::HttpResponse;
 using engine::HttpService;
 using testing_support::EngineTest;
 using testing_support::LocalHttpServer;
-
-// libcurl, telling the test each time an answer has been handed to the main thread.
-class SignallingTransport final : public engine::HttpTransport {
- public:
-  void start(engine::HttpTransferId id, HttpRequest request, Finished finished) override {
-    curl_.start(id, std::move(request), [this, finished](HttpResponse r) {
-      finished(std::move(r));
-      std::lock_guard lock(mutex_);
-      ++count_;
-      changed_.notify_all();
-    });
-  }
-  void cancel(engine::HttpTransferId id) override { curl_.cancel(id); }
-
-  // True once `count` answers have been handed over (bounded, so a broken transport fails).
-  bool waitForAnswers(int count) {
-    std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return count_ >= count; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int count_ = 0;  // guarded by mutex_
-  // Last, so its worker has stopped before the counter goes.
-  engine::CurlHttpTransport curl_;
-};
+using testing_support::SignallingTransport;
 
 // Keeps what its step received outside itself, so a late answer after its death would show.
 struct Fetcher : engine::Component {
