@@ -7,6 +7,8 @@
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/networks/ads_facade_builder.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
+#include "sdk/core/cache/down_load_util.hpp"
+#include "sdk/core/cache/image_loader.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/sdk_manager.hpp"
@@ -29,6 +31,9 @@ void buildFirstScene(engine::Scene& scene) {
       rodove::sdk::buildAdsFacade(scene, rodove::sdk::createAdNetworks(scene));
   scene.keepAcrossLoads(ads.gameObject());
   GameAdsHelperBridge::CreateInScene(scene);
+  // Before start-up, whose first frame preloads the more-games pictures through them.
+  rodove::sdk::ImageLoader::CreateInScene(scene);
+  rodove::sdk::DownLoadUtil::CreateInScene(scene);
   rodove::sdk::SDKManager::CreateInScene(scene);
   // The game manager's first frame opens the menu.
   Battle::ArenaScene::BuildGame(scene, &camera);

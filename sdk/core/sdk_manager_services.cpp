@@ -16,6 +16,8 @@
 #include "engine/ui/ui_rect.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/core/api/log_event_api.hpp"
+#include "sdk/core/cache/down_load_util.hpp"
+#include "sdk/core/cache/image_loader.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/game_res.hpp"
 #include "sdk/core/sdk_manager.hpp"
@@ -36,6 +38,8 @@ constexpr float kTabletPopupScale = 0.9f;
 constexpr float kSpecialConMinSeconds = 10.0f;
 // A link shorter than this is no image link.
 constexpr std::size_t kMinImageLinkLength = 11;
+// The more-games button and icons are preloaded at this size, in pixels.
+constexpr int kMoreGameIconSize = 100;
 
 // The popup a template builds under `parent`, with its controller; logged and null when the
 // parent or the template is missing.
@@ -72,6 +76,14 @@ std::string levelEvent(const std::string& mode, int lv, const char* word) {
 
 bool isHttps(const std::string& link) {
   return link.rfind("https://", 0) == 0;
+}
+
+// Only https links of the more-games list are fetched: the list comes from remote
+// configuration.
+bool refusesMoreGameLink(const std::string& link) {
+  if (isHttps(link)) return false;
+  engine::logWarning("mysdk: Sdkmanager downMoreGame refuses a link that is not https: " + link);
+  return true;
 }
 
 }  // namespace
@@ -253,19 +265,19 @@ void SDKManager::loadMoreGame() {
 
 void SDKManager::downMoreGame() {
   engine::logDebug("mysdk: Sdkmanager downMoreGame");
-  // Only https links are taken; the downloads themselves (with their size cap) join with the
-  // image cache, so until then nothing is fetched.
-  std::vector<std::string> links;
   const std::string button = keys::kMoreGameButton.get();
-  if (button.size() >= kMinImageLinkLength) links.push_back(button);
-  for (const MoreGameOb& game : listMoreGame) {
-    if (game.isStatic == 1 || game.playOnClient == 1) links.push_back(game.playAbleAds);
-    links.push_back(game.icon);
+  if (button.size() >= kMinImageLinkLength && !refusesMoreGameLink(button)) {
+    ImageLoader::loadImageTexture(button, kMoreGameIconSize, kMoreGameIconSize, nullptr);
   }
-  for (const std::string& link : links) {
-    if (!isHttps(link)) {
-      engine::logWarning("mysdk: Sdkmanager downMoreGame refuses a link that is not https: " +
-                         link);
+  for (const MoreGameOb& game : listMoreGame) {
+    const std::string& playable = game.playAbleAds;
+    if (game.isStatic == 1 && !refusesMoreGameLink(playable)) {
+      DownLoadUtil::downloadImg(playable, "", nullptr);
+    } else if (game.isStatic != 1 && game.playOnClient == 1 && !refusesMoreGameLink(playable)) {
+      DownLoadUtil::downloadText(playable, "", nullptr);
+    }
+    if (!refusesMoreGameLink(game.icon)) {
+      ImageLoader::loadImageTexture(game.icon, kMoreGameIconSize, kMoreGameIconSize, nullptr);
     }
   }
 }

@@ -12,15 +12,22 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/net/fake_http_transport.hpp"
+#include "engine/net/http_service.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/render/image.hpp"
 #include "platform/android/device_profile.hpp"
 #include "platform/android/helper_library.hpp"
 #include "sdk/ads/ads_helper.hpp"
+#include "sdk/core/cache/down_load_util.hpp"
+#include "sdk/core/cache/file_handler.hpp"
+#include "sdk/core/cache/image_loader.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/game_helper.hpp"
 #include "sdk/core/game_res.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/prefs_base.hpp"
+#include "sdk/core/sdk_manager_keys.hpp"
 #include "sdk/core/ui/popup_no_connection_ctr.hpp"
 #include "sdk/core/ui/rate_popup_ctl.hpp"
 #include "tests/support/engine_test.hpp"
@@ -412,6 +419,22 @@ TEST_F(SDKManagerTest, TheFirstFrameAsksForConsentAndSetsUpNotificationsTenSecon
   launch();
   run(11.0);
   EXPECT_EQ(HelperLibrary::count("setupPushNotify"), 0u);
+}
+
+TEST_F(SDKManagerTest, TheFirstFrameDownloadsTheMoreGamesButtonPictureIntoTheCache) {
+  auto& fake = engine().service<engine::HttpService>()->useTransport<engine::FakeHttpTransport>();
+  const std::uint8_t pixel[] = {1, 2, 3, 255};
+  fake.answer("https://cdn.test/", 200, *engine::Image::fromRgba(1, 1, pixel)->encodePng());
+  const std::string link = "https://cdn.test/more.png";
+  sdk_manager_keys::kMoreGameButton.set(link);
+  rodove::sdk::ImageLoader::CreateInScene(scene());
+  rodove::sdk::DownLoadUtil::CreateInScene(scene());
+  launch();
+  step();
+  ASSERT_EQ(fake.requests().size(), 1u);
+  EXPECT_EQ(fake.requests()[0].url, link);
+  EXPECT_TRUE(rodove::sdk::FileHandler::isExist(rodove::sdk::DownLoadUtil::pathCache() + "/" +
+                                                rodove::sdk::ImageLoader::url2nameData(link, 1)));
 }
 
 TEST_F(SDKManagerTest, TheDeviceIdLineIsMaskedOutsideADevelopmentBuild) {
