@@ -5,8 +5,6 @@
 #include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/character/combat.hpp"
 #include "game/character/core.hpp"
@@ -24,35 +22,15 @@ void ArcherDemonAnimator::Initialize(Controller* owner) {
 }
 
 ArcherDemonIdleState::ArcherDemonIdleState(ArcherDemon* archerDemon)
-    : State(archerDemon, "Idle"), archerDemon(archerDemon) {}
+    : TimedIdleState(archerDemon, kIdleMin, kIdleMax), archerDemon(archerDemon) {}
 
-void ArcherDemonIdleState::EnterState() {
-  idleTimer = engine::Random::range(kIdleMin, kIdleMax);
-}
-
-void ArcherDemonIdleState::UpdateLogic() {
-  idleTimer -= static_cast<float>(engine::Time::deltaTime());
-  if (idleTimer <= 0.0f) archerDemon->SwitchState(*archerDemon->attackState());
+void ArcherDemonIdleState::WaitOver() {
+  archerDemon->SwitchState(*archerDemon->attackState());
 }
 
 ArcherDemonAttackState::ArcherDemonAttackState(ArcherDemon* archerDemon)
-    : State(archerDemon, "Attack"), archerDemon(archerDemon) {}
-
-void ArcherDemonAttackState::EnterState() {
-  engine::Collider* target = archerDemon->FirstTarget();
-  if (!target) {
-    // Back to idle on the next frame.
-    timeRecover = 0.0f;
-    return;
-  }
-  archerDemon->HandleLockTarget(target->transform(), 1.0f);
-  if (archerDemon->queueAction.Empty()) archerDemon->AddAction(archerDemon->shoot);
-  timeRecover = kRecover;
-}
-
-void ArcherDemonAttackState::UpdateLogic() {
-  timeRecover -= static_cast<float>(engine::Time::deltaTime());
-  if (timeRecover <= 0.0f) archerDemon->SwitchState(*archerDemon->idleState());
+    : BossAttackState(archerDemon, archerDemon->idleState()), archerDemon(archerDemon) {
+  plan.bands = {{BossReach::Any(), {AttackLine::Queue({&archerDemon->shoot}, kRecover)}}};
 }
 
 ArcherDemon::ArcherDemon() {

@@ -7,9 +7,10 @@
 #include <glm/vec2.hpp>
 
 #include "game/boss/boss.hpp"
+#include "game/boss/boss_attack_state.hpp"
 #include "game/boss/timed_animation_action.hpp"
+#include "game/boss/timed_idle_state.hpp"
 #include "game/character/animator_handle.hpp"
-#include "game/character/state.hpp"
 
 namespace engine {
 class Collider;
@@ -32,31 +33,24 @@ class ArcherDemonAnimator : public AnimatorHandle {
   void UpdateLogic() override {}
 };
 
-// Waits a random time, then the attack.
-class ArcherDemonIdleState : public State {
+// Waits 1.5 to 3 s, then the attack.
+class ArcherDemonIdleState : public TimedIdleState {
  public:
   static constexpr float kIdleMin = 1.5f;
   static constexpr float kIdleMax = 3.0f;
   explicit ArcherDemonIdleState(ArcherDemon* archerDemon);
   ArcherDemon* archerDemon = nullptr;
-  float idleTimer = 0.0f;
-  void EnterState() override;
-  void UpdateLogic() override;
-  void UpdatePhysic() override {}
-  void ExitState() override {}
+
+ protected:
+  void WaitOver() override;
 };
 
-// Faces the target and draws the bow; with no target back to idle.
-class ArcherDemonAttackState : public State {
+// Faces the target and draws the bow, at any distance, recovering 1 s.
+class ArcherDemonAttackState : public BossAttackState {
  public:
   static constexpr float kRecover = 1.0f;
   explicit ArcherDemonAttackState(ArcherDemon* archerDemon);
   ArcherDemon* archerDemon = nullptr;
-  float timeRecover = 0.0f;
-  void EnterState() override;
-  void UpdateLogic() override;
-  void UpdatePhysic() override {}
-  void ExitState() override {}
 };
 
 class ArcherDemon : public Boss {

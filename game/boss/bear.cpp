@@ -2,28 +2,19 @@
 
 #include <cmath>
 
-#include <glm/geometric.hpp>
-
 #include "engine/anim/animator.hpp"
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/random.hpp"
-#include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/character/core.hpp"
 #include "game/character/movement.hpp"
 
 namespace Battle {
 
-BearIdleState::BearIdleState(Bear* bear) : State(bear, "Idle"), bear(bear) {}
+BearIdleState::BearIdleState(Bear* bear) : TimedIdleState(bear, kWaitMin, kWaitMax), bear(bear) {}
 
-void BearIdleState::EnterState() {
-  idleTimer = engine::Random::range(1.0f, 3.0f);
-}
-
-void BearIdleState::UpdateLogic() {
-  idleTimer -= static_cast<float>(engine::Time::deltaTime());
-  if (idleTimer <= 0.0f) bear->SwitchState(*bear->attackState());
+void BearIdleState::WaitOver() {
+  bear->SwitchState(*bear->attackState());
 }
 
 void BearIdleState::UpdatePhysic() {
@@ -31,75 +22,48 @@ void BearIdleState::UpdatePhysic() {
   if (!target || bear->isInteracting) return;
   const glm::vec3 t = target->gameObject().position();
   const glm::vec3 b = bear->gameObject().position();
-  const glm::vec3 d = t - b;
-  const bool inFront = d.x * static_cast<float>(bear->Facing()) > 0.0f;
-  if (glm::dot(d, d) <= Bear::kNearSquared && inFront) return;
+  const bool inFront = (t.x - b.x) * static_cast<float>(bear->Facing()) > 0.0f;
+  if (Bear::kStrike.Holds(bear->SquaredDistanceTo(*target)) && inFront) return;
   if (t.x < b.x) currentDirection = -1;
   if (t.x > b.x) currentDirection = 1;
   if (currentDirection != bear->Facing()) bear->Flip();
 }
 
-BearChaseState::BearChaseState(Bear* bear) : State(bear, "Chase"), bear(bear) {}
+BearChaseState::BearChaseState(Bear* bear)
+    : TimedChaseState(bear, kChaseMin, kChaseMax, Bear::kStrike), bear(bear) {}
 
-void BearChaseState::EnterState() {
-  chaseTimer = engine::Random::range(kChaseMin, kChaseMax);
+void BearChaseState::ChaseOver() {
+  bear->SwitchState(*bear->attackState());
 }
 
-void BearChaseState::UpdateLogic() {
-  engine::Collider* target = bear->FirstTarget();
-  if (!target) {
-    bear->SwitchState(*bear->idleState());
-    return;
-  }
-  chaseTimer -= static_cast<float>(engine::Time::deltaTime());
-  if (chaseTimer <= 0.0f || bear->SquaredDistanceTo(*target) <= Bear::kNearSquared) {
-    bear->SwitchState(*bear->attackState());
-  }
+void BearChaseState::TargetLost() {
+  bear->SwitchState(*bear->idleState());
 }
 
 void BearChaseState::UpdatePhysic() {
   engine::Collider* target = bear->FirstTarget();
   // A clip of an action owns the Bear: it stands through it.
   if (!target || bear->isInteracting) {
-    bear->RunTowards(0.0f);
+    bear->SetVelocityX(0.0f);
     return;
   }
   const float dx = target->gameObject().position().x - bear->gameObject().position().x;
   if (dx * static_cast<float>(bear->Facing()) < 0.0f) bear->Flip();
-  bear->RunTowards(static_cast<float>(bear->Facing()));
+  bear->SetVelocityX(bear->speed * static_cast<float>(bear->Facing()));
 }
 
 void BearChaseState::ExitState() {
-  bear->RunTowards(0.0f);
+  bear->SetVelocityX(0.0f);
 }
 
-BearAttackState::BearAttackState(Bear* bear) : State(bear, "Attack"), bear(bear) {}
-
-void BearAttackState::EnterState() {
-  bear->RunTowards(0.0f);
-  engine::Collider* target = bear->FirstTarget();
-  if (!target) {
-    // Back to idle on the next frame.
-    timeRecover = 0.0f;
-    return;
-  }
-  bear->HandleLockTarget(target->transform(), 1.0f);
-  // Actions still running from the last attack are waited out, not doubled.
-  if (bear->queueAction.Empty()) {
-    if (bear->SquaredDistanceTo(*target) > Bear::kNearSquared) {
-      bear->SwitchState(*bear->chaseState());
-      return;
-    }
-    bear->raging.target = &target->transform();
-    bear->AddAction(bear->raging);
-    bear->AddAction(bear->slash);
-  }
-  timeRecover = kRecover;
+BearAttackState::BearAttackState(Bear* bear)
+    : BossAttackState(bear, bear->idleState()), bear(bear) {
+  plan.bands = {{Bear::kStrike, {AttackLine::Queue({&bear->raging, &bear->slash}, kRecover)}},
+                {BossReach::Any(), {AttackLine::Switch(bear->chaseState())}}};
 }
 
-void BearAttackState::UpdateLogic() {
-  timeRecover -= static_cast<float>(engine::Time::deltaTime());
-  if (timeRecover <= 0.0f) bear->SwitchState(*bear->idleState());
+void BearAttackState::Aim(engine::Collider& target) {
+  bear->raging.target = &target.transform();
 }
 
 BearRagingAction::BearRagingAction(Bear* bear) : AIAction(bear), bear(bear) {}
@@ -137,6 +101,7 @@ Bear::~Bear() = default;
 void Bear::Initialize(BossFightArena* owner) {
   Boss::Initialize(owner);
   if (!idle_) {
+    // The attack names the idle and the chase it goes back to: they come first.
     idle_ = std::make_unique<BearIdleState>(this);
     chase_ = std::make_unique<BearChaseState>(this);
     attack_ = std::make_unique<BearAttackState>(this);
@@ -148,8 +113,9 @@ void Bear::ReadNumbers(const engine::ContentRecord& numbers) {
   speed = numbers.number("speed", speed);
   ragingTime = numbers.number("ragingTime", ragingTime);
   slash.actionTime = numbers.number("slashTime", slash.actionTime);
-  if (numbers.has("slashHitbox"))
+  if (numbers.has("slashHitbox")) {
     slashHitbox = ReadHitbox(numbers.child("slashHitbox"), slashHitbox);
+  }
 }
 
 void Bear::Active() {
@@ -163,12 +129,8 @@ void Bear::OnTakeDamage(DamageInfo info) {
 
 void Bear::Die(bool deactiveCharacter) {
   Boss::Die(deactiveCharacter);
-  RunTowards(0.0f);
+  SetVelocityX(0.0f);
   startRoutine(IEDie());
-}
-
-void Bear::RunTowards(float direction) {
-  if (core && core->movement) core->movement->SetVelocityX(direction * speed);
 }
 
 void Bear::UpdateLogic() {

@@ -4,11 +4,13 @@
 #include <memory>
 
 #include "game/boss/boss.hpp"
+#include "game/boss/boss_attack_state.hpp"
 #include "game/boss/boss_hitbox.hpp"
 #include "game/boss/timed_animation_action.hpp"
+#include "game/boss/timed_chase_state.hpp"
+#include "game/boss/timed_idle_state.hpp"
 #include "game/character/ai_action.hpp"
 #include "game/character/animator_handle.hpp"
-#include "game/character/state.hpp"
 
 namespace engine {
 class Collider;
@@ -32,44 +34,45 @@ class BearAnimator : public AnimatorHandle {
   void UpdateLogic() override {}
 };
 
-class BearIdleState : public State {
+// Waits 1 to 3 s turning to the target, then the attack.
+class BearIdleState : public TimedIdleState {
  public:
+  static constexpr float kWaitMin = 1.0f;
+  static constexpr float kWaitMax = 3.0f;
   explicit BearIdleState(Bear* bear);
   Bear* bear = nullptr;
   int currentDirection = 1;
-  float idleTimer = 0.0f;
-  void EnterState() override;
-  void UpdateLogic() override;
   void UpdatePhysic() override;
-  void ExitState() override {}
+
+ protected:
+  void WaitOver() override;
 };
 
-// Runs at the target for a random time, up to striking distance; then the attack.
-class BearChaseState : public State {
+// Runs at the target for 2 to 3 s, up to striking distance; then the attack. Without a
+// target the idle.
+class BearChaseState : public TimedChaseState {
  public:
   static constexpr float kChaseMin = 2.0f;
   static constexpr float kChaseMax = 3.0f;
   explicit BearChaseState(Bear* bear);
   Bear* bear = nullptr;
-  float chaseTimer = 0.0f;
-  void EnterState() override;
-  void UpdateLogic() override;
   void UpdatePhysic() override;
   void ExitState() override;
+
+ protected:
+  void ChaseOver() override;
+  void TargetLost() override;
 };
 
-// Faces the target; within striking distance it queues the roar and the slash, farther
-// off it chases; recovers before the next idle.
-class BearAttackState : public State {
+// Within striking distance the roar and the slash, recovering 3 s; farther off the chase.
+class BearAttackState : public BossAttackState {
  public:
   static constexpr float kRecover = 3.0f;
   explicit BearAttackState(Bear* bear);
   Bear* bear = nullptr;
-  float timeRecover = 0.0f;
-  void EnterState() override;
-  void UpdateLogic() override;
-  void UpdatePhysic() override {}
-  void ExitState() override {}
+
+ protected:
+  void Aim(engine::Collider& target) override;
 };
 
 // The roar before the slash, held as long as its clip plays (ragingTime): the player's
@@ -99,9 +102,9 @@ class BearSlashAction : public TimedAnimationAction {
 class Bear : public Boss {
  public:
   static constexpr int kSight = 5;
-  // Within this distance (squared) and in front, the idle Bear keeps its facing; within it
-  // the Bear strikes instead of chasing.
-  static constexpr float kNearSquared = 9.0f;
+  // Within this distance and in front, the idle Bear keeps its facing; within it the Bear
+  // strikes instead of chasing.
+  static constexpr BossReach kStrike = BossReach::Within(3.0f);
 
   Bear();
   ~Bear() override;
@@ -131,8 +134,6 @@ class Bear : public Boss {
   void UpdatePhysic() override {}
   // The first collider in sight (through the five-slot buffer), or null.
   engine::Collider* FirstTarget() override;
-  // Runs towards the target (0 stands).
-  void RunTowards(float direction);
 
  private:
   std::unique_ptr<BearIdleState> idle_;

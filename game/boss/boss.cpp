@@ -188,6 +188,10 @@ int Boss::Facing() const {
   return core && core->movement ? core->movement->facingDirection : 1;
 }
 
+void Boss::SetVelocityX(float x) {
+  if (core && core->movement) core->movement->SetVelocityX(x);
+}
+
 void Boss::Flip() {
   if (core && core->movement) core->movement->Flip();
 }

@@ -131,6 +131,8 @@ class Boss : public Controller {
   void HandleRotate();
   // +1 right, -1 left.
   int Facing() const;
+  // The horizontal velocity, world units a second (the vertical kept).
+  void SetVelocityX(float x);
   void Flip();
 
  protected:

@@ -29,6 +29,7 @@
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_templates.hpp"
 #include "sdk/core/prefs_util.hpp"
+#include "tests/game/boss/boss_fixture.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"
 #include "tests/support/json_text.hpp"
@@ -37,105 +38,10 @@ namespace {
 
 using Battle::Bear;
 using Battle::BossFightArena;
+using boss_test::CountingAction;
 using rodove::sdk::PrefsUtil;
 
-// An action that counts its hooks and ends after `length` seconds.
-class CountingAction : public Battle::AIAction {
- public:
-  explicit CountingAction(Battle::Controller* owner, float length = 1.0f)
-      : AIAction(owner), length(length) {}
-  float length;
-  float timer = 0.0f;
-  int entered = 0;
-  int exited = 0;
-  void OnActionEnter() override {
-    ++entered;
-    timer = 0.0f;
-  }
-  void UpdatePhysic(float) override {}
-  void UpdateLogic(float dt) override {
-    timer += dt;
-    if (timer >= length) ExitAction();
-  }
-  void ExitAction() override {
-    ++exited;
-    FinishInQueue();
-  }
-  void OnPause() override {}
-  void OnResume() override {}
-};
-
-class BossTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Battle::GameLayers::Register();
-    Battle::DataManager::CreateInScene(scene()).LoadData();
-    game = &scene().create("GameManager").add<Battle::GameManager>();
-    game->currentState = Battle::GAMESTATE::RUNNING;
-    Battle::AudioManager::CreateInScene(scene());
-    battle_test::groundBox(scene(), {0.0f, -0.5f}, {200.0f, 1.0f});
-    level = &scene().create("Level");
-  }
-
-  // An arena with the bosses given as (kind, x, health), centred at (0, 4), 20 x 10.
-  BossFightArena& arena(const std::vector<std::tuple<std::string, float, float>>& bosses,
-                        float delay = 1.0f) {
-    std::string list;
-    for (const auto& [kind, x, health] : bosses) {
-      (void)health;
-      if (!list.empty()) list += ", ";
-      list += R"({"kind": ")" + kind + R"(", "content": ")" +
-              (kind == "Bear" ? "bosses/bear.json" : "bosses/archer_demon.json") +
-              R"(", "position": [)" + std::to_string(x) + ", 0]}";
-    }
-    BossFightArena& a = Battle::BossTemplate::BuildArena(
-        scene(), *level,
-        testing_support::contentRecord(
-            R"({"center": [0, 4], "rangeX": 20, "rangeY": 10, "delay": )" + std::to_string(delay) +
-                R"(, "bosses": [)" + list + "]}",
-            "test arena"));
-    for (std::size_t i = 0; i < bosses.size(); ++i) {
-      a.bosses[i]->stats.health = std::get<2>(bosses[i]);
-    }
-    a.Initialize();
-    return a;
-  }
-
-  static Battle::DamageInfo hit(int damage) {
-    Battle::DamageInfo info;
-    info.damage = damage;
-    info.hitDirection = {1.0f, 0.0f};
-    return info;
-  }
-
-  Battle::PlayerManager& playerAt(glm::vec2 p) {
-    engine::GameObject& o = scene().create("Player");
-    o.transform().localPosition = {p.x, p.y, 0.0f};
-    return o.add<Battle::PlayerManager>();
-  }
-
-  // A fighter on the player's layer, standing at x.
-  void seenPlayer(float x) {
-    battle_test::FighterOptions o = battle_test::atPosition(x, 0.0f);
-    o.hitLayer = Battle::GameLayers::kPlayer;
-    battle_test::makeFighter(scene(), o);
-  }
-
-  // The state a layer shows or is fading to.
-  static std::string shownState(const engine::Animator& animator, int layer) {
-    const auto next = animator.nextState(layer);
-    return std::string(next.valid() ? next.name : animator.currentState(layer).name);
-  }
-
-  // The arena lets the bosses fight (as once the player is in the box).
-  static void activate(BossFightArena& a) {
-    for (Battle::Boss* boss : a.bosses) boss->Active();
-  }
-
-  Battle::GameManager* game = nullptr;
-  engine::GameObject* level = nullptr;
-};
+class BossTest : public boss_test::BossFixture {};
 
 TEST_F(BossTest, PooledHealthOutlastsTheFirstBoss) {
   BossFightArena& a = arena({{"ArcherDemon", 2.0f, 100.0f}, {"ArcherDemon", 6.0f, 200.0f}});
