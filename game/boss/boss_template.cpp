@@ -1,19 +1,16 @@
 #include "game/boss/boss_template.hpp"
 
-#include <string>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "engine/render/particle_record.hpp"
-#include "game/boss/archer_demon.hpp"
-#include "game/boss/bear.hpp"
+#include "game/boss/boss.hpp"
 #include "game/boss/boss_fight_arena.hpp"
+#include "game/boss/boss_kinds.hpp"
 #include "game/character/fighter_content.hpp"
 #include "game/character/fighter_kit.hpp"
 #include "game/common/game_layers.hpp"
@@ -44,33 +41,23 @@ GroundChest* addChest(engine::Scene& scene, Boss& boss, const engine::ContentRec
   return piece ? piece->get<GroundChest>() : nullptr;
 }
 
-template <class B, class Handle>
-B& buildBoss(engine::Scene& scene, engine::Transform& parent, const engine::ContentRecord& entry) {
-  const engine::ContentRecord data = engine::ContentRecord::load(entry.text("content", ""));
-  engine::GameObject& root = scene.create(data.text("name", "Boss"), &parent, false);
-  root.transform().localPosition = at(entry.vec2("position", {0.0f, 0.0f}));
-  B& boss = root.add<B>();
-  BossTemplate::Assemble<Handle>(scene, boss, data);
-  boss.startFacing = entry.integer("facing", 1) < 0 ? -1 : 1;
-  root.setActive(true);
-  return boss;
-}
-
-Boss* buildOne(engine::Scene& scene, engine::Transform& parent,
-               const engine::ContentRecord& entry) {
-  const std::string kind = entry.text("kind", "");
-  if (kind == "Bear") return &buildBoss<Bear, BearAnimator>(scene, parent, entry);
-  if (kind == "ArcherDemon")
-    return &buildBoss<ArcherDemon, ArcherDemonAnimator>(scene, parent, entry);
-  engine::logError("content " + entry.source() + ": \"" + kind +
-                   "\" is not a kind of boss; left out");
-  return nullptr;
-}
-
 }  // namespace
 
-template <class Handle>
-void BossTemplate::Assemble(engine::Scene& scene, Boss& boss, const engine::ContentRecord& data) {
+engine::GameObject& BossTemplate::CreateRoot(engine::Scene& scene, engine::Transform& parent,
+                                             const engine::ContentRecord& entry,
+                                             engine::ContentRecord& data) {
+  data = engine::ContentRecord::load(entry.text("content", ""));
+  engine::GameObject& root = scene.create(data.text("name", "Boss"), &parent, false);
+  root.transform().localPosition = at(entry.vec2("position", {0.0f, 0.0f}));
+  return root;
+}
+
+void BossTemplate::Face(Boss& boss, const engine::ContentRecord& entry) {
+  boss.startFacing = entry.integer("facing", 1) < 0 ? -1 : 1;
+}
+
+void BossTemplate::AssembleBody(engine::Scene& scene, Boss& boss,
+                                const engine::ContentRecord& data) {
   BuildCore(scene, boss, ReadCoreSettings(data));
   const engine::ContentRecord numbers = data.child("controller");
   boss.layerTarget = numbers.layerMask("layerTarget", GameLayers::Bit(GameLayers::kPlayer));
@@ -79,7 +66,10 @@ void BossTemplate::Assemble(engine::Scene& scene, Boss& boss, const engine::Cont
   boss.stats.health = numbers.number("health", 1000.0f);
   boss.stats.damage = numbers.integer("damage", 10);
   boss.ReadNumbers(numbers);
-  BuildModel<Handle>(scene, boss, ReadModelSettings(data.child("model")));
+}
+
+void BossTemplate::AssembleDeath(engine::Scene& scene, Boss& boss,
+                                 const engine::ContentRecord& data) {
   const engine::ContentRecord effects = data.child("effects");
   boss.fadeOutFX = addEffect(scene, boss, effects, "fadeOut", "FadeOutFX");
   boss.explosionFX = addEffect(scene, boss, effects, "explosion", "ExplosionFX");
@@ -89,11 +79,6 @@ void BossTemplate::Assemble(engine::Scene& scene, Boss& boss, const engine::Cont
     boss.groundChest = addChest(scene, boss, chest);
   }
 }
-
-template void BossTemplate::Assemble<BearAnimator>(engine::Scene&, Boss&,
-                                                   const engine::ContentRecord&);
-template void BossTemplate::Assemble<ArcherDemonAnimator>(engine::Scene&, Boss&,
-                                                          const engine::ContentRecord&);
 
 BossFightArena& BossTemplate::BuildArena(engine::Scene& scene, engine::GameObject& level,
                                          const engine::ContentRecord& data) {
@@ -109,7 +94,9 @@ BossFightArena& BossTemplate::BuildArena(engine::Scene& scene, engine::GameObjec
   arena.timeDelayBattleActive = data.number("delay", arena.timeDelayBattleActive);
   engine::Transform& group = scene.create("Bosses", &o.transform()).transform();
   for (const engine::ContentRecord& entry : data.list("bosses")) {
-    if (Boss* boss = buildOne(scene, group, entry)) arena.bosses.push_back(boss);
+    if (const BossBuilder* build = FindBossKind(entry)) {
+      arena.bosses.push_back(&(*build)(scene, group, entry));
+    }
   }
   return arena;
 }

@@ -1,5 +1,9 @@
 #include "game/mob/mob_kinds.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/content_kinds.hpp"
+#include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
 #include "game/character/fighter_kit.hpp"
 #include "game/mob/creeper.hpp"
@@ -12,6 +16,9 @@
 
 namespace Battle {
 namespace {
+
+// A file that names no class.
+constexpr const char* kDefaultClass = "GroundEnemy";
 
 template <class Mob>
 GroundEnemy& addController(engine::GameObject& root) {
@@ -30,21 +37,21 @@ Character& skeletonModel(engine::Scene& scene, GroundEnemy& mob, const ModelSett
   return handle;
 }
 
-constexpr MobClass kClasses[] = {
-    {"GroundEnemy", &addController<GroundEnemy>, &enemyModel},
-    {"Creeper", &addController<Creeper>, &enemyModel},
-    {"Kong", &addController<Kong>, &enemyModel},
-    {"Piglet", &addController<Piglet>, &enemyModel},
-    {"Skeleton", &addController<Skeleton>, &skeletonModel},
-};
+// The mob classes a mob's file may name: a new one is one line here.
+const engine::ContentKinds<MobClass> kMobKinds(
+    "mob", {
+               {kDefaultClass, {&addController<GroundEnemy>, &enemyModel}},
+               {"Creeper", {&addController<Creeper>, &enemyModel}},
+               {"Kong", {&addController<Kong>, &enemyModel}},
+               {"Piglet", {&addController<Piglet>, &enemyModel}},
+               {"Skeleton", {&addController<Skeleton>, &skeletonModel}},
+           });
 
 }  // namespace
 
-const MobClass* FindMobClass(std::string_view className) {
-  for (const MobClass& c : kClasses) {
-    if (c.name == className) return &c;
-  }
-  return nullptr;
+const MobClass* FindMobClass(const engine::ContentRecord& data) {
+  if (data.has("class")) return kMobKinds.find(data);
+  return kMobKinds.find(engine::ContentRecord({{"class", kDefaultClass}}, data.source()));
 }
 
 }  // namespace Battle

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 namespace engine {
+class ContentRecord;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -15,14 +14,14 @@ struct ModelSettings;
 
 // A mob class a template can name in its "class": how its controller and its model are made.
 struct MobClass {
-  std::string_view name;
   GroundEnemy& (*addController)(engine::GameObject& root);
   // The model under the controller, with its animator handle.
   Character& (*buildModel)(engine::Scene& scene, GroundEnemy& mob, const ModelSettings& model);
 };
 
-// The class of that name ("GroundEnemy", "Creeper", "Kong", "Piglet", "Skeleton"); null for a
-// name the game has no class for.
-const MobClass* FindMobClass(std::string_view className);
+// The class a mob's file names under "class" (a line of the table in mob_kinds.cpp;
+// "GroundEnemy" when the file names none); null, logged with the file and the classes there
+// are, for a name the game has no class for.
+const MobClass* FindMobClass(const engine::ContentRecord& data);
 
 }  // namespace Battle

@@ -33,9 +33,8 @@ GroundEnemy* MobTemplate::Build(engine::Scene& scene, std::string_view kind,
   const engine::ContentRecord data = engine::ContentRecord::load(contentPath(kind));
   // Built inactive and woken at the end, so every part wakes with its numbers in place.
   engine::GameObject& root = scene.create(std::string(kind), parent, false);
-  const MobClass* mobClass = FindMobClass(data.text("class", "GroundEnemy"));
+  const MobClass* mobClass = FindMobClass(data);
   if (!mobClass) {
-    engine::logError("mobs: \"" + std::string(kind) + "\" names no mob class; none built");
     scene.destroy(root);
     return nullptr;
   }

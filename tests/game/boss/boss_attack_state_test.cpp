@@ -34,15 +34,8 @@ TEST_F(BossAttackStateTest, ItQueuesTheLineOfTheTargetsBandRecoversThenIdlesOrSw
                {"no target", -1.0f, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Battle::BossFightArena& a = arena({{"ArcherDemon", 0.0f, 100.0f}});
-    Battle::Boss& boss = *a.bosses[0];
-    boss.isActive = true;
-    engine::GameObject* player = nullptr;
-    if (c.targetX >= 0.0f) {
-      battle_test::FighterOptions o = battle_test::atPosition(c.targetX, 0.0f);
-      o.hitLayer = Battle::GameLayers::kPlayer;
-      player = &battle_test::makeFighter(scene(), o).gameObject();
-    }
+    Battle::Boss& boss = bossInPlay();
+    engine::GameObject* player = c.targetX >= 0.0f ? &seenPlayer(c.targetX).gameObject() : nullptr;
     CountingState idle(&boss, "Idle"), chase(&boss, "Chase");
     boss_test::CountingAction first(&boss, 5.0f), second(&boss, 5.0f);
     Battle::BossAttackState attack(&boss, &idle);
@@ -67,11 +60,7 @@ TEST_F(BossAttackStateTest, ItQueuesTheLineOfTheTargetsBandRecoversThenIdlesOrSw
       EXPECT_EQ(idle.entered, 1);
       EXPECT_EQ(boss.queueAction.Head(), &first);
     }
-    boss.stateMachine.Clear();
-    boss.queueAction.Clear();
-    if (player) scene().destroy(*player);
-    scene().destroy(a.gameObject());
-    step();
+    takeDown(boss, player);
   }
 }
 

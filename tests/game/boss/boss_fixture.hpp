@@ -103,10 +103,27 @@ class BossFixture : public testing_support::EngineTest {
   }
 
   // A fighter on the player's layer, standing at x.
-  void seenPlayer(float x) {
+  battle_test::TestFighter& seenPlayer(float x) {
     battle_test::FighterOptions o = battle_test::atPosition(x, 0.0f);
     o.hitLayer = Battle::GameLayers::kPlayer;
-    battle_test::makeFighter(scene(), o);
+    return battle_test::makeFighter(scene(), o);
+  }
+
+  // A demon archer in play at 0 in an arena of its own: a boss to try a building block on.
+  Battle::Boss& bossInPlay() {
+    Battle::Boss& boss = *arena({{"ArcherDemon", 0.0f, 100.0f}}).bosses[0];
+    boss.isActive = true;
+    return boss;
+  }
+
+  // A case of a table done: the boss's state and queue let go (they may be the case's own),
+  // its arena and the player, if any, gone.
+  void takeDown(Battle::Boss& boss, engine::GameObject* player) {
+    boss.stateMachine.Clear();
+    boss.queueAction.Clear();
+    if (player) scene().destroy(*player);
+    scene().destroy(boss.arena->gameObject());
+    step();
   }
 
   // The state a layer shows or is fading to.

@@ -10,6 +10,7 @@
 #include "engine/assets/content_record.hpp"
 #include "engine/assets/resources.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/render/particle_emitter.hpp"
 #include "game/boss/archer_demon.hpp"
@@ -190,9 +191,7 @@ TEST_F(BossTest, ABossDyingWithThreeActionsQueuedEntersNoneOfTheOthers) {
 TEST_F(BossTest, TheBearRagesAtThePlayerAndItsQueueMovesOn) {
   BossFightArena& a = arena({{"Bear", 0.0f, 500.0f}});
   Bear& bear = *static_cast<Bear*>(a.bosses[0]);
-  battle_test::FighterOptions o = battle_test::atPosition(2.5f, 0.0f);
-  o.hitLayer = Battle::GameLayers::kPlayer;
-  battle_test::TestFighter& player = battle_test::makeFighter(scene(), o);
+  battle_test::TestFighter& player = seenPlayer(2.5f);
   for (int frame = 0; frame < 200 && bear.currentState() != bear.attackState(); ++frame) step();
   ASSERT_EQ(bear.currentState(), bear.attackState());
   EXPECT_EQ(bear.queueAction.Head(), &bear.raging);
@@ -226,9 +225,7 @@ TEST_F(BossTest, TheBearsClawsLandAfterItsRoarOnlyOnWhoStaysInReach) {
     SCOPED_TRACE(c.what);
     BossFightArena& a = arena({{"Bear", 0.0f, 500.0f}});
     Bear& bear = *static_cast<Bear*>(a.bosses[0]);
-    battle_test::FighterOptions o = battle_test::atPosition(2.5f, 0.0f);
-    o.hitLayer = Battle::GameLayers::kPlayer;
-    battle_test::TestFighter& player = battle_test::makeFighter(scene(), o);
+    battle_test::TestFighter& player = seenPlayer(2.5f);
     for (int frame = 0; frame < 200 && bear.queueAction.Head() != &bear.raging; ++frame) step();
     ASSERT_EQ(bear.queueAction.Head(), &bear.raging);
     run(bear.ragingTime - 0.1);
@@ -267,9 +264,7 @@ TEST_F(BossTest, TheDemonArcherLoosesArrowsPastTheBearAtThePlayer) {
   Battle::Boss& bear = *a.bosses[1];
   // The Bear only stands in the arrows' way.
   bear.isActive = false;
-  battle_test::FighterOptions o = battle_test::atPosition(8.0f, 0.0f);
-  o.hitLayer = Battle::GameLayers::kPlayer;
-  battle_test::TestFighter& player = battle_test::makeFighter(scene(), o);
+  battle_test::TestFighter& player = seenPlayer(8.0f);
   for (int frame = 0; frame < 600 && player.reactions.size() < 2; ++frame) step();
   ASSERT_EQ(player.reactions.size(), 2u);
   EXPECT_EQ(player.reactions[0].damage, archer.stats.damage);
@@ -407,6 +402,37 @@ TEST_F(BossTest, ABossTheLevelTurnsLeftStartsFacingLeft) {
   a.Initialize();
   EXPECT_EQ(a.bosses[0]->Facing(), -1);
   EXPECT_LT(a.bosses[0]->animatorHandle->transform().localScale.x, 0.0f);
+}
+
+TEST_F(BossTest, EachBossPlaysItsOwnClipsAndNoneOfTheOthers) {
+  BossFightArena& a = arena({{"Bear", 0.0f, 100.0f}, {"ArcherDemon", 6.0f, 100.0f}});
+  const engine::Animator& bear = *a.bosses[0]->animatorHandle->animator;
+  const engine::Animator& archer = *a.bosses[1]->animatorHandle->animator;
+  constexpr int kAction = Battle::Boss::kActionLayer;
+  for (const char* shared : {"Empty", "Die"}) {
+    EXPECT_TRUE(bear.hasState(shared, kAction)) << shared;
+    EXPECT_TRUE(archer.hasState(shared, kAction)) << shared;
+  }
+  EXPECT_TRUE(bear.hasState("Hit", Battle::Boss::kBaseLayer));
+  EXPECT_TRUE(archer.hasState("Hit", Battle::Boss::kBaseLayer));
+  EXPECT_TRUE(bear.hasState("BearRagingStart", kAction));
+  EXPECT_TRUE(bear.hasState("Slash", kAction));
+  EXPECT_FALSE(bear.hasState("Shoot", kAction));
+  EXPECT_TRUE(archer.hasState("Shoot", kAction));
+  EXPECT_FALSE(archer.hasState("BearRagingStart", kAction));
+  EXPECT_FALSE(archer.hasState("Slash", kAction));
+}
+
+TEST_F(BossTest, ABossOfAKindNoLineOfTheTableNamesIsLoggedWithTheKindsAndLeftOut) {
+  BossFightArena& a = Battle::BossTemplate::BuildArena(
+      scene(), *level,
+      testing_support::contentRecord(
+          R"({"bosses": [{"kind": "Dragon", "content": "bosses/bear.json"},)"
+          R"( {"kind": "ArcherDemon", "content": "bosses/archer_demon.json"}]})",
+          "test arena"));
+  ASSERT_EQ(a.bosses.size(), 1u);
+  EXPECT_EQ(a.bosses[0]->gameObject().name(), "ArcherDemon");
+  EXPECT_TRUE(engine::Log::contains("no boss class 'Dragon' (one of Bear or ArcherDemon)"));
 }
 
 TEST_F(BossTest, ATimedActionEndsWhenItsTimeRunsDown) {

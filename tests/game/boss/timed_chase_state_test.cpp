@@ -37,15 +37,8 @@ TEST_F(TimedChaseStateTest, TheChaseEndsInReachOrWhenItsTimeIsUpAndTellsAboutALo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Battle::BossFightArena& a = arena({{"ArcherDemon", 0.0f, 100.0f}});
-    Battle::Boss& boss = *a.bosses[0];
-    boss.isActive = true;
-    engine::GameObject* player = nullptr;
-    if (c.targetX >= 0.0f) {
-      battle_test::FighterOptions o = battle_test::atPosition(c.targetX, 0.0f);
-      o.hitLayer = Battle::GameLayers::kPlayer;
-      player = &battle_test::makeFighter(scene(), o).gameObject();
-    }
+    Battle::Boss& boss = bossInPlay();
+    engine::GameObject* player = c.targetX >= 0.0f ? &seenPlayer(c.targetX).gameObject() : nullptr;
     CountingChase chase(&boss, 1.0f, 1.0f, c.strike);
     boss.SwitchState(chase);
     EXPECT_FLOAT_EQ(chase.timer, 1.0f);
@@ -53,10 +46,7 @@ TEST_F(TimedChaseStateTest, TheChaseEndsInReachOrWhenItsTimeIsUpAndTellsAboutALo
     for (double t = 0.0; t < c.runFor && chase.over + chase.lost == 0; t += 1.0 / 60.0) step();
     EXPECT_EQ(chase.over, c.over);
     EXPECT_EQ(chase.lost, c.lost);
-    boss.stateMachine.Clear();
-    if (player) scene().destroy(*player);
-    scene().destroy(a.gameObject());
-    step();
+    takeDown(boss, player);
   }
 }
 

@@ -19,9 +19,7 @@ class CountingIdle : public Battle::TimedIdleState {
 class TimedIdleStateTest : public boss_test::BossFixture {};
 
 TEST_F(TimedIdleStateTest, TheWaitIsDrawnInItsRangeOnEveryEntryAndThenItIsOver) {
-  Battle::BossFightArena& a = arena({{"ArcherDemon", 0.0f, 100.0f}});
-  Battle::Boss& boss = *a.bosses[0];
-  boss.isActive = true;
+  Battle::Boss& boss = bossInPlay();
   CountingIdle idle(&boss, 0.5f, 1.0f);
   for (int entry = 0; entry < 5; ++entry) {
     SCOPED_TRACE(testing::Message() << "entry " << entry);
