@@ -5,22 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/net/http_service.hpp"
 #include "sdk/core/cache/file_handler.hpp"
 #include "sdk/core/cache/image_loader.hpp"
-#include "tests/support/engine_test.hpp"
-#include "tests/support/local_http_server.hpp"
-#include "tests/support/signalling_transport.hpp"
+#include "tests/support/local_server_engine_test.hpp"
 
 namespace {
 
 using rodove::sdk::DownLoadUtil;
 using rodove::sdk::FileHandler;
 using rodove::sdk::ImageLoader;
-using testing_support::LocalHttpServer;
-using testing_support::SignallingTransport;
 
-class DownLoadUtilThreadTest : public testing_support::EngineTest {
+class DownLoadUtilThreadTest : public testing_support::LocalServerEngineTest {
  protected:
   void SetUp() override {
     auto& http = server.http();
@@ -31,22 +26,13 @@ class DownLoadUtilThreadTest : public testing_support::EngineTest {
       res.status = std::stoi(req.matches[1]);
       res.set_content("page of " + std::string(req.matches[1]), "text/html");
     });
-    server.start();
-    EngineTest::SetUp();
-    transport = &engine().service<engine::HttpService>()->useTransport<SignallingTransport>();
+    LocalServerEngineTest::SetUp();
     util = &DownLoadUtil::CreateInScene(scene());
-  }
-  void deliver(int answers) {
-    ASSERT_TRUE(transport->waitForAnswers(answers));
-    step();
   }
   static std::string cacheFile(const std::string& url, int typeData) {
     return DownLoadUtil::pathCache() + "/" + ImageLoader::url2nameData(url, typeData);
   }
 
-  // Outlives the engine, whose teardown comes first.
-  LocalHttpServer server;
-  SignallingTransport* transport = nullptr;
   DownLoadUtil* util = nullptr;
 };
 

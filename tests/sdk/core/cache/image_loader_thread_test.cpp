@@ -12,17 +12,13 @@
 #include "engine/net/http_service.hpp"
 #include "sdk/core/cache/down_load_util.hpp"
 #include "sdk/core/cache/file_handler.hpp"
-#include "tests/support/engine_test.hpp"
-#include "tests/support/local_http_server.hpp"
-#include "tests/support/signalling_transport.hpp"
+#include "tests/support/local_server_engine_test.hpp"
 
 namespace {
 
 using rodove::sdk::DownLoadUtil;
 using rodove::sdk::FileHandler;
 using rodove::sdk::ImageLoader;
-using testing_support::LocalHttpServer;
-using testing_support::SignallingTransport;
 
 // A small picture whose every pixel differs, so a wrong decode or a swapped row shows.
 std::shared_ptr<engine::Image> makePicture(int width, int height, std::uint8_t seed) {
@@ -50,7 +46,7 @@ void expectSamePixels(const engine::Image& a, const engine::Image& b) {
   }
 }
 
-class ImageLoaderThreadTest : public testing_support::EngineTest {
+class ImageLoaderThreadTest : public testing_support::LocalServerEngineTest {
  protected:
   void SetUp() override {
     red = makePicture(6, 4, 10);
@@ -73,17 +69,10 @@ class ImageLoaderThreadTest : public testing_support::EngineTest {
     http.Get("/text.png", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("not a picture", "text/plain");
     });
-    server.start();
-    EngineTest::SetUp();
-    transport = &engine().service<engine::HttpService>()->useTransport<SignallingTransport>();
+    LocalServerEngineTest::SetUp();
     loader = &ImageLoader::CreateInScene(scene());
   }
 
-  // Lets the worker hand over `answers` answers in all, then steps the frame that delivers.
-  void deliver(int answers) {
-    ASSERT_TRUE(transport->waitForAnswers(answers));
-    step();
-  }
   std::string cacheFile(const std::string& url) const {
     return DownLoadUtil::pathCache() + "/" + ImageLoader::url2nameData(url, 1);
   }
@@ -93,9 +82,6 @@ class ImageLoaderThreadTest : public testing_support::EngineTest {
     return n;
   }
 
-  // Outlives the engine, whose teardown comes first.
-  LocalHttpServer server;
-  SignallingTransport* transport = nullptr;
   ImageLoader* loader = nullptr;
   std::shared_ptr<engine::Image> red;
   std::shared_ptr<engine::Image> blue;
@@ -124,7 +110,9 @@ TEST_F(ImageLoaderThreadTest, AHitIsAnsweredFromDiskWithoutARequest) {
   ASSERT_EQ(requestsTo("/red.png"), 1u);
   restartEngine();
   ImageLoader::CreateInScene(scene());
-  transport = &engine().service<engine::HttpService>()->useTransport<SignallingTransport>();
+  transport = &engine()
+                   .service<engine::HttpService>()
+                   ->useTransport<testing_support::SignallingTransport>();
   std::shared_ptr<engine::Sprite> sprite;
   ImageLoader::LoadImageSprite(url, 100, 100, [&](auto s) { sprite = s; });
   // At once, in the call, from the file the last run kept.
