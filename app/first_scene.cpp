@@ -9,8 +9,8 @@
 #include "sdk/core/analytics/analytics_objects.hpp"
 #include "sdk/core/cache/down_load_util.hpp"
 #include "sdk/core/cache/image_loader.hpp"
-#include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
 namespace app {

@@ -11,7 +11,7 @@
 #include "match/flow/camera_controller.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/popup_manager.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 
 namespace Battle {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace Battle {
 

@@ -16,7 +16,7 @@
 #include "game/common/audio_manager.hpp"
 #include "game/mob/creeper.hpp"
 #include "match/flow/camera_controller.hpp"
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 
 namespace Battle {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/player/player_manager.hpp"
 #include "match/data/user_data_json.hpp"
 #include "sdk/core/game_res.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace Battle {
 namespace {

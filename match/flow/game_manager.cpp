@@ -32,8 +32,8 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/game_res.hpp"
-#include "sdk/core/prefs_key.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
 namespace Battle {

@@ -19,7 +19,7 @@
 #include "match/progress/mistery_card.hpp"
 #include "match/ui/ui_figure.hpp"
 #include "sdk/ads/ads_helper.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace Battle {
 namespace {

@@ -17,7 +17,7 @@
 #include "match/progress/daily_day.hpp"
 #include "match/ui/ui_figure.hpp"
 #include "match/ui/widget_binder.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace Battle {
 namespace {

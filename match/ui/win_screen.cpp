@@ -26,7 +26,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/game_res.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 
 namespace Battle {
 namespace {

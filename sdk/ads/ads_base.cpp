@@ -4,7 +4,7 @@
 
 #include "sdk/ads/ads_helper_hooks.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {

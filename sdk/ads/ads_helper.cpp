@@ -10,8 +10,8 @@
 #include "sdk/ads/ads_helper_keys.hpp"
 #include "sdk/ads/networks/ad_network_list.hpp"
 #include "sdk/core/api/api_manager.hpp"
-#include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/platform/game_helper.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {

@@ -7,7 +7,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/object_ads_cf_keys.hpp"
 #include "sdk/core/game_res.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {

@@ -8,7 +8,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
 #include "sdk/ads/round_robin_walk.hpp"
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
 namespace rodove::sdk {

@@ -11,7 +11,7 @@
 #include "sdk/core/analytics/adjust_helper.hpp"
 #include "sdk/core/analytics/analytic_common_param.hpp"
 #include "sdk/core/api/log_event_api.hpp"
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 
 namespace rodove::sdk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 // The stored keys of the ad facade. Internal to AdsHelper.
 namespace ads_helper_keys {

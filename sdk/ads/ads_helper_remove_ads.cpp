@@ -4,8 +4,8 @@
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
-#include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/platform/game_helper.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
 namespace rodove::sdk {

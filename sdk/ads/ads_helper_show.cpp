@@ -14,7 +14,7 @@
 #include "sdk/core/analytics/analytic_common_param.hpp"
 #include "sdk/core/api/log_event_api.hpp"
 #include "sdk/core/du_viviriv.hpp"
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/sdk_manager.hpp"
 
 namespace rodove::sdk {

@@ -7,7 +7,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/statics.hpp"
 #include "sdk/ads/ads_helper.hpp"
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 // The stored keys of the ads configuration, each with the default a load from an empty store
 // gives. Internal to ObjectAdsCf.

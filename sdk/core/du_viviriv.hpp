@@ -12,7 +12,7 @@
 #include "platform/firebase/firebase_analytics.hpp"
 #include "sdk/core/analytics/event_value.hpp"
 #include "sdk/core/analytics/queue_log_fir.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace rodove::sdk {
 

@@ -10,7 +10,7 @@
 #include "engine/core/statics.hpp"
 #include "engine/core/time.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 #include "sdk/core/resource_reports.hpp"
 #include "sdk/core/sdk_util.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 // The stored keys of the start-up object. Internal to SDKManager and the splash it opens.
 namespace sdk_manager_keys {

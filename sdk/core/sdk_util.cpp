@@ -14,8 +14,8 @@
 #include "platform/android/device_profile.hpp"
 #include "platform/android/java_exception.hpp"
 #include "platform/android/java_runtime.hpp"
-#include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/platform/game_helper.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace rodove::sdk {
 namespace {

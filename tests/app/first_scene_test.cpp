@@ -7,7 +7,7 @@
 
 #include "platform/android/device_profile.hpp"
 #include "platform/android/helper_library.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

@@ -134,7 +134,7 @@ TEST(LayeringTest, EachRuleCatchesTheIncludeItForbids) {
       {"engine/render/sdl/sdl_painter.cpp", "#include <SDL2/SDL.h>\n", false},
       {"engine/assets/resources.cpp", "#include \"engine/render/image.hpp\"\n", true},
       {"engine/render/image.cpp", "#include \"engine/assets/resources.hpp\"\n", false},
-      {"platform/android/jni.cpp", "#include \"sdk/core/game_helper.hpp\"\n", true},
+      {"platform/android/jni.cpp", "#include \"sdk/core/platform/game_helper.hpp\"\n", true},
       {"platform/android/jni.cpp", "#include \"engine/core/log.hpp\"\n", false},
       {"sdk/ads/ads_base.cpp", "#include \"match/flow/game_manager.hpp\"\n", true},
       {"sdk/ads/ads_base.cpp", "#include \"game/common/singleton.hpp\"\n", true},

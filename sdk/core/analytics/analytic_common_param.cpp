@@ -1,6 +1,6 @@
 #include "sdk/core/analytics/analytic_common_param.hpp"
 
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 #include "sdk/core/registered_instance.hpp"
 
 namespace rodove::sdk {

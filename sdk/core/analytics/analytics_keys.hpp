@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace rodove::sdk {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 namespace rodove::sdk {
 

@@ -1,6 +1,6 @@
 #include "sdk/core/config/remote_country.hpp"
 
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 
 namespace rodove::sdk {
 

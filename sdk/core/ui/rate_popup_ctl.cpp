@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/ui_button.hpp"
-#include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/platform/game_helper.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 
 namespace rodove::sdk {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_text.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/core/du_viviriv.hpp"
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "sdk/core/sdk_manager_keys.hpp"
 #include "sdk/core/ui/popup_stretch.hpp"

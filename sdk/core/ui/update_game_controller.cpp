@@ -5,7 +5,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "sdk/core/app_config.hpp"
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 
 namespace rodove::sdk {
 namespace {

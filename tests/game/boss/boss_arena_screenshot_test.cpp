@@ -26,7 +26,7 @@
 #include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

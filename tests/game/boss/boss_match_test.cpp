@@ -22,7 +22,7 @@
 #include "match/level/level_info.hpp"
 #include "match/ui/ingame_screen.hpp"
 #include "match/ui/ui_manager.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace {

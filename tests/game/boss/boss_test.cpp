@@ -29,7 +29,7 @@
 #include "match/data/data_manager.hpp"
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_templates.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 #include "tests/game/boss/boss_fixture.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/engine_test.hpp"

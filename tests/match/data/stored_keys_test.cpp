@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/core/prefs_registry.hpp"
+#include "sdk/core/prefs/prefs_registry.hpp"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "match/ui/win_screen.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/ads_helper_rig.hpp"
 #include "tests/support/engine_test.hpp"

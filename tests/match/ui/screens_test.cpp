@@ -42,7 +42,7 @@
 #include "match/ui/win_challenge.hpp"
 #include "match/ui/win_screen.hpp"
 #include "sdk/ads/ads_helper.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/fake_network_scene.hpp"
 #include "tests/support/engine_test.hpp"

@@ -11,7 +11,7 @@
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_controller.hpp"
 #include "match/ui/popup_manager.hpp"
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 #include "tests/support/game_test.hpp"
 
 namespace {

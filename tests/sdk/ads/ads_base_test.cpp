@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_adapter.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
 #include "tests/support/engine_test.hpp"

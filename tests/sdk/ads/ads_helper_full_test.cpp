@@ -7,8 +7,8 @@
 #include "engine/core/time.hpp"
 #include "platform/appsflyer/attribution_service.hpp"
 #include "sdk/ads/ads_helper.hpp"
-#include "sdk/core/game_helper.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/platform/game_helper.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/sdk/ads/fakes/ads_helper_rig.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/net/reachability.hpp"
 #include "sdk/ads/ads_helper.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/sdk/ads/fakes/ads_helper_rig.hpp"
 
 namespace {

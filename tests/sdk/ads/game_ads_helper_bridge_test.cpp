@@ -6,7 +6,7 @@
 #include "engine/core/time.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/sdk/ads/fakes/ads_helper_rig.hpp"
 
 namespace {

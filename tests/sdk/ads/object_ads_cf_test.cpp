@@ -9,7 +9,7 @@
 
 #include "engine/core/log.hpp"
 #include "sdk/core/json/json_decoder.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
 #include "tests/support/engine_test.hpp"
 

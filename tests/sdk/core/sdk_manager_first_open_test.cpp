@@ -7,9 +7,9 @@
 #include "platform/android/device_profile.hpp"
 #include "platform/android/helper_library.hpp"
 #include "sdk/ads/ads_helper.hpp"
-#include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/platform/game_helper.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/ads_helper_rig.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/core/log.hpp"
 #include "platform/appsflyer/attribution_profile.hpp"
 #include "platform/appsflyer/attribution_service.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
 #include "tests/support/engine_test.hpp"

@@ -8,7 +8,7 @@
 #include "platform/appsflyer/attribution_service.hpp"
 #include "platform/firebase/firebase_app.hpp"
 #include "sdk/core/du_viviriv.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/platform/firebase/analytics_lines.hpp"
 #include "tests/support/engine_test.hpp"
 

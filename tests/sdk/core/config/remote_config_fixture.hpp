@@ -11,8 +11,8 @@
 #include "platform/android/device_profile.hpp"
 #include "platform/firebase/stand_in_settings.hpp"
 #include "sdk/core/du_viviriv.hpp"
-#include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
 #include "tests/support/engine_test.hpp"
 

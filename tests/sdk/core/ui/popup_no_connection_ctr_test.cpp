@@ -8,7 +8,7 @@
 #include "engine/ui/ui_canvas.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/sdk/core/ui/sdk_ui_test.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/android/helper_library.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "sdk/core/ui/popup_rate_ctl.hpp"
 #include "tests/sdk/core/ui/sdk_ui_test.hpp"
 

@@ -12,8 +12,8 @@
 #include "platform/android/device_profile.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/core/du_viviriv.hpp"
-#include "sdk/core/game_helper.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/support/engine_test.hpp"
 

@@ -1,4 +1,4 @@
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 
 #include <string>
 #include <thread>
@@ -18,7 +18,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/support/engine_test.hpp"
 

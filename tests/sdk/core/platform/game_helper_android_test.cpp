@@ -1,4 +1,4 @@
-#include "sdk/core/game_helper_android.hpp"
+#include "sdk/core/platform/game_helper_android.hpp"
 
 #include <functional>
 #include <string>

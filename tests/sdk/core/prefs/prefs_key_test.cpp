@@ -1,11 +1,11 @@
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/storage/key_value_store.hpp"
-#include "sdk/core/prefs_registry.hpp"
+#include "sdk/core/prefs/prefs_registry.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "sdk/core/game_helper.hpp"
+#include "sdk/core/platform/game_helper.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -16,12 +16,12 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/object_ads_cf_keys.hpp"
-#include "sdk/core/game_helper_android.hpp"
 #include "sdk/core/identifier_mask.hpp"
-#include "sdk/core/link_opener.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/mutil_language.hpp"
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/platform/game_helper_android.hpp"
+#include "sdk/core/platform/link_opener.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 #include "sdk/core/registered_instance.hpp"
 #include "sdk/core/sdk_manager.hpp"
 

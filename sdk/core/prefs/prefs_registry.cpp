@@ -1,4 +1,4 @@
-#include "sdk/core/prefs_registry.hpp"
+#include "sdk/core/prefs/prefs_registry.hpp"
 
 #include <deque>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "sdk/core/prefs_util.hpp"
+#include "sdk/core/prefs/prefs_util.hpp"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "sdk/core/game_helper_android.hpp"
+#include "sdk/core/platform/game_helper_android.hpp"
 
 #include "engine/core/log.hpp"
 #include "platform/android/android_classes.hpp"

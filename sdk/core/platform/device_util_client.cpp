@@ -1,4 +1,4 @@
-#include "sdk/core/device_util_client.hpp"
+#include "sdk/core/platform/device_util_client.hpp"
 
 #include "engine/core/log.hpp"
 #include "platform/android/android_classes.hpp"

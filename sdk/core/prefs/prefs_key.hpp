@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "sdk/core/prefs_registry.hpp"
+#include "sdk/core/prefs/prefs_registry.hpp"
 
 namespace rodove::sdk {
 

@@ -1,4 +1,4 @@
-#include "sdk/core/link_opener.hpp"
+#include "sdk/core/platform/link_opener.hpp"
 
 #include <cctype>
 #include <exception>

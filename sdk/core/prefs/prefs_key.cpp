@@ -1,8 +1,8 @@
-#include "sdk/core/prefs_key.hpp"
+#include "sdk/core/prefs/prefs_key.hpp"
 
 #include <fmt/format.h>
 
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 
 namespace rodove::sdk {
 namespace {

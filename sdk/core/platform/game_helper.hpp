@@ -5,7 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "sdk/ads/ad_state.hpp"
-#include "sdk/core/type_vibreate.hpp"
+#include "sdk/core/platform/type_vibreate.hpp"
 
 namespace engine {
 class Scene;

@@ -1,4 +1,4 @@
-#include "sdk/core/prefs_base.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
 
 #include <gtest/gtest.h>
 

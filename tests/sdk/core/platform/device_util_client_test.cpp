@@ -1,4 +1,4 @@
-#include "sdk/core/device_util_client.hpp"
+#include "sdk/core/platform/device_util_client.hpp"
 
 #include <atomic>
 #include <string>
