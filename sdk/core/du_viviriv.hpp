@@ -104,6 +104,9 @@ class DUViviriv final : public engine::Component {
   // raises CBGetconfig. Any exception on the way is logged as "mysdk: ex=" and ends the
   // parse (what was applied stays; the event is not raised).
   void parserConfig();
+  // Applies the per-country ad sections of the activated values again, for a country that
+  // became known after they were parsed; guarded like parserConfig.
+  void reparseCountrySections();
 
   // Of the game keys, update check and promotion; they join with those parts.
   void checkOvertimePromoClick();

@@ -226,6 +226,21 @@ TEST_F(DunvaleBinaryTest, TheSimulatedPhoneAnswersWithinAShortHeadlessRun) {
   }
 }
 
+TEST_F(DunvaleBinaryTest, OnAFirstRunTheCountryHeardAfterTheFetchPicksItsOwnAdMembers) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(path("remote.json"))
+      << R"({"ads_region_android": "{\"vn\": {\"fullTotalOfday\": 20}, \"us\": {\"fullTotalOfday\": 30}}"})";
+  std::ofstream(path("vietnam.json")) << R"({"country": "VN", "online": true})";
+  Child child({"--headless", "--seconds", "3", "--data-dir", path("data"), "--remote-config",
+               path("remote.json"), "--device", path("vietnam.json")});
+  ASSERT_EQ(child.finish(), 0) << child.output();
+  const std::string out = child.output();
+  const std::string line = "mysdk: parserConfig ads country=";
+  const auto last = out.rfind(line);
+  ASSERT_NE(last, std::string::npos) << out;
+  EXPECT_EQ(out.substr(last + line.size(), 2), "vn") << out;
+}
+
 TEST_F(DunvaleBinaryTest, AnOfflinePhoneFetchesNoRemoteConfigurationEvenWhenOneIsGiven) {
   std::filesystem::create_directories(dir_);
   std::ofstream(path("remote.json")) << R"({"cf_lv_checkcon": "50"})";

@@ -58,6 +58,14 @@ void DUViviriv::parserConfig() {
   }
 }
 
+void DUViviriv::reparseCountrySections() {
+  try {
+    parseSections();
+  } catch (const std::exception& e) {
+    engine::logError(std::string("mysdk: ex=") + e.what());
+  }
+}
+
 void DUViviriv::parseSections() {
   const std::string country = RemoteCountry::code();
   // A member other than "default" makes the record that of the device's country.

@@ -16,6 +16,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/object_ads_cf_keys.hpp"
+#include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/identifier_mask.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/mutil_language.hpp"
@@ -158,6 +159,10 @@ void GameHelper::HandleGetCountryCode(const std::string& code) {
     engine::logDebug("mysdk: countryCode=" + code);
     kCountry.set(helper->countryCode);
     if (old != helper->countryCode) {
+      // On a first run the remote answer can be parsed before the phone names its country,
+      // when every member applied; the new country must pick its own.
+      DUViviriv* hub = DUViviriv::Instance();
+      if (hub && DUViviriv::isFetchConfig == 1) hub->reparseCountrySections();
       if (AdsHelper* ads = AdsHelper::Instance()) ads->configWithRegion(false);
     }
   });

@@ -54,6 +54,18 @@ TEST_F(ParserConfigTest, ALaterMemberOverridesAnEarlierOne) {
   EXPECT_EQ(ads().currConfig.fullTotalOfday, 10);
 }
 
+TEST_F(ParserConfigTest, ACountryHeardAfterTheParseAppliesItsOwnMembers) {
+  askPhone("vn");
+  ASSERT_TRUE(parse({{"ads_region_android",
+                      R"({"default": {"fullTotalOfday": 10}, "vn,th": {"fullTotalOfday": 20},
+                          "us": {"fullTotalOfday": 30}})"}}));
+  ASSERT_EQ(rodove::sdk::GameHelper::Instance()->countryCode, "");
+  ASSERT_EQ(ads().currConfig.fullTotalOfday, 30);
+  run(0.2);
+  EXPECT_EQ(ads().currConfig.fullTotalOfday, 20);
+  EXPECT_EQ(ads().currConfig.countrycode, "vn");
+}
+
 TEST_F(ParserConfigTest, TheRevenueKeysCountOnlyInTheDefaultMember) {
   struct Case {
     const char* member;

@@ -68,13 +68,18 @@ class RemoteConfigTest : public EngineTest {
   // The simulated phone is in `country` (upper case, as a phone reports it) and the platform
   // facade has heard so from it; "": a phone that never answers, so no country is known.
   void phoneIn(const std::string& country) {
+    askPhone(country);
+    run(0.2);  // past the library's latency of 150 ms
+  }
+
+  // The facade asks the phone in `country`; the answer comes after the library's latency.
+  void askPhone(const std::string& country) {
     auto profile = platform::android::DeviceProfile::defaults();
     profile.country = country;
     for (char& c : profile.country) c = static_cast<char>(std::toupper(c));
     profile.answers = !country.empty();
     platform::android::DeviceProfile::install(profile);
     rodove::sdk::GameHelper::CreateInScene(scene()).getCountryCode();
-    run(0.2);  // past the library's latency of 150 ms
   }
 
   // Serves `values`, starts a hub and runs until its parse has run (or 600 frames).
