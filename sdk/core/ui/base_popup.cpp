@@ -60,9 +60,7 @@ void BasePopup::Show(Callback showCb, Callback hideCb, bool overlay, bool isRend
   PopupManager* m = manager();
   if (!m || !refStacks) return;
   std::vector<BasePopup*>& stack = *refStacks;
-  if (stack.empty()) {
-    if (ScreenManager* screens = ScreenManager::CheckInstance()) screens->showPopup();
-  }
+  bool screenInControl = stack.empty();
   isRenderCamera ? m->ActiveCamera() : m->DisableCamera();
   if (isShowed) {
     // Moved first, so the backdrop goes under it where it ends.
@@ -72,6 +70,8 @@ void BasePopup::Show(Callback showCb, Callback hideCb, bool overlay, bool isRend
     Reshow();
     return;
   }
+  // Shown again while its hide clip plays: the clip's end must not take it away.
+  cancelInvoke(kHideDone);
   showCompletedCallback = std::move(showCb);
   hideCompletedCallback = std::move(hideCb);
   isShowed = true;
@@ -81,7 +81,11 @@ void BasePopup::Show(Callback showCb, Callback hideCb, bool overlay, bool isRend
     while (!stack.empty()) {
       BasePopup* below = stack.back();
       stack.pop_back();
-      wait += below->ForceHide();
+      if (below == this) continue;
+      const float took = below->ForceHide();
+      // The last one gone at once left the stack empty, which gave the screen control back.
+      if (took == 0.0f && stack.empty()) screenInControl = true;
+      wait += took;
     }
   }
   if (!Holds(stack, static_cast<BasePopup*>(this))) {
@@ -89,6 +93,9 @@ void BasePopup::Show(Callback showCb, Callback hideCb, bool overlay, bool isRend
     const int below = stack.empty() ? -1 : stack.back()->mSortOrder;
     stack.push_back(this);
     if (below >= 0) ChangeSortOrder(below + 1);
+  }
+  if (screenInControl) {
+    if (ScreenManager* screens = ScreenManager::CheckInstance()) screens->showPopup();
   }
   if (wait > 0.0f) {
     // Not yet active, so the wait runs on the manager.
@@ -140,19 +147,26 @@ void BasePopup::Hide(Callback cb, bool isRenderCamera) {
 
 float BasePopup::ForceHide() {
   const engine::AnimationClip* clip = clipOf(hideAnimationClip);
+  // One already leaving plays its clip on; one that goes at once takes no time.
+  const float wait = clip && (!isShowed || !hidesAtOnce()) ? clip->length : 0.0f;
   Hide(nullptr, false);
-  return clip ? clip->length : 0.0f;
+  return wait;
 }
 
 void BasePopup::OnCloseClick() {
   Hide(nullptr, false);
 }
 
+bool BasePopup::hidesAtOnce() const {
+  // A frozen clock would never end the clip.
+  return !clipOf(hideAnimationClip) || engine::Time::timeScale() == 0.0f ||
+         !gameObject().activeInHierarchy();
+}
+
 void BasePopup::hideStep() {
   if (PopupManager* m = PopupManager::CheckInstance()) m->ChangeTransparentOrder(*this, false);
   const engine::AnimationClip* clip = clipOf(hideAnimationClip);
-  // A frozen clock would never end the clip.
-  if (!clip || engine::Time::timeScale() == 0.0f || !gameObject().activeInHierarchy()) {
+  if (hidesAtOnce()) {
     if (clip) animation->play(clip->name);
     destroyStep();
     return;

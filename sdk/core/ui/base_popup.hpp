@@ -48,7 +48,8 @@ class BasePopup : public engine::Component {
   int SortOrder() const { return mSortOrder; }
   // Sibling index and mSortOrder; -1 is ignored.
   void ChangeSortOrder(int newSortOrder);
-  // Hides it now, without the clip's wait; returns the hide clip's length (0 without one).
+  // Hides it now; returns how long it takes to leave: the hide clip's length, 0 when it
+  // went at once (no clip, a frozen clock or an inactive object).
   float ForceHide();
 
  protected:
@@ -61,6 +62,7 @@ class BasePopup : public engine::Component {
   void initOnce();
   void showNow();
   void hideStep();
+  bool hidesAtOnce() const;
   void destroyStep();
   const engine::AnimationClip* clipOf(const std::optional<engine::AnimationClip>& clip) const;
   PopupManager* manager() const;

@@ -83,6 +83,9 @@ void BaseScreen::Show(bool isAni, Callback showCb, Callback hideCb) {
   if (!m || !refStacks) return;
   isCallShow = true;
   isAniShow = isAni || isAniHide;
+  // Shown again while its hide clip plays: the clip's end must not take it away.
+  cancelInvoke(kHideDone);
+  isAniHide = false;
   gameObject().setActive(true);
   screenStatus = ScreenStatus::Foreground;
   showCompletedCallback = std::move(showCb);

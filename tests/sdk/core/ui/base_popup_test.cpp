@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.hpp"
+
 #include "sdk/core/ui/base_screen.hpp"
 #include "sdk/core/ui/popup_manager.hpp"
 #include "sdk/core/ui/screen_manager.hpp"
@@ -94,6 +96,49 @@ TEST_F(BasePopupTest, AHiddenClipWaitsBeforeTheNextPopupOpens) {
   EXPECT_FALSE(a->gameObject().activeSelf());
   EXPECT_EQ(names(popups->popupStacks), std::vector<std::string>{"B"});
   EXPECT_EQ(names(popups->cachePopup), std::vector<std::string>{"A"});
+}
+
+TEST_F(BasePopupTest, APopupShownAgainDuringItsHideClipStaysShown) {
+  a->isCache = true;
+  a->hideAnimationClip =
+      engine::AnimationClip{.name = "hide", .length = 0.4f, .scaleTo = glm::vec3(0.0f)};
+  a->gameObject().add<engine::ClipAnimation>();
+  a->Show(nullptr, nullptr, false, false);
+  a->Hide(nullptr, false);
+  run(0.1);
+  a->Show(nullptr, nullptr, false, false);
+  run(0.5);
+  EXPECT_TRUE(a->gameObject().activeSelf());
+  EXPECT_TRUE(a->isShowed);
+  EXPECT_EQ(names(popups->popupStacks), std::vector<std::string>{"A"});
+  EXPECT_TRUE(popups->cachePopup.empty());
+}
+
+TEST_F(BasePopupTest, WithTheClockFrozenAPopupOverOneWithAHideClipOpensAtOnce) {
+  a->hideAnimationClip =
+      engine::AnimationClip{.name = "hide", .length = 0.4f, .scaleTo = glm::vec3(0.0f)};
+  a->gameObject().add<engine::ClipAnimation>();
+  a->Show(nullptr, nullptr, false, false);
+  engine::Time::setTimeScale(0.0f);
+  b->Show(nullptr, nullptr, false, false);
+  step();
+  const bool opened = b->gameObject().activeSelf();
+  engine::Time::setTimeScale(1.0f);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(names(popups->popupStacks), std::vector<std::string>{"B"});
+}
+
+TEST_F(BasePopupTest, APopupOpeningOverOneThatGoesAtOnceKeepsControlFromTheScreen) {
+  ScreenManager* screens = ScreenManager::Instance();
+  auto& screen = make<ControlledScreen>(screens->parent, "Screen");
+  screen.Show(false, nullptr, nullptr);
+  a->Show(nullptr, nullptr, false, false);
+  ASSERT_FALSE(screen.inControl);
+  b->Show(nullptr, nullptr, false, false);
+  EXPECT_FALSE(screen.inControl);
+  EXPECT_EQ(names(popups->popupStacks), std::vector<std::string>{"B"});
+  b->Hide(nullptr, false);
+  EXPECT_TRUE(screen.inControl);
 }
 
 TEST_F(BasePopupTest, HidingTheLastPopupHidesTheBackdropAndGivesControlBack) {

@@ -135,6 +135,21 @@ TEST_F(BaseScreenTest, WithTheClockFrozenAHideClipEndsAtOnce) {
   EXPECT_EQ(hidden, 2);
 }
 
+TEST_F(BaseScreenTest, AScreenShownAgainDuringItsHideClipStaysShown) {
+  a->hideAnimationClip =
+      engine::AnimationClip{.name = "hide", .length = 0.4f, .scaleTo = glm::vec3(0.0f)};
+  a->gameObject().add<engine::ClipAnimation>();
+  a->Show(true, nullptr, nullptr);
+  step();
+  a->Hide(nullptr);
+  run(0.1);
+  a->Show(false, nullptr, nullptr);
+  run(0.5);
+  EXPECT_TRUE(a->gameObject().activeSelf());
+  EXPECT_EQ(a->screenStatus, ScreenStatus::Foreground);
+  EXPECT_EQ(names(manager->screenStacks), std::vector<std::string>{"A"});
+}
+
 TEST_F(BaseScreenTest, AFinishedCachedScreenStaysOnceInTheCacheWhenFinishedAgain) {
   a->isCache = true;
   b->Show(false, nullptr, nullptr);
