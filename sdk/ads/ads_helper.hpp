@@ -326,7 +326,8 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   // end before its show call returns) and given back when it refuses the show.
   enum class ShowKind { Full, Full2, Gift };
   struct ShowStartUndo {
-    bool waitPopup = false;
+    // The show's start put the wait popup up; one already up stays.
+    bool openedWaitPopup = false;
     int countFullShowOfDay = 0;
     int countGiftShowOfDay = 0;
     bool isShowFulled = false;

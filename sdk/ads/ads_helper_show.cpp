@@ -92,8 +92,7 @@ void AdsHelper::reportMissedEndAt(int watchState) {
 }
 
 AdsHelper::ShowStartUndo AdsHelper::beginShow(ShowKind kind, bool waitPopup) {
-  const ShowStartUndo undo{
-      .waitPopup = waitPopup,
+  ShowStartUndo undo{
       .countFullShowOfDay = countFullShowOfDay,
       .countGiftShowOfDay = countGiftShowOfDay,
       .isShowFulled = isShowFulled,
@@ -127,13 +126,16 @@ AdsHelper::ShowStartUndo AdsHelper::beginShow(ShowKind kind, bool waitPopup) {
   tShowAdsCheckContinue = t;
   setIsAdsShowing(true);
   if (waitPopup) {
-    if (SDKManager* startUp = SDKManager::Instance()) startUp->showWait4ShowFull();
+    if (SDKManager* startUp = SDKManager::Instance()) {
+      undo.openedWaitPopup = !startUp->isWaitPopupUp();
+      startUp->showWait4ShowFull();
+    }
   }
   return undo;
 }
 
 void AdsHelper::undoShow(const ShowStartUndo& undo) {
-  if (undo.waitPopup) {
+  if (undo.openedWaitPopup) {
     if (SDKManager* startUp = SDKManager::Instance()) startUp->closeWaitShowFull();
   }
   if (countFullShowOfDay != undo.countFullShowOfDay) {

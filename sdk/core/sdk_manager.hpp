@@ -111,6 +111,8 @@ class SDKManager final : public engine::Component {
   void showWait4ShowFull();
   void showWaitCommon();
   void closeWaitShowFull();
+  // True while the wait popup is up, for an ad or a common wait.
+  bool isWaitPopupUp() const;
   // Hides the wait popup whatever its countdown.
   void hideWaitPopup();
   void onPlayGame(int lv, LevelPassStatus statusplay, const std::string& where,

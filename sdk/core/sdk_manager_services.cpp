@@ -111,6 +111,12 @@ void SDKManager::closeWaitShowFull() {
   hideWaitPopup();
 }
 
+bool SDKManager::isWaitPopupUp() const {
+  if (isShowWaitShowfull > 0) return true;
+  const engine::GameObject* popup = PopupShowFirstAds.get();
+  return popup && popup->activeSelf();
+}
+
 void SDKManager::hideWaitPopup() {
   if (engine::GameObject* popup = PopupShowFirstAds.get()) popup->setActive(false);
 }

@@ -364,6 +364,18 @@ TEST_F(AdsHelperFullTest, ARefusedShowIsNotCountedAndTheWalkGoesOn) {
   EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_CLOSE}));
 }
 
+TEST_F(AdsHelperFullTest, ARefusedShowClosesOnlyTheWaitPopupItOpened) {
+  for (const bool upBefore : {false, true}) {
+    SCOPED_TRACE(upBefore ? "up before the show" : "opened by the show");
+    nextRun();
+    AdsHelper& facade = standard();
+    for (FakeAdsAdapter* a : adapters) a->script.fullShow = ShowAnswer::Refused;
+    if (upBefore) startUp->showWait4ShowFull();
+    EXPECT_FALSE(facade.showFull(false, 1, false, false, "play_game", true, true, record(), true));
+    EXPECT_EQ(startUp->isWaitPopupUp(), upBefore);
+  }
+}
+
 TEST_F(AdsHelperFullTest, ThePreloadMakesOnePassAndAnswersOnce) {
   AdsHelper& facade =
       standard({.fullLoad = LoadAnswer::Fail, .synchronous = true}, "cir:0,3,8#re:3,0");
