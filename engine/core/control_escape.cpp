@@ -8,11 +8,14 @@ std::string escapeControls(std::string_view text) {
   out.reserve(text.size());
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7f) {
+    if (byte >= 0x20 && byte != 0x7f && c != '\\') {
       out.push_back(c);
       continue;
     }
     switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
       case '\n':
         out += "\\n";
         break;

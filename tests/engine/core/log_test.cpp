@@ -8,13 +8,15 @@
 
 namespace {
 
-TEST(ControlEscapeTest, ControlCharactersAreWrittenOutAndTheRestIsKept) {
+TEST(ControlEscapeTest, ControlCharactersAndTheBackslashAreWrittenOutAndTheRestIsKept) {
   const struct {
     std::string text;
     std::string escaped;
   } cases[] = {
-      {"plain text, \"quoted\" \\ kept", "plain text, \"quoted\" \\ kept"},
+      {"plain text, \"quoted\" kept", "plain text, \"quoted\" kept"},
       {"a\nb", "a\\nb"},
+      {"a\\nb", "a\\\\nb"},
+      {"\\", "\\\\"},
       {"cr\r tab\t", "cr\\r tab\\t"},
       {std::string("nul\0end", 7), "nul\\x00end"},
       {"\x1b[2Jclear", "\\x1b[2Jclear"},
