@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/control_escape.hpp"
+
 namespace engine {
 namespace {
 
@@ -49,6 +51,10 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::string tooLargeError(const std::string& url) {
   return "the answer from " + url + " is larger than " +
          std::to_string(CurlHttpTransport::kMaxResponseBytes / (1024 * 1024)) + " MiB";
+}
+
+bool holdsLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -142,6 +148,14 @@ struct CurlHttpTransport::Worker {
   }
 
   void begin(std::unique_ptr<Transfer> t) {
+    // A line break in a header would end it early and smuggle in lines of the caller's text.
+    for (const HttpHeader& h : t->request.headers) {
+      if (holdsLineBreak(h.name) || holdsLineBreak(h.value)) {
+        finish(*t, HttpResponse::failed("a header of the web request to " + t->request.url +
+                                        " holds a line break: " + escapeControls(h.name)));
+        return;
+      }
+    }
     t->easy = curl_easy_init();
     if (!t->easy) {
       finish(*t, HttpResponse::failed("cannot start a web request to " + t->request.url));
@@ -152,6 +166,9 @@ struct CurlHttpTransport::Worker {
     curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
     // Signals would reach the game's threads; time-outs then rely on libcurl's own timers.
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // Nothing but the web: no local files or other schemes, first or by a redirect.
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
     // A stated length past the cap is refused before any of the body is read.

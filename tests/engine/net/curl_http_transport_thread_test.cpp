@@ -32,6 +32,8 @@ using testing_support::LocalHttpServer;
 
 // Bounds a wait on the worker, so a broken transport fails the test instead of hanging it.
 constexpr auto kAnswerBound = std::chrono::seconds(30);
+// A file every machine has, which a web request must never read.
+constexpr const char* kLocalFile = "file:///etc/passwd";
 
 std::string contentType(const LocalHttpServer::Seen& seen) {
   const auto it = seen.headers.find("Content-Type");
@@ -71,6 +73,8 @@ class CurlHttpTransportThreadTest : public ::testing::Test {
         res.set_redirect("/hop/" + std::to_string(left - 1));
       }
     });
+    http.Get("/to-file",
+             [](const httplib::Request&, httplib::Response& res) { res.set_redirect(kLocalFile); });
     http.Get("/loop",
              [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     http.Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
@@ -233,6 +237,27 @@ TEST_F(CurlHttpTransportThreadTest, RedirectsAreFollowedUpToTheLimit) {
     EXPECT_EQ(r.outcome, c.outcome) << r.error;
     EXPECT_EQ(r.body, c.body);
   }
+}
+
+TEST_F(CurlHttpTransportThreadTest, OnlyTheWebIsReachedFirstOrByARedirect) {
+  for (const std::string& url : {std::string(kLocalFile), server.url("/to-file")}) {
+    SCOPED_TRACE(url);
+    const HttpResponse r = exchange(HttpRequest{.url = url});
+    EXPECT_EQ(r.outcome, HttpOutcome::ConnectionError) << r.error;
+    EXPECT_TRUE(r.body.empty());
+  }
+}
+
+TEST_F(CurlHttpTransportThreadTest, AHeaderHoldingALineBreakFailsTheRequestUnsent) {
+  for (const std::string& value :
+       {std::string("a\r\nX-Forged: 1"), std::string("a\nX-Forged: 1")}) {
+    SCOPED_TRACE(value);
+    const HttpResponse r =
+        exchange(HttpRequest{.url = server.url("/hello"), .headers = {{"X-Client", value}}});
+    EXPECT_EQ(r.outcome, HttpOutcome::ConnectionError);
+    EXPECT_NE(r.error.find("holds a line break: X-Client"), std::string::npos) << r.error;
+  }
+  EXPECT_TRUE(server.seen().empty());
 }
 
 TEST_F(CurlHttpTransportThreadTest, AnAnswerPastTheSizeCapFailsAndKeepsNoBody) {
