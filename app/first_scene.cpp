@@ -4,6 +4,7 @@
 #include "engine/render/camera.hpp"
 #include "match/flow/arena_scene.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/ads/editor/ads_editor_panels.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/networks/ads_facade_builder.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
@@ -35,6 +36,7 @@ void buildFirstScene(engine::Scene& scene) {
   rodove::sdk::ImageLoader::CreateInScene(scene);
   rodove::sdk::DownLoadUtil::CreateInScene(scene);
   rodove::sdk::SDKManager::CreateInScene(scene);
+  rodove::sdk::buildAdsEditor(scene);
   // The game manager's first frame opens the menu.
   Battle::ArenaScene::BuildGame(scene, &camera);
 }

@@ -281,6 +281,13 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   void waitStatusAdsShowErr();
   void waitStatusAdsCloseErr();
 
+  // The development hooks: empty on purpose. The simulated ad screens (AdsEditorCtr) answer
+  // no call of the mediation; a development build binds them to keys of their own instead.
+  void loadFullEditor() {}
+  void showFullEditor() {}
+  void loadGiftEditor() {}
+  void showGiftEditor() {}
+
  protected:
   // The first facade: registry, configuration from the store, counters. A later one does
   // nothing.
