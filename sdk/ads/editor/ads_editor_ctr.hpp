@@ -15,7 +15,7 @@ class LoadingAdsCtr;
 // Simulated ad screens for development without ad networks: a panel that imitates an
 // interstitial, one that imitates a rewarded ad, and the loading panel that waits for a
 // rewarded ad. Nothing of the mediation calls these; a developer binds them to keys or
-// buttons (a development build binds keys). The engine routes pointer events for every scene, so
+// buttons (see AdsEditorKeys). The engine routes pointer events for every scene, so
 // unlike a scene without an input system there is nothing to switch on for the panels' buttons.
 // Main thread.
 class AdsEditorCtr : public engine::Component {

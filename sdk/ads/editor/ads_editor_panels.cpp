@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/development.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/transform.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "sdk/ads/editor/ads_editor_ctr.hpp"
+#include "sdk/ads/editor/ads_editor_keys.hpp"
 #include "sdk/ads/editor/full_editor_ctr.hpp"
 #include "sdk/ads/editor/gift_editor_ctr.hpp"
 #include "sdk/ads/editor/loading_ads_ctr.hpp"
@@ -57,6 +59,7 @@ AdsEditorCtr* buildAdsEditor(engine::Scene& scene) {
     closeOnClick(partAt<engine::UiButton>(*root, "Panels/GiftEditor/Close"), editor);
   }
   editor.loadingAdsCtr = addAt<LoadingAdsCtr>(*root, "LoadingAds/Panel");
+  if (engine::Development::enabled()) root->add<AdsEditorKeys>();
   return &editor;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "sdk/ads/editor/ads_editor_keys.hpp"
 #include "sdk/ads/editor/ads_editor_panels.hpp"
 #include "sdk/ads/editor/full_editor_ctr.hpp"
 #include "sdk/ads/editor/gift_editor_ctr.hpp"
@@ -81,6 +82,35 @@ TEST_F(AdsEditorCtrTest, TheFacadesDevelopmentHooksOpenNothing) {
   ads.loadGiftEditor();
   ads.showGiftEditor();
   step();
+  EXPECT_FALSE(editor.adsEditor->gameObject().activeSelf());
+  EXPECT_FALSE(visible(editor.loadingAdsCtr));
+}
+
+TEST_F(AdsEditorCtrTest, InADevelopmentBuildTheIKeyShowsTheInterstitialPanelOverTheGame) {
+  AdsEditorCtr& editor = build(true);
+  press(engine::Key::I);
+  EXPECT_TRUE(visible(editor.fullEditor));
+  EXPECT_FALSE(visible(editor.giftEditor));
+  EXPECT_TRUE(tap(editor.fullEditor->bt));
+  EXPECT_FALSE(visible(editor.fullEditor));
+}
+
+TEST_F(AdsEditorCtrTest, InADevelopmentBuildTheGKeyWaitsOnTheLoadingPanelThenShowsTheRewardedOne) {
+  AdsEditorCtr& editor = build(true);
+  press(engine::Key::G);
+  EXPECT_TRUE(visible(editor.loadingAdsCtr));
+  EXPECT_FALSE(visible(editor.giftEditor));
+  run(rodove::sdk::LoadingAdsCtr::kWaitSeconds);
+  EXPECT_FALSE(visible(editor.loadingAdsCtr));
+  EXPECT_TRUE(visible(editor.giftEditor));
+  EXPECT_FALSE(visible(editor.fullEditor));
+}
+
+TEST_F(AdsEditorCtrTest, ANormalBuildBindsNoKey) {
+  AdsEditorCtr& editor = build(false);
+  EXPECT_EQ(editor.get<rodove::sdk::AdsEditorKeys>(), nullptr);
+  press(engine::Key::I);
+  press(engine::Key::G);
   EXPECT_FALSE(editor.adsEditor->gameObject().activeSelf());
   EXPECT_FALSE(visible(editor.loadingAdsCtr));
 }
