@@ -9,6 +9,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/core/message_bus.hpp"
@@ -107,6 +108,26 @@ JavaMethod method(const char* owner, const char* name, std::vector<JavaType> par
           }};
 }
 
+// What a phone would set its alarms to: "android: 2 daily notifications scheduled at 08:30,
+// 19:00". The entries' times are all the desktop can show of them.
+std::string scheduleLine(const std::string& text) {
+  const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+  if (list.is_discarded() || !list.is_array()) {
+    return "android: the notification schedule is not a JSON list; nothing is scheduled";
+  }
+  std::vector<std::string> times;
+  for (const nlohmann::json& entry : list) {
+    if (!entry.is_object()) continue;
+    auto number = [&entry](const char* key) {
+      const auto it = entry.find(key);
+      return it != entry.end() && it->is_number_integer() ? it->get<int>() : 0;
+    };
+    times.push_back(fmt::format("{:02}:{:02}", number("hour"), number("minus")));
+  }
+  return fmt::format("android: {} daily notifications scheduled at {}", times.size(),
+                     fmt::join(times, ", "));
+}
+
 JavaValue none(const Args&) {
   return {};
 }
@@ -153,7 +174,11 @@ void addGameUtil(std::vector<JavaClassDef>& out) {
   });
   add("getFreeMem", {T::Object}, T::Int, [](const Args&) -> JavaValue { return freeMemoryMb(); });
   add("setupEnviromentNotify", {T::Object, T::String, T::String}, T::Void, none);
-  add("setupPushNotify", {T::Object, T::String}, T::Void, none);
+  add("setupPushNotify", {T::Object, T::String}, T::Void, [](const Args& args) -> JavaValue {
+    const auto* text = std::get_if<std::string>(&args[1]);
+    engine::logInfo(scheduleLine(text ? *text : std::string()));
+    return {};
+  });
   add("switchFlash", {T::Object, T::Boolean}, T::Void, none);
   add("ScreenInfo", {T::Object}, T::Void, [](const Args&) -> JavaValue {
     const DeviceProfile p = DeviceProfile::current();

@@ -1,41 +1,34 @@
 #include "sdk/core/notify/notify_object.hpp"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/content_record.hpp"
+#include "engine/core/log.hpp"
+
 namespace rodove::sdk {
-namespace {
 
-template <class T>
-void read(const nlohmann::json& object, const char* key, T& out) {
-  auto it = object.find(key);
-  if (it == object.end()) return;
-  if constexpr (std::is_same_v<T, int>) {
-    if (it->is_number_integer()) out = it->get<int>();
-  } else {
-    if (it->is_string()) out = it->get<std::string>();
+std::optional<NotifyObject> NotifyObject::fromJson(const std::string& text,
+                                                   const std::string& source) {
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    engine::logWarning(fmt::format("mysdk: {} is not a JSON object", source));
+    return std::nullopt;
   }
-}
-
-}  // namespace
-
-std::optional<NotifyObject> NotifyObject::fromJson(const std::string& text) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) return std::nullopt;
+  const engine::ContentRecord record(std::move(root), source);
   NotifyObject result;
-  read(root, "ver", result.ver);
-  auto list = root.find("data");
-  if (list != root.end() && list->is_array()) {
-    for (const nlohmann::json& entry : *list) {
-      if (!entry.is_object()) continue;
-      NotiData d;
-      read(entry, "id", d.id);
-      read(entry, "hour", d.hour);
-      read(entry, "minus", d.minus);
-      read(entry, "repeat", d.repeat);
-      read(entry, "titleNoti", d.titleNoti);
-      read(entry, "msgNoti", d.msgNoti);
-      result.data.push_back(std::move(d));
-    }
+  result.ver = record.integer("ver", result.ver);
+  // An absent list is an empty schedule, not a fault.
+  if (!record.has("data")) return result;
+  for (const engine::ContentRecord& entry : record.list("data")) {
+    NotiData d;
+    d.id = entry.integer("id", d.id);
+    d.hour = entry.integer("hour", d.hour);
+    d.minus = entry.integer("minus", d.minus);
+    d.repeat = entry.text("repeat", d.repeat);
+    d.titleNoti = entry.text("titleNoti", d.titleNoti);
+    d.msgNoti = entry.text("msgNoti", d.msgNoti);
+    result.data.push_back(std::move(d));
   }
   return result;
 }
@@ -57,6 +50,15 @@ std::string NotifyObject::data2String() const {
     out += entry.dump();
   }
   return out + "]";
+}
+
+std::map<std::string, NotiData> NotifyObject::getGroupNoti() const {
+  std::map<std::string, NotiData> groups;
+  for (const NotiData& d : data) {
+    // emplace keeps the first entry of a time.
+    groups.emplace(fmt::format("{:02}:{:02}", d.hour, d.minus), d);
+  }
+  return groups;
 }
 
 }  // namespace rodove::sdk

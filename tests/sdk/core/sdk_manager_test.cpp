@@ -1,5 +1,6 @@
 #include "sdk/core/sdk_manager.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,32 @@ TEST_F(SDKManagerTest, TheFirstFrameDownloadsTheMoreGamesButtonPictureIntoTheCac
   EXPECT_EQ(fake.requests()[0].url, link);
   EXPECT_TRUE(rodove::sdk::FileHandler::isExist(rodove::sdk::DownLoadUtil::pathCache() + "/" +
                                                 rodove::sdk::ImageLoader::url2nameData(link, 1)));
+}
+
+TEST_F(SDKManagerTest, TheScheduleIsSentExactlyOnlyWhenItsVersionIsAboveTheOneSentBefore) {
+  // The game's own schedule is version 1.
+  const std::string sent =
+      R"("[{"id":1,"hour":8,"minus":30,"repeat":"daily","titleNoti":"The arena gates are open",)"
+      R"("msgNoti":"Your fighter is warmed up. Claim today's reward and take the first bout!"},)"
+      R"({"id":2,"hour":19,"minus":0,"repeat":"daily","titleNoti":"A boss stirs in Dunvale",)"
+      R"("msgNoti":"Sharpen your blade: the Bear is waiting. Can you bring it down tonight?"}]")";
+  struct Case {
+    int storedVersion;
+    bool sent;
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+    SCOPED_TRACE(c.storedVersion);
+    nextLaunch();
+    prefs().setInt("mem_ver_data_noti", c.storedVersion);
+    launch();
+    run(11.0);
+    const auto pushed = HelperLibrary::calls("setupPushNotify");
+    ASSERT_EQ(pushed.size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(prefs().getInt("mem_ver_data_noti", 0), std::max(c.storedVersion, 1));
+    if (!c.sent) continue;
+    EXPECT_EQ(pushed[0].args[1], sent);
+    EXPECT_TRUE(engine::Log::contains("android: 2 daily notifications scheduled at 08:30, 19:00"));
+  }
 }
 
 TEST_F(SDKManagerTest, TheDeviceIdLineIsMaskedOutsideADevelopmentBuild) {
