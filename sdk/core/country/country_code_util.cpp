@@ -1,0 +1,77 @@
+#include "sdk/core/country/country_code_util.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/log.hpp"
+
+namespace rodove::sdk {
+namespace {
+
+constexpr const char* kLangDefault = "default";
+
+// In this order, duplicates included: the first name that holds a code decides.
+constexpr std::array<std::string_view, 160> kCultures = {
+    "af-ZA",  "ar-AE", "ar-BH", "ar-DZ", "ar-EG",  "ar-IQ", "ar-JO", "ar-KW", "ar-LB", "ar-LY",
+    "ar-MA",  "ar-OM", "ar-QA", "ar-SA", "ar-SY",  "ar-TN", "ar-YE", "az-AZ", "az-AZ", "be-BY",
+    "bg-BG",  "bs-BA", "ca-ES", "cs-CZ", "cy-GB",  "da-DK", "de-AT", "de-CH", "de-DE", "de-LI",
+    "de-LU",  "dv-MV", "el-GR", "en-AU", "en-BZ",  "en-CA", "en-CB", "en-GB", "en-IE", "en-JM",
+    "en-NZ",  "en-PH", "en-TT", "en-US", "en-ZA",  "en-ZW", "es-AR", "es-BO", "es-CL", "es-CO",
+    "es-CR",  "es-DO", "es-EC", "es-ES", "es-ES",  "es-GT", "es-HN", "es-MX", "es-NI", "es-PA",
+    "es-PE",  "es-PR", "es-PY", "es-SV", "es-UY",  "es-VE", "et-EE", "eu-ES", "fa-IR", "fi-FI",
+    "fo-FO",  "fr-BE", "fr-CA", "fr-CH", "fr-FR",  "fr-LU", "fr-MC", "gl-ES", "gu-IN", "he-IL",
+    "hi-IN",  "hr-BA", "hr-HR", "hu-HU", "hy-AM",  "id-ID", "is-IS", "it-CH", "it-IT", "ja-JP",
+    "ka-GE",  "kk-KZ", "kn-IN", "ko-KR", "kok-IN", "ky-KG", "lt-LT", "lv-LV", "mi-NZ", "mk-MK",
+    "mn-MN",  "mr-IN", "ms-BN", "ms-MY", "mt-MT",  "nb-NO", "nl-BE", "nl-NL", "nn-NO", "ns-ZA",
+    "pa-IN",  "pl-PL", "ps-AR", "pt-BR", "pt-PT",  "qu-BO", "qu-EC", "qu-PE", "ro-RO", "ru-RU",
+    "sa-IN",  "se-FI", "se-FI", "se-FI", "se-NO",  "se-NO", "se-NO", "se-SE", "se-SE", "se-SE",
+    "sk-SK",  "sl-SI", "sq-AL", "sr-BA", "sr-BA",  "sr-SP", "sr-SP", "sv-FI", "sv-SE", "sw-KE",
+    "syr-SY", "ta-IN", "te-IN", "th-TH", "tl-PH",  "tn-ZA", "tr-TR", "tt-RU", "uk-UA", "ur-PK",
+    "uz-UZ",  "uz-UZ", "vi-VN", "xh-ZA", "zh-CN",  "zh-HK", "zh-MO", "zh-SG", "zh-TW", "zu-ZA",
+};
+
+// Language codes whose country has another code.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLanguageCountries = {{
+    {"sq", "al"},
+    {"ps", "af"},
+    {"fa", "af"},
+    {"hy", "am"},
+    {"vi", "vn"},
+    {"ar", "ae"},
+    {"ca", "ad"},
+    {"zh-hans", "cn"},
+}};
+
+std::string withCase(std::string text, int (*change)(int)) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [change](unsigned char c) { return static_cast<char>(change(c)); });
+  return text;
+}
+
+}  // namespace
+
+std::string CountryCodeUtil::convertToCountryCode(const std::string& code) {
+  const std::string lower = withCase(code, std::tolower);
+  for (const auto& [language, country] : kLanguageCountries) {
+    if (lower == language) return std::string(country);
+  }
+  return lower;
+}
+
+std::string CountryCodeUtil::getLanguageCodeFromCountryCode(const std::string& countryCode) {
+  const std::string upper = withCase(countryCode, std::toupper);
+  if (upper.empty()) return kLangDefault;
+  for (std::string_view culture : kCultures) {
+    if (culture.find(upper) == std::string_view::npos) continue;
+    const std::string language(culture.substr(0, culture.find('-')));
+    engine::logDebug("mysdk: getLanguageCodeFromCountryCode countryCode=" + countryCode +
+                     ", re=" + language);
+    return language;
+  }
+  return kLangDefault;
+}
+
+}  // namespace rodove::sdk
