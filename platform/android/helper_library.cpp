@@ -34,6 +34,7 @@ struct State {
   std::map<std::string, std::size_t> callCount;  // by method, guarded by mutex
   std::set<std::string> failing;                 // guarded by mutex
   bool openAdLoaded = false;                     // guarded by mutex
+  bool signedIn = false;                         // guarded by mutex
   AnswerThread answers;
 };
 
@@ -46,6 +47,7 @@ State& state() {
     s.callCount.clear();
     s.failing.clear();
     s.openAdLoaded = false;
+    s.signedIn = false;
   });
   (void)registered;
   return s;
@@ -189,6 +191,20 @@ void addGameUtil(std::vector<JavaClassDef>& out) {
   out.push_back(std::move(c));
 }
 
+// The game services sign the player in at once; there is no leaderboard screen to show.
+void addGameServices(std::vector<JavaClassDef>& out) {
+  const char* g = HelperLibrary::kGameServices;
+  JavaClassDef c{.name = g};
+  c.staticMethods.add("login", method(g, "login", {}, T::Void, [](const Args&) -> JavaValue {
+                        std::lock_guard lock(state().mutex);
+                        state().signedIn = true;
+                        return {};
+                      }));
+  c.staticMethods.add("submitScore", method(g, "submitScore", {T::Int, T::String}, T::Void, none));
+  c.staticMethods.add("showLeaderBoard", method(g, "showLeaderBoard", {}, T::Void, none));
+  out.push_back(std::move(c));
+}
+
 void addTimeUtil(std::vector<JavaClassDef>& out) {
   const char* t = HelperLibrary::kTimeUtil;
   JavaClassDef c{.name = t};
@@ -247,6 +263,7 @@ std::vector<JavaClassDef> HelperLibrary::classes() {
   addGameUtil(out);
   addTimeUtil(out);
   addDeviceUtil(out);
+  addGameServices(out);
   return out;
 }
 
@@ -288,6 +305,11 @@ void HelperLibrary::setFailing(const std::string& method, bool failing) {
   } else {
     state().failing.erase(method);
   }
+}
+
+bool HelperLibrary::socialSignedIn() {
+  std::lock_guard lock(state().mutex);
+  return state().signedIn;
 }
 
 void HelperLibrary::setOpenAdLoaded(bool loaded) {

@@ -28,6 +28,8 @@ class HelperLibrary {
   static constexpr const char* kTimeUtil = "rodove.plugin.util.TimeUtil";
   static constexpr const char* kDeviceUtil = "rodove.plugin.util.DeviceUtil";
   static constexpr const char* kIFGetCountry = "rodove.plugin.util.IFGetCountry";
+  // Sign-in, scores and the leaderboard screen of the game services.
+  static constexpr const char* kGameServices = "rodove.plugin.util.GameServicesUtil";
   // The scene object the library addresses its answers to.
   static constexpr const char* kAnswerObject = "GameHelper";
 
@@ -48,6 +50,8 @@ class HelperLibrary {
 
   // A failing method throws "java.lang.IllegalStateException" to its caller.
   static void setFailing(const std::string& method, bool failing);
+  // Whether the game services' "login" has signed the player in (a failing one does not).
+  static bool socialSignedIn();
   // What "isOpenAdLoaded" answers (false: the desktop has no app-open ad).
   static void setOpenAdLoaded(bool loaded);
 
