@@ -37,6 +37,9 @@
 #include "match/ui/ui_manager.hpp"
 #include "match/ui/win_challenge.hpp"
 #include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/editor/ads_editor_ctr.hpp"
+#include "sdk/ads/editor/ads_editor_panels.hpp"
+#include "sdk/ads/editor/loading_ads_ctr.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/prefs/prefs_base.hpp"
@@ -361,6 +364,21 @@ TEST_P(ScreensScreenshotTest, TheSplashIsReadableWhileItsBarFills) {
   expectReadable("splash", object);
   run(3.0);
   EXPECT_FALSE(splash);
+}
+
+TEST_P(ScreensScreenshotTest, TheSimulatedAdPanelsAreReadableOverTheMenu) {
+  rodove::sdk::AdsEditorCtr* editor = rodove::sdk::buildAdsEditor(scene());
+  ASSERT_NE(editor, nullptr);
+  editor->showFullEditor();
+  step();
+  expectReadable("ads_editor_full", &editor->gameObject());
+  editor->showGiftEditor();
+  step();
+  expectReadable("ads_editor_gift", &editor->gameObject());
+  editor->closeEditor();
+  editor->loadingAdsCtr->showPgr([](int) {});
+  step();
+  expectReadable("ads_editor_loading", &editor->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreensScreenshotTest,
