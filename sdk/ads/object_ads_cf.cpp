@@ -6,15 +6,16 @@
 
 #include "engine/core/log.hpp"
 #include "sdk/ads/object_ads_cf_keys.hpp"
+#include "sdk/core/app_config.hpp"
 
 namespace keys = object_ads_cf_keys;
 
 namespace {
 
 // The steps a rotation falls back to when its stored step gives no network at all.
-constexpr const char* kFallbackStepBanner = "cir:3#re:0";
-constexpr const char* kFallbackStepFull = "cir:3#re:0,10";
-constexpr const char* kFallbackStepGift = "cir:3#re:0";
+constexpr const char* kFallbackStepBanner = AppConfig::defaultStepBanner;
+constexpr const char* kFallbackStepFull = AppConfig::defaultStepFull;
+constexpr const char* kFallbackStepGift = AppConfig::defaultStepGift;
 
 }  // namespace
 

@@ -1,9 +1,52 @@
 #pragma once
 
-// The application's constants. Only the version code stands here yet; the game id, the store
-// link formats and the server addresses join with the game keys.
+// The application's constants in one place. What a deployment sets (the id at the event-log
+// server, the store's web page, the event-log server, the Yandex ad units) comes from the
+// build's settings (see CMakeLists.txt); the rest is the application's own.
 class AppConfig {
  public:
-  // The version code of this build, stored on the first launch.
+  AppConfig() = default;
+
+  // This application's id at the event-log server.
+  static const int gameID;
+  // The version code of this build: stored on the first launch, compared by the update check
+  // and sent with every event-log post.
   static constexpr int verapp = 10;
+  static constexpr bool isDataEncode = false;
+  static constexpr const char* appid = "com.zelko.dunvale";
+  // Store links of an application id ({0}).
+  static constexpr const char* urlstore = "market://details?id={0}";
+  static const char* const urlstorehttp;
+  // The event-log server's base URL, used until remote configuration gives another.
+  static const char* const urlLogEvent;
+  static constexpr const char* urlPolicy = "";
+  static constexpr bool isOnlyDefault = false;
+  static constexpr bool isBannerIpad = false;
+
+  // Ad steps used while remote configuration gives none.
+  static constexpr const char* defaultStepBanner = "cir:3#re:0";
+  static constexpr const char* defaultStepFull = "cir:3#re:0,10";
+  static constexpr const char* defaultExcluseFull = "";
+  static constexpr const char* defaultStepGift = "cir:3#re:0";
+  // Percentage of ad revenue reported.
+  static constexpr int PerValuePostFir = 100;
+  static constexpr bool isAddAdsMob = true;
+  static constexpr bool isMytargetNewest = true;
+
+  // High-priority floor indexes; -1: none.
+  static constexpr int AdmobIdxHighPBn = -1;
+  static constexpr int AdmobIdxHighPFull = -1;
+  static constexpr int AdmobIdxHighPGift = -1;
+  static constexpr const char* AdmobBnFloor = "";
+  static constexpr const char* AdmobBnClFloor = "";
+  static constexpr const char* AdmobBnRectFloor = "";
+  static constexpr const char* AdmobFullFloor = "";
+  static constexpr const char* AdmobGiftFloor = "";
+  static constexpr const char* TargetBnFloor = "";
+  static constexpr const char* TargetFullFloor = "";
+  static constexpr const char* TargetGiftFloor = "";
+  // ';'-separated Yandex ad-unit ids: two for banners, three each for the full-screen kinds.
+  static const char* const YandexBnFloor;
+  static const char* const YandexFullFloor;
+  static const char* const YandexGiftFloor;
 };

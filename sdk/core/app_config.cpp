@@ -1,0 +1,30 @@
+#include "sdk/core/app_config.hpp"
+
+// Deployment values arrive as compile definitions from the build's cache variables. The
+// pointers are constant-initialised, so stored-value defaults built from them while the
+// program starts already see them.
+#ifndef DUNVALE_GAME_ID
+#define DUNVALE_GAME_ID 0
+#endif
+#ifndef DUNVALE_STORE_WEB_URL
+#define DUNVALE_STORE_WEB_URL ""
+#endif
+#ifndef DUNVALE_EVENT_LOG_URL
+#define DUNVALE_EVENT_LOG_URL ""
+#endif
+#ifndef DUNVALE_YANDEX_BANNER_UNITS
+#define DUNVALE_YANDEX_BANNER_UNITS ""
+#endif
+#ifndef DUNVALE_YANDEX_FULL_UNITS
+#define DUNVALE_YANDEX_FULL_UNITS ""
+#endif
+#ifndef DUNVALE_YANDEX_GIFT_UNITS
+#define DUNVALE_YANDEX_GIFT_UNITS ""
+#endif
+
+const int AppConfig::gameID = DUNVALE_GAME_ID;
+const char* const AppConfig::urlstorehttp = DUNVALE_STORE_WEB_URL;
+const char* const AppConfig::urlLogEvent = DUNVALE_EVENT_LOG_URL;
+const char* const AppConfig::YandexBnFloor = DUNVALE_YANDEX_BANNER_UNITS;
+const char* const AppConfig::YandexFullFloor = DUNVALE_YANDEX_FULL_UNITS;
+const char* const AppConfig::YandexGiftFloor = DUNVALE_YANDEX_GIFT_UNITS;
