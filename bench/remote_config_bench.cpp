@@ -29,6 +29,7 @@ class BenchFacade final : public rodove::sdk::AdsHelperHooks {
   }
   void hideBannerCollapse() override {}
   int getCfCollapsePlacement(const std::string&, int dfValue) override { return dfValue; }
+  void parserConfigCollapse(const std::string&) override {}
   void onAdsInitSuc() override {}
   void configWithRegion(bool) override {}
   void loadFull4ThisTurn(bool, int, bool, rodove::sdk::AdCallBack) override {}

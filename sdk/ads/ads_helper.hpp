@@ -216,7 +216,7 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   void hideBanner(int type);
   void hideBannerRect();
   void initMyBanner();
-  void parserConfigCollapse(const std::string& config);
+  void parserConfigCollapse(const std::string& config) override;
   void onBannerLoadOk(int adsType) override;
   void onBannerLoadFail(int adsType) override;
   void hideOtherBanner(int typeAdsShow) override;

@@ -44,6 +44,8 @@ class AdsHelperHooks {
                           float dxCenter) = 0;
   virtual void hideBannerCollapse() = 0;
   virtual int getCfCollapsePlacement(const std::string& placement, int dfValue) = 0;
+  // The collapsible banner placements of remote configuration ("cf_bncl_placement").
+  virtual void parserConfigCollapse(const std::string& config) = 0;
   virtual void onAdsInitSuc() = 0;
   virtual void configWithRegion(bool iSFromFir) = 0;
   virtual void loadFull4ThisTurn(bool isSplash, int level, bool ischecknumover, AdCallBack cb) = 0;

@@ -4,7 +4,8 @@
 
 #include "sdk/core/prefs/prefs_key.hpp"
 
-// The stored keys of the ad facade. Internal to AdsHelper.
+// The stored keys of the ad facade. Internal to AdsHelper, except the collapsible banner
+// placements that remote configuration writes.
 namespace ads_helper_keys {
 
 using IntKey = rodove::sdk::PrefsKey<int>;

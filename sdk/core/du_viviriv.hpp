@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "sdk/core/analytics/event_value.hpp"
 #include "sdk/core/analytics/queue_log_fir.hpp"
 #include "sdk/core/prefs/prefs_key.hpp"
+#include "sdk/core/promo/promo_game_ob.hpp"
 
 namespace rodove::sdk {
 
@@ -108,9 +110,20 @@ class DUViviriv final : public engine::Component {
   // became known after they were parsed; guarded like parserConfig.
   void reparseCountrySections();
 
-  // Of the game keys, update check and promotion; they join with those parts.
+  // --- Game keys, the update check and the promotion lists ---
+
+  // The game being promoted; forgotten when the promotion list changes.
+  std::optional<PromoGameOb> gamePromoCurr;
+
+  // Drops the promotion clicks older than 24 hours; once, when the hub is created.
   void checkOvertimePromoClick();
+  // Opens the update popup through SDKManager when the stored update asks for it: an
+  // optional one (status 1) once and then again only after 30 hours, a forced one at every
+  // check. On the first frame and after the update parser.
   void checkUpdate();
+  // The parsers of the promotion list, the update object, the more-games list and the game
+  // keys, run by parserConfig in this order. Each reads its remote keys and stores them; a
+  // malformed value throws to the parse driver.
   void parserPromo();
   void parserUpdateGame();
   void parserMoregame();

@@ -251,6 +251,17 @@ TEST_F(DunvaleBinaryTest, AnOfflinePhoneFetchesNoRemoteConfigurationEvenWhenOneI
   EXPECT_EQ(child.output().find("mysdk: parserConfig"), std::string::npos) << child.output();
 }
 
+TEST_F(DunvaleBinaryTest, ARemoteUpdateStatusOpensTheUpdatePopup) {
+  std::filesystem::create_directories(dir_);
+  std::ofstream(path("remote.json"))
+      << R"({"cf_game_update_android": "{\"status\": 2, \"version\": 10, \"title\": \"A new season\", \"des\": \"Update Dunvale to keep fighting\"}"})";
+  Child child({"--headless", "--frames", "30", "--data-dir", path("data"), "--remote-config",
+               path("remote.json")});
+  ASSERT_EQ(child.finish(), 0) << child.output();
+  EXPECT_NE(child.output().find("mysdk: checkUpdate show verup=10 status=2"), std::string::npos)
+      << child.output();
+}
+
 TEST_F(DunvaleBinaryTest, WithoutARemoteConfigurationNothingIsApplied) {
   Child child({"--headless", "--frames", "10", "--data-dir", path("data")});
   ASSERT_EQ(child.finish(), 0) << child.output();

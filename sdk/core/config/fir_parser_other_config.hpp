@@ -2,11 +2,12 @@
 
 namespace rodove::sdk {
 
-// The in-game keys of remote configuration (game mode, lose type, the ad switches around a
-// level). Its parser joins with the game keys; until then it applies nothing.
+// The in-game keys of remote configuration: the game mode, the lose type and the ad switches
+// around a level. Static; the class has no state.
 class FIRParserOtherConfig {
  public:
-  static void parserInGameConfig() {}
+  // Each key applies only when its remote value is not empty. Main thread.
+  static void parserInGameConfig();
 };
 
 }  // namespace rodove::sdk

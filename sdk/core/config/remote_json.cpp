@@ -1,6 +1,9 @@
 #include "sdk/core/config/remote_json.hpp"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/firebase/remote_config.hpp"
@@ -50,6 +53,26 @@ std::string RemoteJson::toText(const MyJson::JsonValue& value, std::string_view 
 const MyJson::JsonMap& RemoteJson::toObject(const MyJson::JsonValue& value, std::string_view key) {
   if (!value.isMap()) fail(key, "an object was expected");
   return value.asMap();
+}
+
+std::optional<std::string> RemoteJson::text(const std::string& remoteKey) {
+  std::string value = platform::firebase::RemoteConfig::getString(remoteKey);
+  if (value.empty()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> RemoteJson::number(const std::string& remoteKey) {
+  const std::optional<std::string> value = text(remoteKey);
+  if (!value) return std::nullopt;
+  std::int64_t number = 0;
+  const char* end = value->data() + value->size();
+  const auto [stop, ec] = std::from_chars(value->data(), end, number);
+  if (ec == std::errc::result_out_of_range) fail(remoteKey, "the number is outside 64 bits");
+  if (ec != std::errc() || stop != end) fail(remoteKey, "'" + *value + "' is not a whole number");
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    fail(remoteKey, "the number is outside the 32-bit range");
+  }
+  return static_cast<int>(number);
 }
 
 std::optional<MyJson::JsonValue> RemoteJson::section(const std::string& remoteKey) {

@@ -21,6 +21,13 @@ class RemoteJson {
   // The value as an object; anything else throws.
   static const MyJson::JsonMap& toObject(const MyJson::JsonValue& value, std::string_view key);
 
+  // The remote value of `remoteKey` as a text; nothing when it is absent or empty.
+  static std::optional<std::string> text(const std::string& remoteKey);
+  // The remote value of `remoteKey` as a whole number: read as a 64-bit integer and kept
+  // only when it fits the 32 bits it is stored in; nothing when it is absent or empty. Any
+  // other text throws.
+  static std::optional<int> number(const std::string& remoteKey);
+
   // The remote value of `remoteKey` decoded as a JSON object; nothing when the value is
   // absent or empty. A value that does not decode to an object throws.
   static std::optional<MyJson::JsonValue> section(const std::string& remoteKey);

@@ -16,6 +16,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/object_ads_cf_keys.hpp"
+#include "sdk/core/config/game_keys.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/identifier_mask.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
@@ -38,7 +39,7 @@ const PrefsKey<std::string> kAdsIdentify{"key_ads_identify", ""};
 const PrefsKey<int> kVibrate{GameHelper::KeyConfigVibrate, 1};
 // 1 once the consent dialog was shown (written by the native consent messages).
 const PrefsKey<int> kShowCmp{"mem_show_CMP", 0};
-const PrefsKey<int> kRequestIdfa{"lv_show_request_idfa", 0};
+
 // The kind of the first-open ad: the configuration's key, written by remote configuration; a store
 // without it means 0 here (the configuration's own load says 4).
 int openAdType() {
@@ -302,13 +303,13 @@ bool GameHelper::showCMP() {
 }
 
 bool GameHelper::isRequestIDFA() {
-  const int value = kRequestIdfa.get();
+  const int value = GameKeys::kRequestIdfa.get();
   engine::logDebug(fmt::format("mysdk: requestIDFA lvshowrequest={}", value));
   return false;
 }
 
 void GameHelper::requestIDFA() {
-  kRequestIdfa.set(-1);
+  GameKeys::kRequestIdfa.set(-1);
 }
 
 std::int64_t GameHelper::CurrentTimeMilisReal() {

@@ -5,19 +5,24 @@
 
 namespace rodove::sdk {
 
-// One game of the more-games list. Only the members start-up reads stand here yet; the record
-// format (its text form and parser) joins with the cross-promotion layer, so until then no
-// text parses and the list stays empty. Main thread.
+// One game of the more-games list. The list is stored as the entries' text forms joined by
+// ";". Main thread.
 struct MoreGameOb {
-  // 1: the playable ad is a static image; else `playOnClient` 1 plays a text page.
-  int isStatic = 0;
-  int playOnClient = 0;
-  std::string playAbleAds;
+  std::string gameName;
   std::string icon;
+  std::string gameId;
+  // 1: the playable ad is a text page played here (unless it is static).
+  int playOnClient = 0;
+  // 1: the playable ad is a static image.
+  int isStatic = 0;
+  std::string playAbleAds;
+  std::string linkStore;
 
-  // The record a text part stands for; none parses yet.
+  // The record of a text form; nothing for a text of 10 characters or fewer, one of 4
+  // comma-separated parts or fewer, or a number part that is not a number (logged).
+  // Parts of an unknown prefix are ignored.
   static std::optional<MoreGameOb> fromString(const std::string& text);
-  // The record's text form.
+  // "name:..,icon:..,gid:..,play:..,stic:..,ads:.." and ",link:.." when there is a store link.
   std::string toString() const;
 };
 

@@ -25,6 +25,9 @@ class FakeAdsHelperHooks : public rodove::sdk::AdsHelperHooks {
   }
   void hideBannerCollapse() override { calls.push_back("hideBannerCollapse"); }
   int getCfCollapsePlacement(const std::string&, int dfValue) override { return dfValue; }
+  void parserConfigCollapse(const std::string& config) override {
+    calls.push_back("parserConfigCollapse " + config);
+  }
   void onAdsInitSuc() override { calls.push_back("onAdsInitSuc"); }
   void configWithRegion(bool iSFromFir) override { record("configWithRegion", iSFromFir); }
   void loadFull4ThisTurn(bool isSplash, int level, bool ischecknumover,

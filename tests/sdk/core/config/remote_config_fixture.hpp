@@ -13,6 +13,8 @@
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/platform/game_helper.hpp"
+#include "sdk/core/prefs/prefs_base.hpp"
+#include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
 #include "tests/support/engine_test.hpp"
 
@@ -89,6 +91,16 @@ class RemoteConfigTest : public EngineTest {
     return stepUntil([] { return rodove::sdk::DUViviriv::isFetchConfig == 1; });
   }
 
+  // What the store holds under `key`; nothing when the key is absent.
+  static std::optional<int> storedInt(const std::string& key) {
+    if (!rodove::sdk::PrefsBase::Instance().HasKey(key)) return std::nullopt;
+    return rodove::sdk::PrefsBase::Instance().getInt(key, -12345);
+  }
+  static std::optional<std::string> storedText(const std::string& key) {
+    if (!rodove::sdk::PrefsBase::Instance().HasKey(key)) return std::nullopt;
+    return rodove::sdk::PrefsBase::Instance().getString(key, "<none>");
+  }
+
   int configRaised = 0;
 
  private:
@@ -102,6 +114,29 @@ class RemoteConfigTest : public EngineTest {
   }
 
   std::optional<ads_fakes::FakeAdsHelperHooks> ads_;
+};
+
+// The same with the platform facade and the start-up object (its splash off), for parsers
+// that hand their results to it.
+class SdkRemoteConfigTest : public RemoteConfigTest {
+ protected:
+  void SetUp() override {
+    RemoteConfigTest::SetUp();
+    startSdk();
+  }
+
+  // The next run of the program.
+  void nextRun() {
+    restart();
+    startSdk();
+  }
+
+ private:
+  void startSdk() {
+    rodove::sdk::GameHelper::CreateInScene(scene());
+    rodove::sdk::SDKManager::CreateInScene(scene()).flagShowSplashLoading = 0;
+    step();
+  }
 };
 
 }  // namespace testing_support
