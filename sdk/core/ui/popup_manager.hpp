@@ -33,6 +33,8 @@ class PopupManager : public StackManagerBase<PopupManager> {
   // The popups found under `parent` when the manager started.
   std::vector<BasePopup*> ExistPopup;
 
+  const auto& cached() const { return cachePopup; }
+
   template <class T>
   bool CheckStack() const {
     return stack_order::TopIs<T>(popupStacks);

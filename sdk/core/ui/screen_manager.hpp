@@ -22,6 +22,8 @@ class ScreenManager : public StackManagerBase<ScreenManager> {
   // The screens found under `parent` when the manager started.
   std::vector<BaseScreen*> ExistScreen;
 
+  const auto& cached() const { return cacheScreen; }
+
   template <class T>
   bool CheckStack() const {
     return stack_order::TopIs<T>(screenStacks);

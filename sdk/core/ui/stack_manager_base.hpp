@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/resources.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/ui/ui_canvas.hpp"
 #include "sdk/core/registered_instance.hpp"
 
@@ -38,6 +40,8 @@ class StackManagerBase : public engine::Component {
 
   engine::UiCanvas* canvas = nullptr;
   engine::Transform* parent = nullptr;
+  // The resource paths of the items this manager can build, tried in order by CreateNew.
+  std::vector<std::string> templates;
   // The canvas's sorting order when the manager woke.
   int defaultSortingOrder = 0;
 
@@ -50,6 +54,38 @@ class StackManagerBase : public engine::Component {
   T* LoadResource(const std::string& path) {
     engine::GameObject* built = engine::Resources::instantiate(path, parent);
     return built ? built->get<T>() : nullptr;
+  }
+  // A new T under `parent` from the first template that holds one; a template of another
+  // kind is built only to be checked and goes away at once. Null, logged, when none holds
+  // a T.
+  template <class T>
+  T* CreateNew() {
+    for (const std::string& path : templates) {
+      engine::GameObject* built = engine::Resources::instantiate(path, parent);
+      if (!built) continue;
+      if (T* item = built->get<T>()) return item;
+      built->scene().destroy(*built);
+    }
+    engine::logError(std::string("mysdk: no template for ") + Manager::kResource);
+    return nullptr;
+  }
+  // A T already standing under `parent`, shown or not.
+  template <class T>
+  T* FindExist() const {
+    if (!parent) return nullptr;
+    for (engine::Transform* child : parent->children()) {
+      if (child->gameObject().isDestroyed()) continue;
+      if (T* item = child->gameObject().get<T>()) return item;
+    }
+    return nullptr;
+  }
+  // A T kept in the manager's cache for reuse.
+  template <class T>
+  T* FindCache() const {
+    for (auto* item : static_cast<const Manager*>(this)->cached()) {
+      if (T* found = item->gameObject().template get<T>()) return found;
+    }
+    return nullptr;
   }
 
  protected:
