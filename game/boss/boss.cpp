@@ -188,6 +188,16 @@ int Boss::Facing() const {
   return core && core->movement ? core->movement->facingDirection : 1;
 }
 
+float Boss::ClampToLimits(float x) const {
+  if (x < xMin) x = xMin;
+  if (x > xMax) x = xMax;
+  return x;
+}
+
+float Boss::LandingBeside(const engine::Transform& target, float gap) const {
+  return ClampToLimits(target.position().x - gap * static_cast<float>(Facing()));
+}
+
 void Boss::SetVelocityX(float x) {
   if (core && core->movement) core->movement->SetVelocityX(x);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -59,6 +60,10 @@ class Boss : public Controller {
   float modelYaw = 100.0f;
   // The facing Initialize gives the boss: +1 right, -1 left (the level's "facing").
   int startFacing = 1;
+  // The horizontal limits, world x, that leaps and dashes land within (no limit unless the
+  // template sets them).
+  float xMin = std::numeric_limits<float>::lowest();
+  float xMax = std::numeric_limits<float>::max();
 
   // The dissolving death: effects, the loot chest and its coins (set on the template).
   engine::ParticleEmitter* fadeOutFX = nullptr;
@@ -129,6 +134,12 @@ class Boss : public Controller {
   void HandleLockTarget(const engine::Transform& target, float snapValue);
   // The model half way towards the facing's yaw.
   void HandleRotate();
+  // x raised to xMin when below it, then lowered to xMax when above it.
+  float ClampToLimits(float x) const;
+  // Where a leap or a dash lands: `gap` short of the target's x on the side the boss faces
+  // (target x - gap x facing), within the limits. A boss that has just turned to its target
+  // thus lands on its own side of it.
+  float LandingBeside(const engine::Transform& target, float gap) const;
   // +1 right, -1 left.
   int Facing() const;
   // The horizontal velocity, world units a second (the vertical kept).

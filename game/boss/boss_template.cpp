@@ -63,6 +63,8 @@ void BossTemplate::AssembleBody(engine::Scene& scene, Boss& boss,
   boss.layerTarget = numbers.layerMask("layerTarget", GameLayers::Bit(GameLayers::kPlayer));
   boss.centerView = numbers.vec2("centerView", boss.centerView);
   boss.viewSize = numbers.vec2("viewSize", boss.viewSize);
+  boss.xMin = numbers.number("xMin", boss.xMin);
+  boss.xMax = numbers.number("xMax", boss.xMax);
   boss.stats.health = numbers.number("health", 1000.0f);
   boss.stats.damage = numbers.integer("damage", 10);
   boss.ReadNumbers(numbers);

@@ -450,3 +450,40 @@ TEST_F(BossTest, ATimedActionEndsWhenItsTimeRunsDown) {
 }
 
 }  // namespace
+
+TEST_F(BossTest, LeapsLandShortOfTheTargetOnTheFacedSideAndWithinTheLimits) {
+  Battle::Boss& boss = bossInPlay();
+  boss.xMin = -5.0f;
+  boss.xMax = 5.0f;
+  engine::Transform& target = scene().create("Target").transform();
+  struct Case {
+    float targetX;
+    int facing;
+    float landing;
+  } cases[] = {{0.0f, 1, -3.0f}, {0.0f, -1, 3.0f}, {-4.0f, 1, -5.0f},
+               {4.0f, -1, 5.0f}, {9.0f, 1, 5.0f},  {-9.0f, -1, -5.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "target at " << c.targetX << ", facing " << c.facing);
+    if (boss.Facing() != c.facing) boss.Flip();
+    target.localPosition = {c.targetX, 0.0f, 0.0f};
+    EXPECT_FLOAT_EQ(boss.LandingBeside(target, 3.0f), c.landing);
+  }
+  // Limits the wrong way round give the upper one.
+  boss.xMin = 2.0f;
+  boss.xMax = 1.0f;
+  EXPECT_FLOAT_EQ(boss.ClampToLimits(0.0f), 1.0f);
+}
+
+TEST_F(BossTest, TheLimitsComeFromTheBossFileAndAreNoneWithoutThem) {
+  BossFightArena& a = arena({{"ArcherDemon", 0.0f, 100.0f}});
+  EXPECT_FLOAT_EQ(a.bosses[0]->ClampToLimits(-1.0e6f), -1.0e6f);
+  EXPECT_FLOAT_EQ(a.bosses[0]->ClampToLimits(1.0e6f), 1.0e6f);
+  engine::GameObject& root = scene().create("Limited", nullptr, false);
+  Battle::Boss& limited = root.add<Battle::ArcherDemon>();
+  Battle::BossTemplate::AssembleBody(
+      scene(), limited,
+      testing_support::contentRecord(R"({"controller": {"xMin": -7.5, "xMax": 6.25}})",
+                                     "limited boss"));
+  EXPECT_FLOAT_EQ(limited.xMin, -7.5f);
+  EXPECT_FLOAT_EQ(limited.xMax, 6.25f);
+}
