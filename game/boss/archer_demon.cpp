@@ -2,13 +2,9 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/assets/content_record.hpp"
-#include "engine/assets/pool_registry.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
 #include "engine/physics/collider.hpp"
-#include "game/character/combat.hpp"
-#include "game/character/core.hpp"
-#include "game/projectile/projectile.hpp"
+#include "game/boss/boss_shot.hpp"
 
 namespace Battle {
 
@@ -78,28 +74,16 @@ void ArcherDemon::UpdateLogic() {
 
 Projectile* ArcherDemon::LooseArrow() {
   const float facing = static_cast<float>(Facing());
-  const glm::vec3 from =
-      gameObject().position() + glm::vec3(arrowOffset.x * facing, arrowOffset.y, 0.0f);
-  engine::ObjectPool& pool = engine::PoolRegistry::current().pool(Projectile::kPoolName);
-  engine::GameObject* shot = pool.spawn(arrowTemplate, from);
-  Projectile* arrow = shot ? shot->getInChildren<Projectile>() : nullptr;
-  if (!arrow) {
-    engine::logError("boss " + gameObject().name() + ": '" + arrowTemplate +
-                     "' is no projectile to loose");
-    if (shot) pool.despawn(*shot);
-    return nullptr;
-  }
-  const Combat* combat = core ? core->combat : nullptr;
-  DamageInfo hit;
-  hit.damage = stats.damage;
-  hit.idSender = combat ? combat->getColliderInstanceID() : 0;
+  DamageInfo hit = BossShotHit(*this);
   hit.hitDirection = {facing, 0.0f};
   hit.stunForce = arrowStunForce;
   hit.stunTime = arrowStunTime;
   hit.characterType = characterType;
-  arrow->Initialize({facing, 0.0f}, hit);
-  arrow->shooterTargets = layerTarget;
-  return arrow;
+  return FireBossShot(*this, {.projectileTemplate = arrowTemplate,
+                              .from = gameObject().position() +
+                                      glm::vec3(arrowOffset.x * facing, arrowOffset.y, 0.0f),
+                              .direction = {facing, 0.0f},
+                              .hit = hit});
 }
 
 }  // namespace Battle

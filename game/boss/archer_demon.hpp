@@ -80,9 +80,9 @@ class ArcherDemon : public Boss {
   void OnKillObject(int) override {}
   void UpdateLogic() override;
   void UpdatePhysic() override {}
-  // One arrow along the facing, with the boss's damage; it stops only at the ground and at
-  // the boss's targets, so it never strikes the other bosses. Null, logged, when the pool
-  // cannot make one.
+  // One arrow along the facing with the boss's damage, fired as every boss's shot is
+  // (FireBossShot): it stops only at the ground and the boss's targets, and goes with the
+  // level. Null, logged, when the pool cannot make one.
   Projectile* LooseArrow();
 
  private:

@@ -72,8 +72,7 @@ class BossFixture : public testing_support::EngineTest {
     for (const auto& [kind, x, health] : bosses) {
       (void)health;
       if (!list.empty()) list += ", ";
-      list += R"({"kind": ")" + kind + R"(", "content": ")" +
-              (kind == "Bear" ? "bosses/bear.json" : "bosses/archer_demon.json") +
+      list += R"({"kind": ")" + kind + R"(", "content": ")" + contentOf(kind) +
               R"(", "position": [)" + std::to_string(x) + ", 0]}";
     }
     BossFightArena& a = Battle::BossTemplate::BuildArena(
@@ -87,6 +86,17 @@ class BossFixture : public testing_support::EngineTest {
     }
     a.Initialize();
     return a;
+  }
+
+  // A kind's file under assets/bosses: "NineTailFox" is "bosses/nine_tail_fox.json".
+  static std::string contentOf(const std::string& kind) {
+    std::string file;
+    for (char c : kind) {
+      const bool upper = c >= 'A' && c <= 'Z';
+      if (upper && !file.empty()) file += '_';
+      file += upper ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return "bosses/" + file + ".json";
   }
 
   static Battle::DamageInfo hit(int damage) {
