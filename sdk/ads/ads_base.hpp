@@ -114,6 +114,8 @@ class AdsBase : public engine::Component {
   virtual void showBannerHighPriority(int /*pos*/, int /*width*/, AdCallBack /*cb*/,
                                       float /*dxCenter*/) {}
   virtual void freeNative(AdsNativeAdmob* /*adsNative*/) {}
+  // The splash ad, which only the TopOn adapter serves; whether it started.
+  virtual bool showSplashAds() { return false; }
   virtual void freeAllNative() {}
   virtual void clearCurrFull() = 0;
   virtual void tryLoadFull() = 0;

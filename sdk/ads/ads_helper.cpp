@@ -215,10 +215,14 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     if (GameHelper* platform = GameHelper::Instance()) {
       platform->configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
                                 currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen,
-                                keys::kOpenAdId.stored().value_or(OpenAdIdAndroid));
+                                openAdId());
     }
     if (isDisableAds(0)) hideBanner(0);
   }
+}
+
+std::string AdsHelper::openAdId() const {
+  return keys::kOpenAdId.stored().value_or(OpenAdIdAndroid);
 }
 
 void AdsHelper::initECPMFloorAdMobMy(bool iSFromFir) {

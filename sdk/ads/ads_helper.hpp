@@ -213,6 +213,10 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
 
   // Open ads and banners.
   int isShowOpenAds(bool isShowFirst);
+  // The TopOn adapter's splash ad when network 12 is registered; false otherwise.
+  bool showOpenAds();
+  // The app-open ad unit: the stored "mem_df0_open_id", else OpenAdIdAndroid.
+  std::string openAdId() const;
   void hideBanner(int type);
   void hideBannerRect();
   void initMyBanner();

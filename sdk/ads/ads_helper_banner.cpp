@@ -43,6 +43,11 @@ int AdsHelper::isShowOpenAds(bool isShowFirst) {
   return 1;
 }
 
+bool AdsHelper::showOpenAds() {
+  AdsBase* topon = registered(kTopon);
+  return topon && topon->showSplashAds();
+}
+
 void AdsHelper::hideBanner(int /*type*/) {}
 
 void AdsHelper::hideBannerRect() {}

@@ -270,6 +270,16 @@ void SDKManager::onFirstAdShow() {
   isAdsShowFirsted = false;
 }
 
+void SDKManager::freezeForAd(bool frozen) {
+  SDKManager* manager = Instance();
+  if (manager) {
+    manager->setFrozen(frozen);
+  } else {
+    engine::Time::setTimeScale(frozen ? 0.0f : 1.0f);
+  }
+  if (manager && manager->CBPauseGame) manager->CBPauseGame(frozen);
+}
+
 void SDKManager::setFrozen(bool frozen) {
   flagTimeScale = frozen ? 1 : 0;
   engine::Time::setTimeScale(frozen ? 0.0f : 1.0f);
@@ -297,8 +307,7 @@ bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
   if (shown) {
     engine::logDebug("mysdk: doShowFirst show");
     tcheckFirstShow = kWaitOver;
-    setFrozen(true);
-    if (CBPauseGame) CBPauseGame(true);
+    freezeForAd(true);
     return true;
   }
   engine::logDebug("mysdk: doShowFirst not show");

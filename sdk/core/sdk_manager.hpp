@@ -102,6 +102,9 @@ class SDKManager final : public engine::Component {
   void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
   // A native app-open ad of the first open was shown.
   void onFirstAdShow();
+  // An ad that freezes the game starts (true) or ends (false): the game's clock, the start-up
+  // object's flagTimeScale and its CBPauseGame when set. Works without a start-up object.
+  static void freezeForAd(bool frozen);
   bool doShowFirst(bool isSetAllowShowFirst, bool isAllow);
   // The game's connection gate: true when online, or offline on an early launch at a low
   // level; else the no-connection popup opens and the answer is false.

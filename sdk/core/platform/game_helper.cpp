@@ -287,9 +287,7 @@ void GameHelper::onFirstOpenAdState(AD_State state) {
   SDKManager* manager = SDKManager::Instance();
   if (manager) manager->hideWaitPopup();
   if (state == AD_State::AD_SHOW) return;
-  if (manager) manager->flagTimeScale = 0;
-  engine::Time::setTimeScale(1.0f);
-  if (manager && manager->CBPauseGame) manager->CBPauseGame(false);
+  SDKManager::freezeForAd(false);
 }
 
 bool GameHelper::showCMP() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/core/message_bus.hpp"
 #include "engine/core/time.hpp"
 #include "sdk/ads/ads_helper.hpp"
@@ -125,6 +126,39 @@ TEST_F(GameAdsHelperBridgeTest, NothingIsArmedWithoutAShowAndAShowThatNeverLeftI
   facade->waitStatusAdsShowErr();
   facade->waitStatusAdsShowErr();
   EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_SHOW_MISS_CB}));
+}
+
+TEST_F(GameAdsHelperBridgeTest,
+       EachShowThatWentToTheBackgroundIsCheckedOnce2SecondsAfterTheReturn) {
+  struct Case {
+    int full;
+    int gift;
+    std::size_t checks;
+  };
+  const Case cases[] = {
+      {AdsHelper::kWatchShowing, AdsHelper::kWatchShowing, 2},
+      {AdsHelper::kWatchShowing, AdsHelper::kWatchIdle, 1},
+      {AdsHelper::kWatchIdle, AdsHelper::kWatchShowing, 1},
+      {AdsHelper::kWatchIdle, AdsHelper::kWatchIdle, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.full << ", " << c.gift << ")");
+    facade->statuschekAdsFullErr = c.full;
+    facade->statuschekAdsGiftErr = c.gift;
+    native("gameIsResignActive");
+    EXPECT_EQ(facade->statuschekAdsFullErr,
+              c.full ? AdsHelper::kWatchInBackground : AdsHelper::kWatchIdle);
+    EXPECT_EQ(facade->statuschekAdsGiftErr,
+              c.gift ? AdsHelper::kWatchInBackground : AdsHelper::kWatchIdle);
+    engine::Log::clear();
+    native("gameIsBecomeActive");
+    clock().advance(1'900);
+    step();
+    EXPECT_EQ(engine::Log::count("GameAdsHelperBridge waitCheckAdsCloseErr"), 0u);
+    clock().advance(100);
+    step();
+    EXPECT_EQ(engine::Log::count("GameAdsHelperBridge waitCheckAdsCloseErr"), c.checks);
+  }
 }
 
 }  // namespace
