@@ -64,6 +64,7 @@ void readImage(const ContentRecord& in, GameObject& object) {
 void readText(const ContentRecord& in, GameObject& object) {
   auto& label = object.add<UiText>();
   label.text = in.text("text", label.text);
+  label.textKey = in.text("key", label.textKey);
   label.fontSize = in.number("fontSize", label.fontSize);
   label.setColor(in.colour("color", label.color()));
   label.align = in.choice(

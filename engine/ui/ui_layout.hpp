@@ -20,8 +20,8 @@ class Transform;
 //     "canvas": { "referenceSize": [w, h], "match": 1, "sortOrder": 0 },
 //     "image": { "color": "#RRGGBB", "colorAlpha": 1, "fill": "whole|horizontal|vertical|radial",
 //                "fillAmount": 1, "catchesPointer": true },
-//     "text": { "text": "...", "fontSize": 36, "color": "#RRGGBB", "colorAlpha": 1,
-//               "align": "left|center|right", "wrap": false },
+//     "text": { "text": "...", "key": "txt_play", "fontSize": 36, "color": "#RRGGBB",
+//               "colorAlpha": 1, "align": "left|center|right", "wrap": false },
 //     "button": { "interactable": true }, "pointerEvents": true, "safeArea": true,
 //     "grid": { "cellSize": [w, h], "spacing": [x, y], "padding": [x, y], "columns": 4 },
 //     "children": [ ... ] }

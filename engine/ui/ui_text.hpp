@@ -16,6 +16,9 @@ class UiText : public UiGraphic {
   UiText() { catchesPointer = false; }
 
   std::string text;
+  // The content's name for this text ("txt_play"), for a localisation layer above the engine to
+  // find it by; empty for a text the code writes.
+  std::string textKey;
   // Letter height in canvas units; scaled with the canvas.
   float fontSize = 36.0f;
   UiTextAlign align = UiTextAlign::Center;

@@ -26,6 +26,7 @@
 #include "match/ui/widget_binder.hpp"
 #include "match/ui/win_challenge.hpp"
 #include "match/ui/win_screen.hpp"
+#include "sdk/core/text_mutil.hpp"
 
 namespace Battle {
 namespace {
@@ -39,11 +40,12 @@ engine::GameObject& canvasObject(engine::Scene& scene, const char* name, int sor
   return object;
 }
 
-// The layout's tree under `parent`, or an empty full-screen object when it cannot be built
-// (the loader has logged why).
+// The layout's tree under `parent`, its fixed texts localised by the keys the layout gives
+// them, or an empty full-screen object when it cannot be built (the loader has logged why).
 engine::GameObject& layoutRoot(engine::Scene& scene, engine::Transform& parent, const char* layout,
                                const char* fallbackName) {
   if (engine::GameObject* built = engine::UiLayout::buildFromAsset(scene, &parent, layout)) {
+    rodove::sdk::TextMutil::attachToLabels(*built);
     return *built;
   }
   engine::GameObject& empty = scene.create(fallbackName, &parent);

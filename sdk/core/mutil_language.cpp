@@ -59,37 +59,39 @@ void MutilLanguage::setLang(const std::string& lang) {
   for (TextMutil* text : texts) text->setText();
 }
 
-std::string MutilLanguage::getStringWithKeyNormal(const std::string& /*key*/,
+std::string MutilLanguage::getStringWithKeyNormal(const std::string& key,
                                                   const std::string& defaulttxt) const {
-  return defaulttxt;
+  const auto found = dicStringCurr.find(key);
+  return found == dicStringCurr.end() ? defaulttxt : found->second;
 }
 
-std::string MutilLanguage::getStringWithKey(const std::string& /*key*/, StateCapText stateCap,
+std::string MutilLanguage::getStringWithKey(const std::string& key, StateCapText stateCap,
                                             FormatText /*stateFormat*/,
                                             const std::string& /*obFormat*/,
                                             const std::string& defaulttxt) const {
+  const std::string text = getStringWithKeyNormal(key, defaulttxt);
   switch (stateCap) {
     case StateCapText::FirstCap:
-      return firstUpper(defaulttxt);
+      return firstUpper(text);
     case StateCapText::FirstCapOnly:
-      return firstUpper(allOf(defaulttxt, lower));
+      return firstUpper(allOf(text, lower));
     case StateCapText::AllCap:
-      return allOf(defaulttxt, upper);
+      return allOf(text, upper);
     case StateCapText::AllLow:
-      return allOf(defaulttxt, lower);
+      return allOf(text, lower);
     case StateCapText::None:
       break;
   }
-  return defaulttxt;
+  return text;
 }
 
 void MutilLanguage::setText(engine::UiText* textui, const std::string& defaulttxt) const {
   if (textui && defaulttxt != kKeepText) textui->text = defaulttxt;
 }
 
-void MutilLanguage::setTextWithKey(engine::UiText* textui, const std::string& /*key*/,
+void MutilLanguage::setTextWithKey(engine::UiText* textui, const std::string& key,
                                    const std::string& defaulttxt) const {
-  setText(textui, defaulttxt);
+  setText(textui, getStringWithKeyNormal(key, defaulttxt));
 }
 
 }  // namespace rodove::sdk

@@ -11,6 +11,16 @@
 
 namespace rodove::sdk {
 
+void TextMutil::attachToLabels(engine::GameObject& root) {
+  for (engine::UiText* label : root.getAllInChildren<engine::UiText>(/*includeInactive=*/true)) {
+    engine::GameObject& object = label->gameObject();
+    if (label->textKey.empty() || object.get<TextMutil>()) continue;
+    auto& text = object.add<TextMutil>();
+    text.key = label->textKey;
+    text.setOnStart = true;
+  }
+}
+
 bool TextMutil::setText() {
   if (key.empty()) return false;
   try {

@@ -7,6 +7,10 @@
 #include "sdk/core/state_cap_text.hpp"
 #include "sdk/core/type_text.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace rodove::sdk {
 
 // A localised label: sits on an object with a UiText and sets it from the localisation layer
@@ -25,6 +29,11 @@ class TextMutil : public engine::Component {
   std::string objectFormat;
   // The font is replaced once, when the layer asks for it.
   bool isChangeFont = false;
+
+  // Gives every label under `root`, inactive ones included, whose layout names a key a
+  // TextMutil of that key that sets it when the label first becomes active; a label that has
+  // one keeps it. The game's screens and popups call it as they are built.
+  static void attachToLabels(engine::GameObject& root);
 
   // Sets the label from its key; false without a key or when setting throws (logged). A key
   // without a string keeps what the label reads, so an empty table blanks no label.

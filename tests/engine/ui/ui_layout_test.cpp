@@ -38,7 +38,8 @@ TEST_F(UiLayoutTest, BuildsATreeOfRectsWithTheirWidgets) {
        "image": {"color": "#FF0000", "colorAlpha": 0.5, "fill": "horizontal", "fillAmount": 0.7}},
       {"name": "Jump", "anchor": [1, 0], "size": [120, 120], "scale": [2, 2],
        "button": {"interactable": false}, "image": {"catchesPointer": true},
-       "children": [{"name": "Label", "text": {"text": "JUMP", "fontSize": 30, "align": "left"}}]},
+       "children": [{"name": "Label", "text": {"text": "JUMP", "key": "txt_jump", "fontSize": 30,
+                                           "align": "left"}}]},
       {"name": "Zone", "active": false, "pointerEvents": true, "image": {"colorAlpha": 0}}
     ]})");
   engine::GameObject* root = UiLayout::build(scene(), nullptr, layout, "test");
@@ -63,6 +64,7 @@ TEST_F(UiLayoutTest, BuildsATreeOfRectsWithTheirWidgets) {
   EXPECT_EQ(jump->localScale, glm::vec3(2, 2, 1));
   auto* label = root->transform().find("Jump/Label")->gameObject().get<engine::UiText>();
   EXPECT_EQ(label->text, "JUMP");
+  EXPECT_EQ(label->textKey, "txt_jump");
   EXPECT_EQ(label->align, engine::UiTextAlign::Left);
 
   engine::Transform* zone = root->transform().find("Zone");

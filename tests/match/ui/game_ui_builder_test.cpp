@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/ui_button.hpp"
@@ -20,6 +21,8 @@
 #include "match/ui/widget_binder.hpp"
 #include "match/ui/win_challenge.hpp"
 #include "match/ui/win_screen.hpp"
+#include "sdk/core/mutil_language.hpp"
+#include "sdk/core/text_mutil.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -138,6 +141,46 @@ TEST_F(GameUiBuilderTest, MenuButtonsClickOnlyWhileTheirScreenIsShown) {
   tap();
   EXPECT_EQ(plays, 1);
   EXPECT_TRUE(manager->coinDisplay->gameObject().activeSelf());
+}
+
+TEST_F(GameUiBuilderTest, TheFixedTextsGoThroughTheLocalisationLayerAndReadAsTheirLayoutSays) {
+  struct Case {
+    ScreenName screen;
+    const char* label;
+    const char* key;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {ScreenName::MENU, "PlayButton/Label", "txt_play", "PLAY"},
+      {ScreenName::MENU, "HellModeButton/Label", "txt_boss_mode", "BOSS MODE"},
+      {ScreenName::MENU, "EquipmentScreen/Tabs/Bar/StatsButton/Label", "txt_stats", "STATS"},
+      {ScreenName::MENU, "ShopSkin/Title", "txt_skin_shop", "SKIN SHOP"},
+      {ScreenName::INGAME, "Controls/JumpButton/Label", "txt_jump", "JUMP"},
+      {ScreenName::INGAME, "Banners/Ready", "txt_ready", "READY"},
+  };
+  manager->ActiveScreen(ScreenName::MENU, true, true);
+  step();
+  manager->ActiveScreen(ScreenName::INGAME, true, false);
+  step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    engine::Transform* found = manager->GetScreen(c.screen)->transform().find(c.label);
+    ASSERT_NE(found, nullptr);
+    auto* text = found->gameObject().get<rodove::sdk::TextMutil>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->key, c.key);
+    EXPECT_EQ(found->gameObject().get<engine::UiText>()->text, c.shown);
+  }
+  // A text the code writes carries no key.
+  auto* menu = dynamic_cast<Battle::MenuScreen*>(manager->GetScreen(ScreenName::MENU));
+  EXPECT_EQ(menu->currentLevelText->gameObject().get<rodove::sdk::TextMutil>(), nullptr);
+
+  // A string for a key reaches the label that carries it, once the language is set again.
+  rodove::sdk::MutilLanguage& layer = rodove::sdk::MutilLanguage::Instance();
+  layer.dicStringCurr["txt_jump"] = "SAUT";
+  layer.setLang("fr");
+  EXPECT_EQ(ingame->jumpButton->gameObject().getInChildren<engine::UiText>()->text, "SAUT");
+  EXPECT_EQ(menu->playButton->gameObject().getInChildren<engine::UiText>(true)->text, "PLAY");
 }
 
 TEST_F(GameUiBuilderTest, AWidgetALayoutLacksIsLoggedAndAnEmptyOneStandsIn) {

@@ -40,6 +40,20 @@ TEST_F(MutilLanguageTest, TheDefaultTextComesBackCapitalisedAsAsked) {
   EXPECT_EQ(layer.getStringWithKeyNormal("txt_play", "Play"), "Play");
 }
 
+TEST_F(MutilLanguageTest, AKeyIsLookedUpAndAKeyWithoutAStringGivesTheDefault) {
+  MutilLanguage& layer = MutilLanguage::Instance();
+  layer.dicStringCurr["txt_play"] = "jouer";
+  EXPECT_EQ(layer.getStringWithKeyNormal("txt_play", "Play"), "jouer");
+  EXPECT_EQ(layer.getStringWithKeyNormal("txt_shop", "Shop"), "Shop");
+  EXPECT_EQ(layer.getStringWithKey("txt_play", StateCapText::AllCap, FormatText::None, "", "Play"),
+            "JOUER");
+  auto& label = scene().create("Label").add<engine::UiText>();
+  layer.setTextWithKey(&label, "txt_play", "Play");
+  EXPECT_EQ(label.text, "jouer");
+  layer.setTextWithKey(&label, "txt_shop", "0d0o");
+  EXPECT_EQ(label.text, "jouer");
+}
+
 TEST_F(MutilLanguageTest, TheKeepMarkerLeavesALabelAsItIs) {
   auto& label = scene().create("Label").add<engine::UiText>();
   label.text = "Fight";

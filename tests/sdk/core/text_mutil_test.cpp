@@ -1,12 +1,16 @@
 #include "sdk/core/text_mutil.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/ui/ui_layout.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "sdk/core/mutil_language.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/json_text.hpp"
 
 namespace {
 
@@ -38,6 +42,43 @@ TEST_F(TextMutilTest, AKeyWithoutAStringKeepsWhatTheLabelReads) {
   EXPECT_TRUE(text.setText("another_key"));
   EXPECT_EQ(shown(text), "PLAY");
   ASSERT_EQ(MutilLanguage::Instance().listTxt.size(), 1u);
+}
+
+TEST_F(TextMutilTest, AKeyWithAStringShowsItCapitalisedAsTheLabelAsks) {
+  MutilLanguage::Instance().dicStringCurr["txt_play"] = "jouer";
+  TextMutil& text = label("txt_play", "PLAY");
+  text.stateCap = StateCapText::FirstCap;
+  TextMutil& other = label("txt_shop", "SHOP");
+  step();
+  EXPECT_EQ(shown(text), "Jouer");
+  EXPECT_EQ(shown(other), "SHOP");
+}
+
+TEST_F(TextMutilTest, EveryLabelItsLayoutNamesByAKeyIsGivenOneOnce) {
+  const auto layout = testing_support::parseJson(R"({
+    "name": "Panel",
+    "children": [
+      {"name": "Title", "text": {"text": "SETTINGS", "key": "txt_settings"}},
+      {"name": "Count", "text": {"text": "3"}},
+      {"name": "Hidden", "active": false, "text": {"text": "ON", "key": "txt_on"}}
+    ]})");
+  engine::GameObject* root = engine::UiLayout::build(scene(), nullptr, layout, "test");
+  ASSERT_NE(root, nullptr);
+  MutilLanguage::Instance().dicStringCurr["txt_on"] = "AN";
+  TextMutil::attachToLabels(*root);
+  TextMutil::attachToLabels(*root);
+  step();
+  auto at = [&](const char* name) { return &root->transform().find(name)->gameObject(); };
+  ASSERT_EQ(at("Title")->getAllInChildren<TextMutil>().size(), 1u);
+  EXPECT_EQ(at("Title")->get<TextMutil>()->key, "txt_settings");
+  EXPECT_EQ(at("Count")->get<TextMutil>(), nullptr);
+  EXPECT_EQ(at("Title")->get<engine::UiText>()->text, "SETTINGS");
+  // Set when it first shows, not before.
+  EXPECT_EQ(at("Hidden")->get<engine::UiText>()->text, "ON");
+  at("Hidden")->setActive(true);
+  step();
+  EXPECT_EQ(at("Hidden")->get<engine::UiText>()->text, "AN");
+  EXPECT_EQ(MutilLanguage::Instance().listTxt.size(), 2u);
 }
 
 TEST_F(TextMutilTest, TheLabelsOwnTextIsCapitalisedAsItAsks) {
