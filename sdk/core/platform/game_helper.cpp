@@ -17,6 +17,7 @@
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/object_ads_cf_keys.hpp"
 #include "sdk/core/config/game_keys.hpp"
+#include "sdk/core/country/country_code_util.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/identifier_mask.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
@@ -71,6 +72,14 @@ std::string withoutZeroedId(std::string id) {
   return id.rfind(GameHelper::kZeroedIdPrefix, 0) == 0 ? std::string() : id;
 }
 
+// The localisation layer keeps the language of the device's country once the country is
+// known, so a phone in Vietnam reads "vi" there.
+void tellCountry(const std::string& country) {
+  if (country.empty() || country == GameHelper::CountryDefault) return;
+  MutilLanguage::Instance().languageCode4mutil =
+      CountryCodeUtil::getLanguageCodeFromCountryCode(country);
+}
+
 }  // namespace
 
 bool GameHelper::isShowCMP = false;
@@ -117,6 +126,7 @@ void GameHelper::awake() {
 
   getLanguageCode();
   MutilLanguage::Instance().initRes();
+  tellCountry(countryCode);
 }
 
 void GameHelper::start() {
@@ -159,6 +169,7 @@ void GameHelper::HandleGetCountryCode(const std::string& code) {
     helper->countryCode = lower(code);
     engine::logDebug("mysdk: countryCode=" + code);
     kCountry.set(helper->countryCode);
+    tellCountry(helper->countryCode);
     if (old != helper->countryCode) {
       // On a first run the remote answer can be parsed before the phone names its country,
       // when every member applied; the new country must pick its own.

@@ -18,6 +18,7 @@
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
+#include "sdk/core/mutil_language.hpp"
 #include "sdk/core/prefs/prefs_base.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/support/engine_test.hpp"
@@ -196,6 +197,32 @@ TEST_F(GameHelperThreadTest, TheCountryAnswerIsStoredOnTheMainThreadAndReconfigu
   stepFrames(2);
   EXPECT_EQ(helper.countryCode, "vn");
   EXPECT_EQ(engine::Log::count(kReconfigured), 3u);
+}
+
+TEST_F(GameHelperThreadTest, TheLanguageOfThePhonesCountryIsHeardAtStartUp) {
+  struct Case {
+    const char* country;
+    const char* language;
+  };
+  for (const Case& c : {Case{"VN", "vi"}, Case{"ES", "ca"}, Case{"XX", "default"}}) {
+    SCOPED_TRACE(c.country);
+    nextLaunch();
+    prefs().setString("mem_countryCode", "");
+    DeviceProfile p = DeviceProfile::current();
+    p.country = c.country;
+    DeviceProfile::install(p);
+    start();
+    EXPECT_EQ(rodove::sdk::MutilLanguage::Instance().languageCode4mutil, "");
+    takeAnswers();
+    EXPECT_EQ(rodove::sdk::MutilLanguage::Instance().languageCode4mutil, c.language);
+  }
+  EXPECT_TRUE(engine::Log::contains("mysdk: getLanguageCodeFromCountryCode countryCode=vn, re=vi"));
+  // A launch that knows its country from the store hears it before any answer.
+  nextLaunch();
+  prefs().setString("mem_countryCode", "vn");
+  start();
+  EXPECT_EQ(HelperLibrary::count("getCountryCode"), 0u);
+  EXPECT_EQ(rodove::sdk::MutilLanguage::Instance().languageCode4mutil, "vi");
 }
 
 TEST_F(GameHelperThreadTest, AnEmptyCountryAnswerIsStoredAsEmptySoTheNextLaunchAsksAgain) {
