@@ -7,6 +7,7 @@
 #include "sdk/ads/editor/ads_editor_panels.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/networks/ads_facade_builder.hpp"
+#include "sdk/ads/placement/ad_audio_helper.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
 #include "sdk/core/cache/down_load_util.hpp"
 #include "sdk/core/cache/image_loader.hpp"
@@ -32,6 +33,7 @@ void buildFirstScene(engine::Scene& scene) {
       rodove::sdk::buildAdsFacade(scene, rodove::sdk::createAdNetworks(scene));
   scene.keepAcrossLoads(ads.gameObject());
   GameAdsHelperBridge::CreateInScene(scene);
+  AdAudioHelper::CreateInScene(scene);
   // Before start-up, whose first frame preloads the more-games pictures through them.
   rodove::sdk::ImageLoader::CreateInScene(scene);
   rodove::sdk::DownLoadUtil::CreateInScene(scene);

@@ -345,6 +345,14 @@ std::vector<Clip> clips() {
          return s;
        }},
       {"Execution", [] { return gong(); }},
+      // The simulated audio ad: a bright jingle of about six seconds.
+      {"AudioAdJingle",
+       [] {
+         return blips({0, 4, 7, 12, 7,  4, 0, 4, 7, 12, 16, 12, 7,  12, 16, 19, 16, 12, 7,  4,
+                       0, 4, 7, 12, 12, 7, 4, 0, 4, 7,  12, 16, 12, 7,  4,  7,  12, 12, 12, 0},
+                      0.15, W::Triangle, 0.09);
+       },
+       0.5},
       {"WinCrowdCheer", [] { return crowdCheer(); }, 0.7},
       {"Special_Powerup2",
        [] {

@@ -21,6 +21,8 @@ namespace {
 constexpr std::int64_t kMaxAnswerDelayMs = 600000;
 constexpr std::int64_t kMaxMemoryMb = 1 << 20;
 constexpr std::int64_t kMaxScreenSide = 16384;
+// The in-game ad SDKs scripted by name under "adNetworks".
+const char* const kPlacementSdks[] = {"odeeo", "gadsme", "adverty"};
 
 int machineMemoryMb() {
   const long pages = sysconf(_SC_PHYS_PAGES);
@@ -106,13 +108,24 @@ class Reader {
     return true;
   }
   // "adNetworks": {"<type id>": {"fill": "ok", "latencyMs": 300, "show": "closes",
-  // "reward": true, "paidValueMicros": 1500}, ...}, every key of an entry optional.
-  bool adNetworks(std::map<int, AdNetworkScript>& out) {
+  // "reward": true, "paidValueMicros": 1500}, ..., "odeeo": {"fill": "ok", "latencyMs": 2000,
+  // "playMs": 6000}, "gadsme": {...}, "adverty": {...}}, every key of an entry optional.
+  bool adNetworks(std::map<int, AdNetworkScript>& out,
+                  std::map<std::string, PlacementAdScript>& placements) {
     const nlohmann::ordered_json* v = find("adNetworks");
     if (!v) return true;
-    const char* what = "an object of network type ids to their answers";
+    const char* what =
+        "an object of network type ids (or \"odeeo\", \"gadsme\", \"adverty\") to their "
+        "answers";
     if (!v->is_object()) return wrong("adNetworks", what);
     for (const auto& [id, entry] : v->items()) {
+      if (isPlacementSdk(id)) {
+        if (!entry.is_object()) return wrong("adNetworks", what);
+        PlacementAdScript script;
+        if (!placementAd(entry, script)) return false;
+        placements[id] = script;
+        continue;
+      }
       int type = -1;
       const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), type);
       if (ec != std::errc() || end != id.data() + id.size() || type < 0 || !entry.is_object()) {
@@ -135,6 +148,34 @@ class Reader {
   const std::string& error() const { return error_; }
 
  private:
+  static bool isPlacementSdk(const std::string& name) {
+    for (const char* known : kPlacementSdks) {
+      if (name == known) return true;
+    }
+    return false;
+  }
+  bool placementAd(const nlohmann::ordered_json& entry, PlacementAdScript& script) {
+    for (const auto& [key, value] : entry.items()) {
+      if (key == "fill") {
+        if (!value.is_string() || (value != "ok" && value != "never")) {
+          return wrong("adNetworks", "a \"fill\" of ok or never for an in-game ad SDK");
+        }
+        script.fills = value == "ok";
+      } else if (key == "latencyMs" || key == "playMs") {
+        if (!value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+            value.get<std::int64_t>() > kMaxAnswerDelayMs) {
+          return wrong("adNetworks",
+                       "a \"latencyMs\" or \"playMs\" of whole milliseconds "
+                       "from 0 to 600000");
+        }
+        (key == "latencyMs" ? script.latencyMs : script.playMs) = value.get<int>();
+      } else {
+        engine::logWarning("device profile " + source_ + ": unknown in-game ad SDK key \"" + key +
+                           "\" ignored");
+      }
+    }
+    return true;
+  }
   bool adNetwork(const nlohmann::ordered_json& entry, AdNetworkScript& script) {
     static const std::pair<const char*, LoadAnswer> kFills[] = {
         {"ok", LoadAnswer::Ok},     {"fail", LoadAnswer::Fail},   {"wait", LoadAnswer::OkWait},
@@ -228,6 +269,11 @@ void DeviceProfile::install(DeviceProfile profile) {
   s.profile = std::move(profile);
 }
 
+PlacementAdScript DeviceProfile::placementAd(const std::string& name) const {
+  const auto found = placementAds.find(name);
+  return found == placementAds.end() ? PlacementAdScript{} : found->second;
+}
+
 void DeviceProfile::applyToScreen() const {
   if (screen) engine::Screen::setSize(screen->width, screen->height);
   if (dpi) engine::Screen::setDpi(*dpi);
@@ -263,7 +309,7 @@ DeviceProfileLoad parseDeviceProfile(std::string_view text, const std::string& s
               "a whole number of milliseconds from 0 to 600000") &&
       r.flag("answers", p.answers) &&
       r.whole("buildVersion", p.buildVersion, 1, 1000, "a whole Android SDK level from 1 up") &&
-      r.attribution(p.attribution) && r.adNetworks(p.adNetworks);
+      r.attribution(p.attribution) && r.adNetworks(p.adNetworks, p.placementAds);
   if (!ok) {
     result.error = r.error();
     return result;

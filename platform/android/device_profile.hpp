@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/android/ad_network_script.hpp"
+#include "platform/android/placement_ad_script.hpp"
 
 namespace platform::android {
 
@@ -43,6 +44,12 @@ struct DeviceProfile {
   // How each simulated ad network answers, by network type id; a network without an entry
   // takes the defaults of AdNetworkScript.
   std::map<int, AdNetworkScript> adNetworks;
+  // How the in-game ad SDKs answer, by the names of their "adNetworks" entries ("odeeo",
+  // "gadsme", "adverty"); an SDK without an entry takes the defaults of PlacementAdScript.
+  std::map<std::string, PlacementAdScript> placementAds;
+
+  // The script of the in-game ad SDK of that name.
+  PlacementAdScript placementAd(const std::string& name) const;
 
   // The defaults, with the machine's memory.
   static DeviceProfile defaults();

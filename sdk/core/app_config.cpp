@@ -21,6 +21,9 @@
 #ifndef DUNVALE_YANDEX_GIFT_UNITS
 #define DUNVALE_YANDEX_GIFT_UNITS ""
 #endif
+#ifndef DUNVALE_ODEEO_APP_KEY
+#define DUNVALE_ODEEO_APP_KEY ""
+#endif
 
 const int AppConfig::gameID = DUNVALE_GAME_ID;
 const char* const AppConfig::urlstorehttp = DUNVALE_STORE_WEB_URL;
@@ -28,3 +31,4 @@ const char* const AppConfig::urlLogEvent = DUNVALE_EVENT_LOG_URL;
 const char* const AppConfig::YandexBnFloor = DUNVALE_YANDEX_BANNER_UNITS;
 const char* const AppConfig::YandexFullFloor = DUNVALE_YANDEX_FULL_UNITS;
 const char* const AppConfig::YandexGiftFloor = DUNVALE_YANDEX_GIFT_UNITS;
+const char* const AppConfig::odeeoAppKey = DUNVALE_ODEEO_APP_KEY;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The application's constants in one place. What a deployment sets (the id at the event-log
-// server, the store's web page, the event-log server, the Yandex ad units) comes from the
-// build's settings (see CMakeLists.txt); the rest is the application's own.
+// server, the store's web page, the event-log server, the Yandex ad units, the in-game ad
+// SDKs' keys) comes from the build's settings (see CMakeLists.txt); the rest is the
+// application's own.
 class AppConfig {
  public:
   AppConfig() = default;
@@ -49,4 +50,6 @@ class AppConfig {
   static const char* const YandexBnFloor;
   static const char* const YandexFullFloor;
   static const char* const YandexGiftFloor;
+  // The audio-ad SDK's application key: a credential, never written to the log.
+  static const char* const odeeoAppKey;
 };

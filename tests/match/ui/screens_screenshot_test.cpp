@@ -30,16 +30,22 @@
 #include "match/flow/arena_scene.hpp"
 #include "match/flow/game_manager.hpp"
 #include "match/level/level_controller.hpp"
+#include "match/ui/ingame_screen.hpp"
 #include "match/ui/menu_screen.hpp"
 #include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/setting_popup.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "match/ui/win_challenge.hpp"
+#include "platform/odeeo/audio_ad_logo.hpp"
+#include "platform/odeeo/audio_ad_unit.hpp"
 #include "sdk/ads/ads_helper.hpp"
+#include "sdk/ads/ads_helper_keys.hpp"
 #include "sdk/ads/editor/ads_editor_ctr.hpp"
 #include "sdk/ads/editor/ads_editor_panels.hpp"
 #include "sdk/ads/editor/loading_ads_ctr.hpp"
+#include "sdk/ads/placement/ad_audio_helper.hpp"
+#include "sdk/ads/placement/odeeo_ad.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/prefs/prefs_base.hpp"
@@ -290,6 +296,45 @@ TEST_P(ScreensScreenshotTest, MenuInGameAndResultsAreDrawnWithoutOverlappingText
   dynamic_cast<Battle::WinChallenge*>(ui->GetScreen(ScreenName::WINBOSS))->SetStatusChallenge(true);
   run(0.5);
   expectReadable("winboss");
+}
+
+TEST_P(ScreensScreenshotTest, AnAudioAdsLogoStandsClearOfTheControlsAndTheHud) {
+  AdAudioHelper::CreateInScene(scene());
+  ads_helper_keys::kCountFullForPoints.set(4);
+  step();
+  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+  // The ad arrives during the countdown and plays on into the fight.
+  run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 1.0);
+  ASSERT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
+  const auto* odeeo = dynamic_cast<OdeeoAd*>(AdAudioHelper::Instance()->listAdRes.at(0));
+  ASSERT_NE(odeeo, nullptr);
+  ASSERT_EQ(odeeo->stateShowAd, OdeeoAd::kStateShowing);
+  const platform::odeeo::AudioAdLogo* logo = odeeo->adUnit->logo();
+  ASSERT_NE(logo, nullptr);
+  ASSERT_TRUE(logo->gameObject().activeInHierarchy());
+  expectReadable("ingame_audio_ad");
+
+  // Nothing the player presses or reads lies under the logo.
+  const engine::ScreenRect at = logo->gameObject().get<engine::UiRect>()->screenRect();
+  const auto overlaps = [&](const engine::ScreenRect& r) {
+    return at.x < r.x + r.width && r.x < at.x + at.width && at.y < r.y + r.height &&
+           r.y < at.y + at.height;
+  };
+  auto* screen = dynamic_cast<Battle::IngameScreen*>(ui->GetScreen(ScreenName::INGAME));
+  ASSERT_NE(screen, nullptr);
+  for (const char* path :
+       {"Controls/JumpButton", "Controls/DashButton", "Controls/AttackButton",
+        "Controls/SkillButton", "Controls/StaticThumb/Left", "Controls/StaticThumb/Left/Hint",
+        "Controls/StaticThumb/Right/Hint", "Hud/PlayerBarsBack", "Hud/OpenSetting", "Hud/Timer",
+        "Hud/ScoreBoard"}) {
+    SCOPED_TRACE(path);
+    engine::Transform* part = screen->transform().find(path);
+    ASSERT_NE(part, nullptr);
+    EXPECT_FALSE(overlaps(part->gameObject().get<engine::UiRect>()->screenRect()));
+  }
+  // Touches go through it to the zones below.
+  EXPECT_NE(engine::UiTree::listenerAt(scene(), {at.x + at.width * 0.5f, at.y + at.height * 0.5f}),
+            &logo->gameObject());
 }
 
 TEST_P(ScreensScreenshotTest, TheSdkPopupsAreReadableOverTheMenuAndCloseBackToIt) {

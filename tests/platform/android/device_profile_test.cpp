@@ -116,6 +116,11 @@ TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
       {R"({"adNetworks": {"0": {"latencyMs": -1}}})", "\"adNetworks\" must be a \"latencyMs\""},
       {R"({"adNetworks": {"0": {"paidValueMicros": 1.5}}})",
        "\"adNetworks\" must be a \"paidValueMicros\""},
+      {R"({"adNetworks": {"odeeo": "ok"}})", "\"adNetworks\" must be an object of network"},
+      {R"({"adNetworks": {"gadsme": {"fill": "late"}}})",
+       "\"adNetworks\" must be a \"fill\" of ok or never"},
+      {R"({"adNetworks": {"adverty": {"playMs": -5}}})",
+       "\"adNetworks\" must be a \"latencyMs\" or \"playMs\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -151,6 +156,25 @@ TEST_F(DeviceProfileTest, AdNetworksAreScriptedByTheirTypeIds) {
   EXPECT_EQ(iron.fullShow, ShowAnswer::Closes);
   EXPECT_TRUE(iron.rewardEarned);
   EXPECT_EQ(iron.latencyMs, 0);
+}
+
+TEST_F(DeviceProfileTest, InGameAdSdksAreScriptedByTheirNames) {
+  const auto load = parseDeviceProfile(R"({"adNetworks": {
+      "odeeo": {"fill": "ok", "latencyMs": 2500, "playMs": 4000},
+      "gadsme": {"fill": "never", "size": 3}, "0": {"fill": "fail"}}})",
+                                       "ads.json");
+  ASSERT_TRUE(load.profile) << load.error;
+  const DeviceProfile& p = *load.profile;
+  EXPECT_EQ(p.adNetworks.size(), 1u);
+  EXPECT_TRUE(p.placementAd("odeeo").fills);
+  EXPECT_EQ(p.placementAd("odeeo").latencyMs, 2500);
+  EXPECT_EQ(p.placementAd("odeeo").playMs, 4000);
+  EXPECT_FALSE(p.placementAd("gadsme").fills);
+  EXPECT_TRUE(engine::Log::contains("unknown in-game ad SDK key \"size\" ignored"));
+  // An SDK without an entry has its ad after the default latency.
+  const platform::android::PlacementAdScript adverty = p.placementAd("adverty");
+  EXPECT_TRUE(adverty.fills);
+  EXPECT_EQ(adverty.latencyMs, platform::android::PlacementAdScript{}.latencyMs);
 }
 
 TEST_F(DeviceProfileTest, AttributionNestedTooDeeplyIsRefusedNotWrittenBack) {
