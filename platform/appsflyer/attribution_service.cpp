@@ -24,6 +24,7 @@ struct State {
   unsigned listenerGeneration = 0;
   std::deque<AdRevenue> posts;
   std::deque<InAppEvent> events;
+  std::deque<CrossPromotion> promotions;
 };
 
 State& state() {
@@ -146,6 +147,29 @@ bool AttributionService::started() {
 
 const std::string& AttributionService::host() {
   return state().host;
+}
+
+void AttributionService::attributeAndOpenStore(const std::string& appId,
+                                               const std::string& campaign,
+                                               const TextMap& parameters) {
+  engine::logDebug(fmt::format("appsflyer: cross-promotion click {} campaign {}{}", appId, campaign,
+                               describe(parameters)));
+  keep(state().promotions,
+       CrossPromotion{CrossPromotion::Kind::Click, appId, campaign, parameters});
+}
+
+void AttributionService::recordCrossPromoteImpression(const std::string& appId,
+                                                      const std::string& campaign,
+                                                      const TextMap& parameters) {
+  engine::logDebug(fmt::format("appsflyer: cross-promotion impression {} campaign {}{}", appId,
+                               campaign, describe(parameters)));
+  keep(state().promotions,
+       CrossPromotion{CrossPromotion::Kind::Impression, appId, campaign, parameters});
+}
+
+std::vector<CrossPromotion> AttributionService::crossPromotions() {
+  const auto& promotions = state().promotions;
+  return {promotions.begin(), promotions.end()};
 }
 
 std::vector<AdRevenue> AttributionService::revenuePosts() {

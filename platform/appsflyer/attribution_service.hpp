@@ -28,6 +28,16 @@ struct InAppEvent {
   TextMap values;
 };
 
+// One call of the cross-promotion module: a click on a promoted game or an impression of one.
+struct CrossPromotion {
+  enum class Kind { Click, Impression };
+  Kind kind = Kind::Click;
+  // The promoted game's id with the service.
+  std::string appId;
+  std::string campaign;
+  TextMap parameters;
+};
+
 // The attribution stand-in: host, the ad-revenue module, start-up with the conversion
 // listener, in-app events and revenue posts. Nothing leaves the machine: posts and events are
 // written to the debug log and kept (the newest kKept of each) for whoever checks them. The
@@ -54,6 +64,12 @@ class AttributionService {
   // Throws std::logic_error when the ad-revenue module was not started.
   static void logAdRevenue(const AdRevenue& post);
   static void sendEvent(const std::string& name, const TextMap& values);
+  // The cross-promotion module. On a phone the click also opens the promoted game's store
+  // page; the desktop has no store, so the caller opens the page through the phone stand-in.
+  static void attributeAndOpenStore(const std::string& appId, const std::string& campaign,
+                                    const TextMap& parameters);
+  static void recordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
+                                           const TextMap& parameters);
 
   // The service's own log: "appsflyer: <tag>: <text>" in the debug log.
   static void log(const std::string& tag, const std::string& text);
@@ -66,6 +82,7 @@ class AttributionService {
   static const std::string& host();
   static std::vector<AdRevenue> revenuePosts();
   static std::vector<InAppEvent> inAppEvents();
+  static std::vector<CrossPromotion> crossPromotions();
 };
 
 }  // namespace platform::appsflyer

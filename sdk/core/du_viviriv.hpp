@@ -117,6 +117,32 @@ class DUViviriv final : public engine::Component {
 
   // Drops the promotion clicks older than 24 hours; once, when the hub is created.
   void checkOvertimePromoClick();
+
+  // --- Cross-promotion (the list the promotion parser stores) ---
+
+  // The attribution campaign of clicks and impressions.
+  static constexpr const char* kCrossPromoCampaign = "cross_promo_campaign";
+
+  // The game to promote now, kept in gamePromoCurr: the one stored as the next to promote
+  // when it was not clicked in the last day, else the first game not clicked; the game after
+  // it (wrapping round) not clicked becomes the next to promote. Its icons and those of the
+  // games after it are fetched ahead. Nothing without a list or when every game was clicked.
+  std::optional<PromoGameOb> getGamePromo();
+  // Forgets the game being promoted and picks again.
+  std::optional<PromoGameOb> nextGamePromo();
+  // The first game not clicked whose icon is in the cache, else the first with one.
+  std::optional<PromoGameOb> getGameHasIcon();
+  // Up to `num` games for a row of tiles, from where the last row stopped: games not clicked
+  // first, clicked ones filling what is left. Empty without a list.
+  std::vector<PromoGameOb> getListGamePromo(int num);
+  // Records the click (kept out for a day), tells the attribution service, picks again when
+  // it was the game being promoted, and opens its link (one of at least 11 characters) or
+  // its store page.
+  void onClickPromoGame(const PromoGameOb& game);
+  // Asks the image loader for the first icon of 5 games from `pkgstart` on (the first game
+  // when it is empty or not listed), wrapping round, unless it is in the cache already.
+  static void downLoadIconPromoGame(const std::vector<PromoGameOb>& listmemgames,
+                                    const std::string& pkgstart);
   // Opens the update popup through SDKManager when the stored update asks for it: an
   // optional one (status 1) once and then again only after 30 hours, a forced one at every
   // check. On the first frame and after the update parser.

@@ -98,6 +98,18 @@ void AppsFlyerHelperScript::onAppOpenAttributionFailure(const std::string& error
   AttributionService::log("onAppOpenAttributionFailure", error);
 }
 
+void AppsFlyerHelperScript::attributeAndOpenStore(
+    const std::string& appid, const std::string& campaign,
+    const std::vector<std::pair<std::string, std::string>>& params) {
+  AttributionService::attributeAndOpenStore(appid, campaign, params);
+}
+
+void AppsFlyerHelperScript::recordCrossPromoteImpression(
+    const std::string& appid, const std::string& campaign,
+    const std::vector<std::pair<std::string, std::string>>& params) {
+  AttributionService::recordCrossPromoteImpression(appid, campaign, params);
+}
+
 void AppsFlyerHelperScript::logEvent(
     const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& params) {
   AttributionService::sendEvent(eventName, params);

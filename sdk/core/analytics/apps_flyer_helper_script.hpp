@@ -37,6 +37,12 @@ class AppsFlyerHelperScript final : public engine::Component,
   // An in-app event of the attribution service.
   void logEvent(const std::string& eventName,
                 const std::vector<std::pair<std::string, std::string>>& params = {});
+  // The cross-promotion calls of the service, for the promoted game `appid`.
+  static void attributeAndOpenStore(const std::string& appid, const std::string& campaign,
+                                    const std::vector<std::pair<std::string, std::string>>& params);
+  static void recordCrossPromoteImpression(
+      const std::string& appid, const std::string& campaign,
+      const std::vector<std::pair<std::string, std::string>>& params);
 
  protected:
   // The first instance registers itself.

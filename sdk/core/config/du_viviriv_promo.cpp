@@ -95,6 +95,7 @@ void DUViviriv::parserPromo() {
   if (!changed) return;
   PromoKeys::kGamePromo.set(listText(games));
   gamePromoCurr.reset();
+  getGamePromo();
 }
 
 }  // namespace rodove::sdk

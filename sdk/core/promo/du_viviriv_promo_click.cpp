@@ -1,8 +1,11 @@
-// The expiry of promotion clicks: a clicked game is left out of the promotion for 24 hours.
+// A click on a promoted game, and the expiry of clicks: a clicked game is left out of the
+// promotion for 24 hours.
 #include <charconv>
 #include <cstdint>
 #include <string_view>
 
+#include "sdk/core/analytics/apps_flyer_helper_script.hpp"
+#include "sdk/core/app_config.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/promo/promo_keys.hpp"
@@ -11,6 +14,8 @@ namespace rodove::sdk {
 namespace {
 
 constexpr std::int64_t kClickExclusionMs = 86400000;
+// A shorter link is none: the store page opens instead.
+constexpr std::size_t kMinLinkLength = 11;
 
 std::optional<std::int64_t> clickTime(std::string_view entry) {
   const std::size_t comma = entry.find(',');
@@ -25,6 +30,25 @@ std::optional<std::int64_t> clickTime(std::string_view entry) {
 }
 
 }  // namespace
+
+void DUViviriv::onClickPromoGame(const PromoGameOb& game) {
+  PromoKeys::kGamePromoClick.set(PromoKeys::kGamePromoClick.get() + ";" + game.pkg + "," +
+                                 std::to_string(GameHelper::CurrentTimeMilisReal()));
+  logEvent("click_promo");
+  AppsFlyerHelperScript::attributeAndOpenStore(game.appid, kCrossPromoCampaign,
+                                               {{"af_promo_appid", AppConfig::appid}});
+  if (!gamePromoCurr || game.name == gamePromoCurr->name) {
+    gamePromoCurr.reset();
+    getGamePromo();
+  }
+  GameHelper* helper = GameHelper::Instance();
+  if (!helper) return;
+  if (game.link.size() >= kMinLinkLength) {
+    helper->gotoLink(game.link);
+  } else {
+    helper->gotoStore(game.pkg);
+  }
+}
 
 void DUViviriv::checkOvertimePromoClick() {
   const std::string clicks = PromoKeys::kGamePromoClick.get();

@@ -15,8 +15,10 @@ struct PromoKeys {
   inline static const PrefsKey<int> kVerGamePromo{"mem_ver_gamepromo", 1};
   // The package to promote next.
   inline static const PrefsKey<std::string> kGameWillPromo{"mem_game_will_promo", ""};
-  // Clicked games: "pkg,milliseconds" entries joined by ";".
+  // Clicked games: "pkg,milliseconds" entries joined by ";"; a click appends ";pkg,ms".
   inline static const PrefsKey<std::string> kGamePromoClick{"mem_game_promo_click", ""};
+  // Where the next row of tiles starts in the list.
+  inline static const PrefsKey<int> kIdxPromoEd{"mem_idx_promo_ed", 0};
 };
 
 }  // namespace rodove::sdk

@@ -26,6 +26,11 @@ class PromoListTest : public testing_support::RemoteConfigTest {
     return stepUntil([] { return DUViviriv::isFetchConfig == 1; });
   }
   static bool promoting() { return DUViviriv::Instance()->gamePromoCurr.has_value(); }
+  // The name of the game being promoted: "Promoted" while the one from before the parse is kept.
+  static std::string promotedName() {
+    const auto& current = DUViviriv::Instance()->gamePromoCurr;
+    return current ? current->name : "<none>";
+  }
   static std::string stored() { return PrefsBase::Instance().getString("cf_game_promo", "<none>"); }
 };
 
@@ -39,7 +44,8 @@ TEST_F(PromoListTest, ANewListIsStoredCompactInItsMemberOrder) {
   EXPECT_EQ(stored(), R"({"games":[{"name":"Tower","pkg":"com.zelko.tower","appid":"id7",)"
                       R"("icon":"https://cdn.example/t1.png,https://cdn.example/t2.png","link":"",)"
                       R"("des":"Climb"}]})");
-  EXPECT_FALSE(promoting());
+  // The new list picks its own game.
+  EXPECT_EQ(promotedName(), "Tower");
   EXPECT_EQ(configRaised, 1);
 }
 
@@ -87,7 +93,8 @@ TEST_F(PromoListTest, KnownGamesWithNewDetailsAreNoChangeButANewGameIs) {
                     {"name": "Moon", "pkg": "com.zelko.moon", "appid": "id8", "icon": "m",
                      "link": "", "des": ""}]})"));
   EXPECT_NE(stored().find("com.zelko.moon"), std::string::npos);
-  EXPECT_FALSE(promoting());
+  EXPECT_EQ(promotedName(), "Tower");
+  EXPECT_EQ(PrefsBase::Instance().getString("mem_game_will_promo", ""), "com.zelko.moon");
 }
 
 TEST_F(PromoListTest, AHigherVersionEmptiesTheListAndTheNextChoiceEvenForTheSameGames) {
@@ -100,7 +107,8 @@ TEST_F(PromoListTest, AHigherVersionEmptiesTheListAndTheNextChoiceEvenForTheSame
   EXPECT_EQ(PrefsBase::Instance().getInt("mem_ver_gamepromo", 0), 2);
   EXPECT_EQ(PrefsBase::Instance().getString("mem_game_will_promo", "<none>"), "");
   EXPECT_NE(stored().find("v2.png"), std::string::npos);
-  EXPECT_FALSE(promoting());
+  EXPECT_EQ(promotedName(), "Tower");
+  EXPECT_EQ(DUViviriv::Instance()->gamePromoCurr->getImg(0), "https://cdn.example/v2.png");
 
   // The same version again is no raise.
   restart();
