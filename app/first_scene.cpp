@@ -9,6 +9,7 @@
 #include "sdk/ads/networks/ads_facade_builder.hpp"
 #include "sdk/ads/placement/ad_audio_helper.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
+#include "sdk/core/api/api_manager.hpp"
 #include "sdk/core/cache/down_load_util.hpp"
 #include "sdk/core/cache/image_loader.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
@@ -37,6 +38,8 @@ void buildFirstScene(engine::Scene& scene) {
   // Before start-up, whose first frame preloads the more-games pictures through them.
   rodove::sdk::ImageLoader::CreateInScene(scene);
   rodove::sdk::DownLoadUtil::CreateInScene(scene);
+  // Before start-up, whose launch event and queue replay it sends.
+  Myapi::ApiManager::CreateInScene(scene);
   rodove::sdk::SDKManager::CreateInScene(scene);
   rodove::sdk::buildAdsEditor(scene);
   // The game manager's first frame opens the menu.

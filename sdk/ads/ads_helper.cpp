@@ -47,7 +47,11 @@ int AdsHelper::countTotalShowAds = 0;
 
 AdsHelper::AdsHelper() {
   requestTimeOnline = [](TimeOnlineResult result) {
-    Myapi::ApiManager::Instance().getTimeOnline(result);
+    if (Myapi::ApiManager* api = Myapi::ApiManager::Instance()) {
+      api->getTimeOnline(std::move(result));
+    } else if (result) {
+      result(false, -1);
+    }
   };
 }
 
