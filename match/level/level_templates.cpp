@@ -102,7 +102,9 @@ bool registerFile(const std::string& resourcePath, const std::string& file,
   return true;
 }
 
-// The files of one list of the index, each registered as prefix + its number from 1.
+// The files of one list of the index, each registered as prefix + its number: its place in
+// the list from 1, or the "level" an entry {"level": n, "file": name} gives, so a level can
+// stand in the list before the ones below its number have been made.
 int registerNumbered(const engine::ContentRecord& index, const char* key, const char* prefix) {
   const auto list = index.json().find(key);
   if (list == index.json().end()) return 0;
@@ -113,13 +115,22 @@ int registerNumbered(const engine::ContentRecord& index, const char* key, const 
   int number = 0;
   for (const nlohmann::json& file : *list) {
     ++number;
-    const std::string path = prefix + std::to_string(number);
-    if (!file.is_string()) {
+    int level = number;
+    std::string name;
+    if (file.is_string()) {
+      name = file.get<std::string>();
+    } else if (file.is_object()) {
+      const engine::ContentRecord entry(file, index.source());
+      level = entry.integer("level", number);
+      name = entry.text("file", "");
+    }
+    const std::string path = prefix + std::to_string(level);
+    if (name.empty()) {
       engine::logError("level set " + index.source() + ": entry " + std::to_string(number) +
                        " of \"" + key + "\" is not a file name; \"" + path + "\" is left out");
       continue;
     }
-    registerFile(path, kLevelsFolder + file.get<std::string>(), &LevelTemplates::BuildLevel);
+    registerFile(path, kLevelsFolder + name, &LevelTemplates::BuildLevel);
   }
   return number;
 }

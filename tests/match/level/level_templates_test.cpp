@@ -167,6 +167,25 @@ TEST_F(LevelTemplatesTest, AMissingFileOfTheIndexLeavesOnlyThatLevelOut) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(LevelTemplatesTest, ABossLevelMayStandUnderItsOwnNumberBeforeTheOnesBelowIt) {
+  const auto dir = testing_support::makeTempDir("levels");
+  std::filesystem::create_directories(dir / "levels");
+  {
+    std::ofstream(dir / "levels/levels.json")
+        << R"({"boss": ["a.json", {"level": 7, "file": "a.json"}, {"level": 8}]})";
+    std::ofstream(dir / "levels/a.json") << jsonText(level_test::levelData({"Character"}));
+  }
+  engine::Resources::setAssetsDir(dir);
+  LevelTemplates::Register();
+  EXPECT_TRUE(engine::Resources::exists("Level/Boss1"));
+  EXPECT_FALSE(engine::Resources::exists("Level/Boss2"));
+  EXPECT_TRUE(engine::Resources::exists("Level/Boss7"));
+  EXPECT_FALSE(engine::Resources::exists("Level/Boss8"));
+  EXPECT_TRUE(engine::Log::contains("entry 3 of \"boss\" is not a file name; \"Level/Boss8\""));
+  engine::Resources::setAssetsDir({});
+  std::filesystem::remove_all(dir);
+}
+
 // The whole game, to let the fighters of a campaign level fight alone.
 class CampaignHazardsTest : public testing_support::GameTest {
  protected:
