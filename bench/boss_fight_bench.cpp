@@ -1,6 +1,7 @@
-// A boss fight of boss level 2's cast: the Bear and the demon archer in their arena, the
-// player inside the box striking at the Bear twice a second. The Bear idles, turns to the
-// player, roars and slashes at it over and over; the demon archer looses arrows at it.
+// Boss fights, each of one cast in an arena, the player inside the box striking twice a
+// second: boss level 2's (the Bear idles, turns to the player, roars and slashes at it over
+// and over; the demon archer looses arrows at it), and each later boss alone (GreenMecha walks
+// up, punches, slams, raises its spikes and launches its rockets).
 //
 // No boss tick may allocate once the fight has run its first second: every allocation is
 // counted (the global operator new is replaced in the counter) and BM_BossFightAllocations
@@ -9,6 +10,7 @@
 // The count runs with the game's sound setting off (see setUpFight).
 
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/boss/boss_template.hpp"
+#include "game/boss/greenmecha/green_mecha.hpp"
 
 namespace {
 
@@ -48,9 +51,21 @@ class CountedArena : public Battle::BossFightArena {
   }
 };
 
+// One boss of a cast: how it is built, its file and where it stands.
+struct CastMember {
+  Battle::Boss& (*build)(engine::Scene&, engine::GameObject& arena, const char* content, float x);
+  const char* content;
+  float x;
+};
+
+struct Cast {
+  const char* name;
+  std::vector<CastMember> bosses;
+};
+
 class BossFightScene {
  public:
-  explicit BossFightScene(bool sound = true) {
+  explicit BossFightScene(const Cast& cast, bool sound = true) {
     engine::Scene& scene = host_.scene();
     bench_support::setUpFight(scene, sound);
     bench_support::addGround(scene, {0.0f, -0.5f}, {42.0f, 1.0f});
@@ -65,10 +80,9 @@ class BossFightScene {
     arena.center = &centre.transform();
     arena.arenaRangeX = 24.0f;
     arena.arenaRangeY = 12.0f;
-    arena.bosses.push_back(&boss<Counted<Battle::ArcherDemon>, Battle::ArcherDemonAnimator>(
-        scene, arenaObject, "bosses/archer_demon.json", 10.0f));
-    arena.bosses.push_back(&boss<Counted<Battle::Bear>, Battle::BearAnimator>(
-        scene, arenaObject, "bosses/bear.json", 5.0f));
+    for (const CastMember& member : cast.bosses) {
+      arena.bosses.push_back(&member.build(scene, arenaObject, member.content, member.x));
+    }
     arena.Initialize();
     for (int i = 0; i < kSettleFrames; ++i) frame();
   }
@@ -80,30 +94,57 @@ class BossFightScene {
     host_.engine().step(kStep);
   }
 
- private:
   template <class B, class Handle>
-  static B& boss(engine::Scene& scene, engine::GameObject& arena, const char* content, float x) {
+  static Battle::Boss& boss(engine::Scene& scene, engine::GameObject& arena, const char* content,
+                            float x) {
     engine::GameObject& root = scene.create("Boss", &arena.transform(), false);
     root.setLocalPosition({x, 0.0f, 0.0f});
     B& b = root.add<B>();
-    Battle::BossTemplate::Assemble<Handle>(scene, b, engine::ContentRecord::load(content));
+    const engine::ContentRecord data = engine::ContentRecord::load(content);
+    Battle::BossTemplate::Assemble<Handle>(scene, b, data);
+    b.AssembleParts(scene, data);
     b.stats.health = kBossHealth;
     root.setActive(true);
     return b;
   }
 
+ private:
   bench_support::HeadlessEngine host_;
   long long frame_ = 0;
 };
 
+const std::vector<Cast>& Casts() {
+  static const std::vector<Cast> casts{
+      {"boss level 2",
+       {{&BossFightScene::boss<Counted<Battle::ArcherDemon>, Battle::ArcherDemonAnimator>,
+         "bosses/archer_demon.json", 10.0f},
+        {&BossFightScene::boss<Counted<Battle::Bear>, Battle::BearAnimator>, "bosses/bear.json",
+         5.0f}}},
+      {"GreenMecha",
+       {{&BossFightScene::boss<Counted<Battle::GreenMecha>, Battle::GreenMechaAnimator>,
+         "bosses/green_mecha.json", 8.0f}}},
+  };
+  return casts;
+}
+
+const Cast& CastOf(const benchmark::State& state) {
+  return Casts().at(static_cast<std::size_t>(state.range(0)));
+}
+
+void CastArgs(benchmark::internal::Benchmark* bench) {
+  for (std::size_t i = 0; i < Casts().size(); ++i) bench->Arg(static_cast<int64_t>(i));
+}
+
 void BM_BossFightFrame(benchmark::State& state) {
-  BossFightScene scene;
+  BossFightScene scene(CastOf(state));
+  state.SetLabel(CastOf(state).name);
   for (auto _ : state) scene.frame();
 }
-BENCHMARK(BM_BossFightFrame);
+BENCHMARK(BM_BossFightFrame)->Apply(CastArgs);
 
 void BM_BossFightAllocations(benchmark::State& state) {
-  BossFightScene scene(false);
+  BossFightScene scene(CastOf(state), false);
+  state.SetLabel(CastOf(state).name);
   bench_support::AllocationTally allocations;
   for (auto _ : state) {
     allocations += bench_support::countAllocations([&] {
@@ -117,11 +158,12 @@ void BM_BossFightAllocations(benchmark::State& state) {
   state.counters["boss_tick_allocs_per_frame"] = static_cast<double>(bossAllocations) / frames;
   state.counters["engine_allocs_per_frame"] = static_cast<double>(frameAllocations) / frames;
   if (bossAllocations != 0) {
-    state.SkipWithError(
-        ("boss ticks allocated " + std::to_string(bossAllocations) + " times").c_str());
+    state.SkipWithError((std::string(CastOf(state).name) + ": boss ticks allocated " +
+                         std::to_string(bossAllocations) + " times")
+                            .c_str());
   }
 }
-BENCHMARK(BM_BossFightAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFightAllocations)->Apply(CastArgs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the bosses' jointed figures (assets/skeletons/bear.json, archer_demon.json) from the
-humanoid figure: each boss gets its own proportions, colours, extra parts and clips."""
+"""Writes the bosses' jointed figures (assets/skeletons/bear.json, archer_demon.json,
+green_mecha.json) from the humanoid figure: each boss gets its own proportions, colours, extra
+parts and clips."""
 import copy
 import json
 import os
@@ -117,6 +118,150 @@ def archer_demon():
     finish(fig, "archer_demon.json")
 
 
+def clip(duration, tracks):
+    """A clip from {bone: {"rotate": [(t, angle), ...], "translate": [(t, x, y), ...]}}."""
+    bones = {}
+    for bone, kinds in tracks.items():
+        out = {}
+        if "rotate" in kinds:
+            out["rotate"] = [{"time": t, "angle": a} for t, a in kinds["rotate"]]
+        if "translate" in kinds:
+            out["translate"] = [{"time": t, "x": x, "y": y} for t, x, y in kinds["translate"]]
+        bones[bone] = out
+    return {"duration": duration, "bones": bones}
+
+
+def write(fig, name, anims):
+    fig["defaultSkin"] = "Base"
+    fig["skins"] = {"Base": {}}
+    fig["animations"] = anims
+    with open(os.path.join(ROOT, name), "w") as f:
+        json.dump(fig, f, indent=1)
+        f.write("\n")
+
+
+def green_mecha():
+    fig = load()
+    # A bulky walking machine: thick legs, a broad armoured chest, a rocket pod on its back
+    # with the warheads showing over its shoulders, piston arms ending in big fists, a small
+    # helmeted head with a red visor slit. Angles: + turns a limb forwards and the torso back.
+    scale_bones(fig, 1.8, 1.8)
+    recolour(fig, {"arm_upper": "#3f6b2e", "arm_lower": "#5c8f3c", "hand": "#2a2f2a",
+                   "leg_upper": "#3f6b2e", "leg_lower": "#5c8f3c", "foot": "#2a2f2a",
+                   "torso": "#4f8a34", "pelvis": "#2f4a24", "head": "#5c8f3c", "belt": "#e0b400"},
+             radius=2.8)
+    fig["slots"] = [s for s in fig["slots"]
+                    if s["name"] not in ("hair", "hat", "mask", "cape", "eye")]
+    for s in fig["slots"]:
+        a = s.get("attachment") or {}
+        if s["name"] == "torso":
+            a.update(shape="rect", x=0.4, y=0.0, rotation=0, width=0.95, height=1.0)
+        if s["name"] == "pelvis":
+            a.update(shape="rect", x=0.0, y=0.0, rotation=0, width=0.35, height=0.8)
+        if s["name"] == "head":
+            a.update(shape="rect", x=0.18, y=0.0, rotation=0, width=0.38, height=0.42)
+        if s["name"] == "belt":
+            a.update(x=0.05, width=0.12, height=1.0)
+        if s["name"].startswith("hand"):
+            a["radius"] = 0.24
+        if s["name"].startswith("foot"):
+            a["radius"] = 0.16
+    back = [
+        slot("pod", "torso", shape="rect", x=0.62, y=0.58, rotation=0, width=0.9, height=0.5,
+             color="#2f4a24"),
+        slot("warhead1", "torso", shape="capsule", x=1.0, y=0.46, rotation=0, length=0.22,
+             radius=0.08, color="#b3261e"),
+        slot("warhead2", "torso", shape="capsule", x=1.0, y=0.7, rotation=0, length=0.22,
+             radius=0.08, color="#b3261e"),
+        slot("pod_band", "torso", shape="rect", x=0.85, y=0.58, rotation=0, width=0.08,
+             height=0.52, color="#e0b400"),
+    ]
+    fig["slots"] = back + fig["slots"] + [
+        slot("plate", "torso", shape="rect", x=0.5, y=-0.28, rotation=0, width=0.55, height=0.4,
+             color="#6fae45"),
+        slot("core", "torso", shape="circle", x=0.52, y=-0.3, radius=0.11, color="#9cff6a"),
+        slot("visor", "head", shape="rect", x=0.24, y=-0.15, rotation=0, width=0.09, height=0.2,
+             color="#ff3b2f"),
+        slot("antenna", "head", shape="capsule", x=0.36, y=0.1, rotation=0, length=0.3,
+             radius=0.025, color="#2a2f2a"),
+        slot("shoulder_l", "arm_upper_l", shape="circle", x=0.0, y=0.0, radius=0.22,
+             color="#2f4a24"),
+        slot("knee_l", "leg_lower_l", shape="circle", x=0.0, y=0.0, radius=0.17, color="#2a2f2a"),
+    ]
+    human = fig["animations"]
+    arms_down = {"arm_upper_l": {"rotate": [(0, 12)]}, "arm_upper_r": {"rotate": [(0, -8)]},
+                 "arm_lower_l": {"rotate": [(0, 25)]}, "arm_lower_r": {"rotate": [(0, 20)]}}
+    idle = clip(1.6, dict(arms_down, hips={"translate": [(0, 0, 0), (0.8, 0, -0.04), (1.6, 0, 0)]},
+                          torso={"rotate": [(0, 0), (0.8, 2), (1.6, 0)]}))
+    walk = clip(1.0, dict(arms_down,
+                          hips={"translate": [(0, 0, 0), (0.25, 0, -0.08), (0.5, 0, 0),
+                                              (0.75, 0, -0.08), (1.0, 0, 0)]},
+                          torso={"rotate": [(0, -4)]},
+                          leg_upper_l={"rotate": [(0, 22), (0.5, -22), (1.0, 22)]},
+                          leg_upper_r={"rotate": [(0, -22), (0.5, 22), (1.0, -22)]},
+                          leg_lower_l={"rotate": [(0, -5), (0.75, -35), (1.0, -5)]},
+                          leg_lower_r={"rotate": [(0, -5), (0.25, -35), (0.5, -5)]},
+                          arm_upper_l={"rotate": [(0, -10), (0.5, 25), (1.0, -10)]},
+                          arm_upper_r={"rotate": [(0, 20), (0.5, -15), (1.0, 20)]}))
+    # A lunging step, a right and a left punch, then both fists overhead and down on the
+    # ground.
+    atk1 = clip(3.0, {
+        "hips": {"translate": [(0, 0, 0), (0.2, 0, -0.08), (0.45, 0, 0), (2.2, 0, 0.05),
+                               (2.45, 0, -0.35), (2.8, 0, -0.35), (3.0, 0, 0)]},
+        "torso": {"rotate": [(0, -4), (0.9, 12), (1.1, -12), (1.45, 12), (1.7, -12),
+                             (2.2, 14), (2.45, -32), (2.8, -32), (3.0, 0)]},
+        "leg_upper_l": {"rotate": [(0, 0), (0.2, 28), (0.45, 10), (2.45, 35), (2.8, 35),
+                                   (3.0, 0)]},
+        "leg_upper_r": {"rotate": [(0, 0), (0.2, -20), (0.45, -10), (2.45, -20), (2.8, -20),
+                                   (3.0, 0)]},
+        "leg_lower_l": {"rotate": [(0, 0), (2.45, -45), (2.8, -45), (3.0, 0)]},
+        "arm_upper_r": {"rotate": [(0, -8), (0.9, -50), (1.1, 100), (1.3, 20), (2.0, 20),
+                                   (2.2, 175), (2.45, 70), (2.8, 70), (3.0, -8)]},
+        "arm_lower_r": {"rotate": [(0, 20), (0.9, 70), (1.1, 0), (1.3, 30), (2.2, 10),
+                                   (2.45, 0), (3.0, 20)]},
+        "arm_upper_l": {"rotate": [(0, 12), (1.45, -50), (1.7, 100), (1.9, 20), (2.0, 20),
+                                   (2.2, 175), (2.45, 70), (2.8, 70), (3.0, 12)]},
+        "arm_lower_l": {"rotate": [(0, 25), (1.45, 70), (1.7, 0), (1.9, 30), (2.2, 10),
+                                   (2.45, 0), (3.0, 25)]},
+    })
+    # Braced and leaning back, the pod fires one rocket after another with a jolt each.
+    jolts = [(0, 0), (0.5, 14)]
+    for t in (0.7, 0.95, 1.2, 1.45):
+        jolts += [(t, 22), (t + 0.12, 14)]
+    jolts += [(2.1, 14), (2.5, 0)]
+    atk2 = clip(2.5, dict(arms_down,
+                          hips={"translate": [(0, 0, 0), (0.5, 0, -0.18), (2.1, 0, -0.18),
+                                              (2.5, 0, 0)]},
+                          torso={"rotate": jolts},
+                          leg_upper_l={"rotate": [(0, 0), (0.5, 25), (2.1, 25), (2.5, 0)]},
+                          leg_upper_r={"rotate": [(0, 0), (0.5, -25), (2.1, -25), (2.5, 0)]},
+                          leg_lower_l={"rotate": [(0, 0), (0.5, -30), (2.1, -30), (2.5, 0)]},
+                          head={"rotate": [(0, 0), (0.5, 12), (2.1, 12), (2.5, 0)]},
+                          arm_upper_r={"rotate": [(0, -8), (0.5, 40), (2.1, 40), (2.5, -8)]},
+                          arm_upper_l={"rotate": [(0, 12), (0.5, 50), (2.1, 50), (2.5, 12)]}))
+    # The tell: the right fist rises high over the head; then it comes down on the ground.
+    raised = {"arm_upper_r": {"rotate": [(0, -8), (0.6, 175)]},
+              "arm_lower_r": {"rotate": [(0, 20), (0.6, 30)]},
+              "torso": {"rotate": [(0, 0), (0.6, 12)]},
+              "head": {"rotate": [(0, 0), (0.6, 10)]},
+              "arm_upper_l": {"rotate": [(0, 12), (0.6, 40)]},
+              "leg_upper_l": {"rotate": [(0, 0), (0.6, 15)]}}
+    raise_clip = clip(1.2, raised)
+    throw = clip(1.0, {
+        "arm_upper_r": {"rotate": [(0, 175), (0.15, 60), (0.7, 60), (1.0, -8)]},
+        "arm_lower_r": {"rotate": [(0, 30), (0.15, 0), (1.0, 20)]},
+        "torso": {"rotate": [(0, 12), (0.15, -34), (0.7, -34), (1.0, 0)]},
+        "hips": {"translate": [(0, 0, 0), (0.15, 0, -0.35), (0.7, 0, -0.35), (1.0, 0, 0)]},
+        "leg_upper_l": {"rotate": [(0, 15), (0.15, 38), (0.7, 38), (1.0, 0)]},
+        "leg_lower_l": {"rotate": [(0, 0), (0.15, -48), (0.7, -48), (1.0, 0)]},
+        "arm_upper_l": {"rotate": [(0, 40), (0.15, 70), (1.0, 12)]},
+    })
+    write(fig, "green_mecha.json", {"idle": idle, "walk": walk, "hit": human["hit"],
+                                    "dead": human["dead"], "atk1": atk1, "atk2": atk2,
+                                    "raise": raise_clip, "throw": throw})
+
+
 if __name__ == "__main__":
     bear()
     archer_demon()
+    green_mecha()

@@ -76,6 +76,12 @@ THEMES = {
         "platformTop": "#9A6A4A", "wall": "#2E2233", "wallTop": "#5E8A4A", "trees": "#2A1F3A",
         "trunk": "#1E1626", "cloud": "#C07A8A",
     },
+    "storm": {
+        "sky": ["#1F262B", "#2F3A40", "#46555B"], "sun": "#8A9AA0", "far": "#2A3338",
+        "near": "#333F44", "ground": "#3A3F3C", "grass": "#56663F", "platform": "#4A504C",
+        "platformTop": "#6E7A5A", "wall": "#262B2A", "wallTop": "#56663F", "trees": "#1F2A24",
+        "trunk": "#171C19", "cloud": "#3C474D",
+    },
 }
 
 
@@ -511,14 +517,18 @@ def build_level(number, level):
     return data
 
 
-# Boss levels: an open floor, the player outside the arena box, the bosses inside it.
+# Boss levels: an open floor, the player outside the arena box, the bosses inside it. Each is
+# "Level/Boss" + its number.
 BOSS_LEVELS = [
-    {"title": "Bear Den", "theme": "snow", "width": 40, "player": -15,
+    {"number": 1, "title": "Bear Den", "theme": "snow", "width": 40, "player": -15,
      "bosses": [{"kind": "Bear", "content": "bosses/bear.json", "x": 8, "facing": -1}]},
-    {"title": "Demon Gate", "theme": "volcano", "width": 40, "player": -15,
+    {"number": 2, "title": "Demon Gate", "theme": "volcano", "width": 40, "player": -15,
      "bosses": [{"kind": "ArcherDemon", "content": "bosses/archer_demon.json", "x": 10,
                  "facing": -1},
                 {"kind": "Bear", "content": "bosses/bear.json", "x": 5, "facing": -1}]},
+    {"number": 7, "title": "Rain Foundry", "theme": "storm", "width": 40, "player": -15,
+     "bosses": [{"kind": "GreenMecha", "content": "bosses/green_mecha.json", "x": 9,
+                 "facing": -1}]},
 ]
 
 
@@ -621,10 +631,11 @@ def main():
         names.append(name)
     os.makedirs(os.path.join(ROOT, "boss"), exist_ok=True)
     bosses = []
-    for number, level in enumerate(BOSS_LEVELS, start=1):
+    for level in sorted(BOSS_LEVELS, key=lambda b: b["number"]):
+        number = level["number"]
         name = f"boss/boss{number}.json"
         write(os.path.join(ROOT, name), build_boss_level(number, level))
-        bosses.append(name)
+        bosses.append({"level": number, "file": name})
     write(os.path.join(ROOT, "lobby", "camp.json"), build_lobby())
     write(os.path.join(ROOT, "levels.json"), {
         "campaign": names,

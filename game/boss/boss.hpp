@@ -20,6 +20,7 @@ namespace engine {
 class Collider;
 class ContentRecord;
 class ParticleEmitter;
+class Scene;
 class Transform;
 }  // namespace engine
 
@@ -96,6 +97,9 @@ class Boss : public Controller {
   virtual void Initialize(BossFightArena* owner);
   // The concrete boss's own numbers from its template's "controller" record.
   virtual void ReadNumbers(const engine::ContentRecord& /*numbers*/) {}
+  // The parts a concrete boss has beyond the shared ones (launch points, effects of its
+  // blows, pieces beside it), from its whole file, once its model stands.
+  virtual void AssembleParts(engine::Scene& /*scene*/, const engine::ContentRecord& /*data*/) {}
   // The concrete boss's part of the frame step and the physics step.
   virtual void UpdateLogic() = 0;
   virtual void UpdatePhysic() = 0;

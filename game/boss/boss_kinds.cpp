@@ -4,6 +4,7 @@
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_template.hpp"
+#include "game/boss/greenmecha/green_mecha.hpp"
 
 namespace Battle {
 namespace {
@@ -13,6 +14,7 @@ const engine::ContentKinds<BossBuilder> kBossKinds(
     "boss", {
                 {"Bear", &buildBoss<Bear, BearAnimator>},
                 {"ArcherDemon", &buildBoss<ArcherDemon, ArcherDemonAnimator>},
+                {"GreenMecha", &buildBoss<GreenMecha, GreenMechaAnimator>},
             });
 
 }  // namespace

@@ -58,6 +58,7 @@ Boss& buildBoss(engine::Scene& scene, engine::Transform& parent,
   engine::GameObject& root = BossTemplate::CreateRoot(scene, parent, entry, data);
   B& boss = root.add<B>();
   BossTemplate::Assemble<Handle>(scene, boss, data);
+  boss.AssembleParts(scene, data);
   BossTemplate::Face(boss, entry);
   root.setActive(true);
   return boss;

@@ -23,13 +23,23 @@ glm::quat aboutZ(float degrees) {
 // A polygon needs three corners; fewer draws nothing.
 constexpr std::size_t kPolygonCorners = 3;
 
-}  // namespace
-
-const engine::AudioClip* Sound(const engine::ContentRecord& data, std::string_view key) {
-  const std::string name = data.text(key, "");
+const engine::AudioClip* ClipNamed(const std::string& name) {
   if (name.empty() || !engine::Engine::exists()) return nullptr;
   auto* audio = engine::Engine::current().service<engine::AudioService>();
   return audio ? audio->clip(name) : nullptr;
+}
+
+}  // namespace
+
+const engine::AudioClip* Sound(const engine::ContentRecord& data, std::string_view key) {
+  return ClipNamed(data.text(key, ""));
+}
+
+std::vector<const engine::AudioClip*> Sounds(const engine::ContentRecord& data,
+                                             std::string_view key) {
+  std::vector<const engine::AudioClip*> clips;
+  for (const std::string& name : data.texts(key)) clips.push_back(ClipNamed(name));
+  return clips;
 }
 
 void ApplyPlacement(engine::Transform& transform, const engine::ContentRecord& placement) {

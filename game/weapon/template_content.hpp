@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class ContentRecord;
@@ -17,6 +18,10 @@ namespace Battle::template_content {
 // A sound clip by name; none for a missing or empty name (a name without a sound file is
 // logged by the audio).
 const engine::AudioClip* Sound(const engine::ContentRecord& data, std::string_view key);
+// The sound clips of the list of names `key`, in its order, with a null one for a name
+// without a sound.
+std::vector<const engine::AudioClip*> Sounds(const engine::ContentRecord& data,
+                                             std::string_view key);
 
 // Local position ([x, y] or [x, y, z]), rotation (degrees about z) and scale ([x, y]) of a
 // placement object, onto the transform.
