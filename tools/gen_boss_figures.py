@@ -51,17 +51,12 @@ def slow(clip, factor):
 
 
 def finish(fig, name):
-    fig["defaultSkin"] = "Base"
-    fig["skins"] = {"Base": {}}
     keep = {"idle", "run", "hit", "dead"}
     anims = {k: v for k, v in fig["animations"].items() if k in keep}
     anims["bear_raging"] = slow(fig["animations"]["attack3"], 2.6)
     anims["slash"] = slow(fig["animations"]["attack1"], 1.4)
     anims["shoot"] = slow(fig["animations"]["attack2"], 1.6)
-    fig["animations"] = anims
-    with open(os.path.join(ROOT, name), "w") as f:
-        json.dump(fig, f, indent=1)
-        f.write("\n")
+    write(fig, name, anims)
 
 
 def bear():

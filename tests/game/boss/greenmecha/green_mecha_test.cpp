@@ -73,6 +73,13 @@ class GreenMechaTest : public boss_test::BossFixture {
     m.AddAction(action);
   }
 
+  // The action that plays this clip first.
+  static AIAction& actionPlaying(GreenMecha& m, const std::string& clip) {
+    if (clip == "ATK1") return m.punches;
+    if (clip == "ATK2") return m.rockets;
+    return m.spikes;
+  }
+
   static std::string actionShown(const GreenMecha& m) {
     return shownState(*m.animatorHandle->animator, Battle::Boss::kActionLayer);
   }
@@ -313,9 +320,7 @@ TEST_F(GreenMechaTest, APauseInTheMiddleOfEachActionHoldsItAndResumeGoesOn) {
     GreenMecha& m = mecha(0.0f);
     battle_test::TestFighter& target = standingTarget(30.0f);
     m.spikes.target = &target.transform();
-    AIAction& action = std::string(which) == "ATK1"   ? static_cast<AIAction&>(m.punches)
-                       : std::string(which) == "ATK2" ? static_cast<AIAction&>(m.rockets)
-                                                      : static_cast<AIAction&>(m.spikes);
+    AIAction& action = actionPlaying(m, which);
     runOnly(m, action);
     run(0.6);
     const float punchesLeft = m.punches.actionTimer;
@@ -347,9 +352,7 @@ TEST_F(GreenMechaTest, DeathInTheMiddleOfEachActionEndsItCleanlyUnderTheDieClip)
     m.spikes.target = &target.transform();
     m.stateMachine.Clear();
     m.queueAction.Clear();
-    AIAction& first = std::string(which) == "ATK1"   ? static_cast<AIAction&>(m.punches)
-                      : std::string(which) == "ATK2" ? static_cast<AIAction&>(m.rockets)
-                                                     : static_cast<AIAction&>(m.spikes);
+    AIAction& first = actionPlaying(m, which);
     m.AddAction(first);
     Battle::TimedAnimationAction& second = &first == &m.punches ? m.rockets : m.punches;
     m.AddAction(second);
