@@ -3,6 +3,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "match/flow/arena_scene.hpp"
+#include "platform/android/app_lifecycle.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/editor/ads_editor_panels.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
@@ -35,6 +36,8 @@ void buildFirstScene(engine::Scene& scene) {
   scene.keepAcrossLoads(ads.gameObject());
   GameAdsHelperBridge::CreateInScene(scene);
   AdAudioHelper::CreateInScene(scene);
+  // The phone's trips to the background, which the bridge hears of.
+  platform::android::AppLifecycle::CreateInScene(scene);
   // Before start-up, whose first frame preloads the more-games pictures through them.
   rodove::sdk::ImageLoader::CreateInScene(scene);
   rodove::sdk::DownLoadUtil::CreateInScene(scene);

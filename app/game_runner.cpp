@@ -11,6 +11,7 @@
 #include "app/device_option.hpp"
 #include "app/first_scene.hpp"
 #include "app/frame_pacer.hpp"
+#include "app/lifecycle_signals.hpp"
 #include "app/quit_signal.hpp"
 #include "engine/core/control_escape.hpp"
 #include "engine/core/engine.hpp"
@@ -90,6 +91,7 @@ class FrameLoop {
     FramePacer pacer(options_.headless, limited(), steadySeconds, sleepUntil);
     double delta = pacer.FirstDelta(frameRate());
     while (!shouldStop()) {
+      if (options_.headless) handOnLifecycleSignals();
       if (clocks_) clocks_->advance(delta);
       engine_.step(delta);
       ++frames_;
@@ -146,6 +148,7 @@ int runGame(const Options& options) {
     return 1;
   }
   installQuitSignals();
+  if (options.headless) installLifecycleSignals();
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}();
 
   // Installed before the engine is built, so every service reads the same clock from the start.

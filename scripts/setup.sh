@@ -10,6 +10,8 @@ packages=(
   nlohmann-json3-dev libglm-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core
+  # The window tests start their own X server and move its focus.
+  xvfb libx11-dev
 )
 # Only the benchmarks use these (the JSON reader's peers in bench/json_bench); the build and
 # the tests do without them. DUNVALE_BENCH=OFF skips them.

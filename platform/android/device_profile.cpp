@@ -107,6 +107,19 @@ class Reader {
     out = s;
     return true;
   }
+  bool consent(ConsentAnswer& out) {
+    const nlohmann::ordered_json* v = find("consent");
+    if (!v) return true;
+    static const std::pair<const char*, ConsentAnswer> kAnswers[] = {
+        {"granted", ConsentAnswer::Granted},
+        {"refused", ConsentAnswer::Refused},
+        {"never", ConsentAnswer::Never},
+    };
+    const auto* answer = pick(*v, kAnswers);
+    if (!answer) return wrong("consent", "one of granted, refused or never");
+    out = *answer;
+    return true;
+  }
   // "adNetworks": {"<type id>": {"fill": "ok", "latencyMs": 300, "show": "closes",
   // "reward": true, "paidValueMicros": 1500}, ..., "odeeo": {"fill": "ok", "latencyMs": 2000,
   // "playMs": 6000}, "gadsme": {...}, "adverty": {...}}, every key of an entry optional.
@@ -246,7 +259,7 @@ class Reader {
 const char* const kKnownKeys[] = {"country",       "language", "advertisingId", "limitedTracking",
                                   "memoryMB",      "dpi",      "screen",        "online",
                                   "answerDelayMs", "answers",  "buildVersion",  "attribution",
-                                  "adNetworks"};
+                                  "adNetworks",    "consent",  "consentString"};
 
 }  // namespace
 
@@ -272,6 +285,11 @@ void DeviceProfile::install(DeviceProfile profile) {
 PlacementAdScript DeviceProfile::placementAd(const std::string& name) const {
   const auto found = placementAds.find(name);
   return found == placementAds.end() ? PlacementAdScript{} : found->second;
+}
+
+std::string DeviceProfile::consentRecord() const {
+  if (!consentString.empty()) return consentString;
+  return consent == ConsentAnswer::Refused ? kRefusedRecord : kGrantedRecord;
 }
 
 void DeviceProfile::applyToScreen() const {
@@ -303,6 +321,7 @@ DeviceProfileLoad parseDeviceProfile(std::string_view text, const std::string& s
   const bool ok =
       r.text("country", p.country) && r.text("language", p.language) &&
       r.text("advertisingId", p.advertisingId) && r.flag("limitedTracking", p.limitedTracking) &&
+      r.consent(p.consent) && r.text("consentString", p.consentString) &&
       r.whole("memoryMB", p.memoryMB, 0, kMaxMemoryMb, "a whole number of MB from 0 up") &&
       r.dpi(p.dpi) && r.screen(p.screen) && r.flag("online", p.online) &&
       r.whole("answerDelayMs", p.answerDelayMs, 0, kMaxAnswerDelayMs,

@@ -11,6 +11,10 @@
 
 namespace platform::android {
 
+// How the phone's consent form answers: the user grants consent, refuses it, or the form
+// never comes back.
+enum class ConsentAnswer { Granted, Refused, Never };
+
 struct DeviceScreen {
   int width = 0;
   int height = 0;
@@ -23,8 +27,12 @@ struct DeviceProfile {
   std::string country = "US";
   std::string language = "en";
   std::string advertisingId = "5d0f2a7c-3b14-4e69-9c8d-71a2e4b6f039";
-  // The user opted out of ad tracking: the library answers a zeroed advertising id.
+  // The user opted out of ad tracking: the library answers a zeroed advertising id, and the
+  // tracking request is answered "not allowed".
   bool limitedTracking = false;
+  ConsentAnswer consent = ConsentAnswer::Granted;
+  // The consent record the form returns; empty: the fixed one of the answer below.
+  std::string consentString;
   // System memory; the machine's own unless the profile says.
   int memoryMB = 0;
   // Unset: the display's own dpi.
@@ -60,6 +68,11 @@ struct DeviceProfile {
 
   // Gives the engine's screen the profile's size and dpi where it sets them. Main thread.
   void applyToScreen() const;
+
+  // The consent record the form returns for `consent`.
+  std::string consentRecord() const;
+  static constexpr const char* kGrantedRecord = "dunvale-consent:granted:all-purposes";
+  static constexpr const char* kRefusedRecord = "dunvale-consent:refused:all-purposes";
 
   // Bytes of the zeroed advertising id a phone reports under limited tracking.
   static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";

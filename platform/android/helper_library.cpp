@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -34,7 +35,11 @@ struct State {
   std::map<std::string, std::size_t> callCount;  // by method, guarded by mutex
   std::set<std::string> failing;                 // guarded by mutex
   bool openAdLoaded = false;                     // guarded by mutex
-  bool signedIn = false;                         // guarded by mutex
+  // The app-open interval "configAppOpenAd" set, seconds; none until it is called.
+  std::optional<int> openAdIntervalSeconds;  // guarded by mutex
+  bool openAdAllowed = true;                 // guarded by mutex
+  bool openAdRemoved = false;                // guarded by mutex
+  bool signedIn = false;                     // guarded by mutex
   AnswerThread answers;
 };
 
@@ -47,6 +52,9 @@ State& state() {
     s.callCount.clear();
     s.failing.clear();
     s.openAdLoaded = false;
+    s.openAdIntervalSeconds.reset();
+    s.openAdAllowed = true;
+    s.openAdRemoved = false;
     s.signedIn = false;
   });
   (void)registered;
@@ -76,10 +84,31 @@ JavaValue languageAnswer() {
   return language;
 }
 
-void sendAnswer(const char* method, std::string value) {
-  HelperLibrary::answerLater([method, value = std::move(value)] {
-    engine::MessageBus::send(HelperLibrary::kAnswerObject, method, value);
+void sendAnswer(const char* method, std::string value,
+                const char* object = HelperLibrary::kAnswerObject) {
+  HelperLibrary::answerLater([object, method, value = std::move(value)] {
+    engine::MessageBus::send(object, method, value);
   });
+}
+
+// The tracking request's answers, as the phone's permission codes: 3 allowed, 2 denied.
+constexpr const char* kTrackingAllowed = "3";
+constexpr const char* kTrackingDenied = "2";
+
+// The consent form: shown, then its record, then the tracking question; a form that never
+// answers sends nothing.
+void answerConsent() {
+  const DeviceProfile p = DeviceProfile::current();
+  if (p.consent == ConsentAnswer::Never) {
+    engine::logInfo("android: consent requested; the profile's user never answers the form");
+    return;
+  }
+  engine::logInfo(std::string("android: consent requested; the profile's user ") +
+                  (p.consent == ConsentAnswer::Granted ? "grants it" : "refuses it"));
+  const char* bridge = HelperLibrary::kAdsBridgeObject;
+  sendAnswer("AndroidCBOnShowCMP", "1", bridge);
+  sendAnswer("AndroidCBCMP", p.consentRecord(), bridge);
+  sendAnswer("requestIDFACallBack", p.limitedTracking ? kTrackingDenied : kTrackingAllowed, bridge);
 }
 
 // Wraps a method body with the call record, the log line and the failure knob.
@@ -153,8 +182,19 @@ void addGameUtil(std::vector<JavaClassDef>& out) {
     return {};
   });
   add("vibrate", {T::Object, T::Int, T::Int}, T::Void, none);
-  add("setRemoveAds4OpenAds", {T::Object, T::Int}, T::Void, none);
-  add("configAppOpenAd", {T::Object, T::Int, T::Int, T::Int, T::Int, T::String}, T::Void, none);
+  add("setRemoveAds4OpenAds", {T::Object, T::Int}, T::Void, [](const Args& args) -> JavaValue {
+    const auto* removed = std::get_if<int>(&args[1]);
+    std::lock_guard lock(state().mutex);
+    state().openAdRemoved = removed && *removed != 0;
+    return {};
+  });
+  add("configAppOpenAd", {T::Object, T::Int, T::Int, T::Int, T::Int, T::String}, T::Void,
+      [](const Args& args) -> JavaValue {
+        const auto* interval = std::get_if<int>(&args[4]);
+        std::lock_guard lock(state().mutex);
+        state().openAdIntervalSeconds = interval ? *interval : 0;
+        return {};
+      });
   add("showAppOpenAd", {T::Boolean}, T::Void, none);
   add(
       "isOpenAdLoaded", {}, T::Boolean,
@@ -163,15 +203,18 @@ void addGameUtil(std::vector<JavaClassDef>& out) {
         return state().openAdLoaded;
       },
       false);
-  add("setAllowShowOpen", {T::Boolean}, T::Void, none);
+  add("setAllowShowOpen", {T::Boolean}, T::Void, [](const Args& args) -> JavaValue {
+    const auto* allowed = std::get_if<bool>(&args[0]);
+    std::lock_guard lock(state().mutex);
+    state().openAdAllowed = !allowed || *allowed;
+    return {};
+  });
   add("appReview", {T::Object}, T::Void, [](const Args&) -> JavaValue {
     engine::logInfo("android: the in-app review flow opens");
     return {};
   });
   add("ShowconsentCMP", {T::Object, T::Boolean}, T::Void, [](const Args&) -> JavaValue {
-    // A phone would show its consent form and answer through the ads bridge; the desktop
-    // has no form, so the request is all there is.
-    engine::logInfo("android: consent requested; this desktop phone has no consent form to show");
+    answerConsent();
     return {};
   });
   add("getFreeMem", {T::Object}, T::Int, [](const Args&) -> JavaValue { return freeMemoryMb(); });
@@ -315,6 +358,13 @@ bool HelperLibrary::socialSignedIn() {
 void HelperLibrary::setOpenAdLoaded(bool loaded) {
   std::lock_guard lock(state().mutex);
   state().openAdLoaded = loaded;
+}
+
+bool HelperLibrary::wantsOpenAdAfter(std::int64_t awayMs) {
+  std::lock_guard lock(state().mutex);
+  const State& s = state();
+  return s.openAdIntervalSeconds && s.openAdAllowed && !s.openAdRemoved &&
+         awayMs >= static_cast<std::int64_t>(*s.openAdIntervalSeconds) * 1000;
 }
 
 void HelperLibrary::answerLater(std::function<void()> answer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ struct LibraryCall {
 // "TimeUtil" and "DeviceUtil". It answers from the device profile, records its calls and
 // sends its asynchronous answers (country, advertising id) as messages to the scene object
 // named kAnswerObject from its own thread, after the profile's latency, unless the profile
-// says it never answers. Knobs let tests make a method fail or an app-open ad be loaded.
-// Any thread.
+// says it never answers. The consent form answers the ads bridge (kAdsBridgeObject) the same
+// way, as the profile's "consent" says, followed by the tracking answer. Knobs let tests make a
+// method fail or an app-open ad be loaded. Any thread.
 class HelperLibrary {
  public:
   static constexpr const char* kGameUtil = "rodove.plugin.util.GameUtil";
@@ -32,6 +34,8 @@ class HelperLibrary {
   static constexpr const char* kGameServices = "rodove.plugin.util.GameServicesUtil";
   // The scene object the library addresses its answers to.
   static constexpr const char* kAnswerObject = "GameHelper";
+  // The scene object it addresses the app-open, lifecycle, consent and tracking messages to.
+  static constexpr const char* kAdsBridgeObject = "GameAdsHelperBridge";
 
   static std::vector<JavaClassDef> classes();
 
@@ -54,6 +58,11 @@ class HelperLibrary {
   static bool socialSignedIn();
   // What "isOpenAdLoaded" answers (false: the desktop has no app-open ad).
   static void setOpenAdLoaded(bool loaded);
+  // Whether a return to the foreground after `awayMs` of real time asks the game for an
+  // app-open ad: only once "configAppOpenAd" has set the interval (its seconds), with app-open
+  // ads allowed ("setAllowShowOpen") and not removed ("setRemoveAds4OpenAds"), and only when
+  // the application was away at least that interval.
+  static bool wantsOpenAdAfter(std::int64_t awayMs);
 
   // Runs `answer` on the library's thread once the profile's latency has passed on the
   // engine's real-time clock; dropped when the profile says the library never answers.

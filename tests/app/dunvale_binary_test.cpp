@@ -190,6 +190,18 @@ TEST_F(DunvaleBinaryTest, TerminationQuitsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(path("shot.png")));
 }
 
+TEST_F(DunvaleBinaryTest, HeadlessJobControlSignalsSendTheGameToTheBackgroundAndBack) {
+  Child child({"--headless", "--data-dir", path("data")});
+  ASSERT_TRUE(child.waitFor("dunvale: running")) << child.output();
+  child.signal(SIGTSTP);
+  ASSERT_TRUE(child.waitFor("android: the application goes to the background")) << child.output();
+  child.signal(SIGCONT);
+  ASSERT_TRUE(child.waitFor("android: the application comes back to the foreground"))
+      << child.output();
+  child.signal(SIGTERM);
+  EXPECT_EQ(child.finish(), 0) << child.output();
+}
+
 TEST_F(DunvaleBinaryTest, ARemoteConfigurationIsAppliedEvenInAShortHeadlessRun) {
   std::filesystem::create_directories(dir_);
   std::ofstream(path("remote.json")) << R"({"cf_lv_checkcon": "50"})";

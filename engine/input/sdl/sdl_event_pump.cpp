@@ -25,6 +25,14 @@ void SdlEventPump::pump() {
       case SDL_QUIT:
         if (Engine::exists()) Engine::current().requestQuit();
         break;
+      case SDL_WINDOWEVENT:
+        if (!Engine::exists()) break;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          Engine::current().setApplicationFocused(false);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          Engine::current().setApplicationFocused(true);
+        }
+        break;
       case SDL_KEYDOWN:
         if (!e.key.repeat) Input::injectKeyDown(keyFromSdl(e.key.keysym.sym));
         break;

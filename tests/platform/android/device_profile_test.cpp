@@ -77,6 +77,29 @@ TEST_F(DeviceProfileTest, EveryKeyIsReadAndUnknownOnesAreLoggedAndIgnored) {
   EXPECT_TRUE(engine::Log::contains("device profile phone.json: unknown key \"colour\" ignored"));
 }
 
+TEST_F(DeviceProfileTest, TheConsentFormAnswersAsTheProfileSaysWithItsRecord) {
+  using platform::android::ConsentAnswer;
+  struct Case {
+    const char* text;
+    ConsentAnswer consent;
+    std::string record;
+  };
+  const Case cases[] = {
+      {"{}", ConsentAnswer::Granted, DeviceProfile::kGrantedRecord},
+      {R"({"consent": "granted"})", ConsentAnswer::Granted, DeviceProfile::kGrantedRecord},
+      {R"({"consent": "refused"})", ConsentAnswer::Refused, DeviceProfile::kRefusedRecord},
+      {R"({"consent": "never"})", ConsentAnswer::Never, DeviceProfile::kGrantedRecord},
+      {R"({"consent": "refused", "consentString": "CQ-own"})", ConsentAnswer::Refused, "CQ-own"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto load = parseDeviceProfile(c.text, "p.json");
+    ASSERT_TRUE(load.profile) << load.error;
+    EXPECT_EQ(load.profile->consent, c.consent);
+    EXPECT_EQ(load.profile->consentRecord(), c.record);
+  }
+}
+
 TEST_F(DeviceProfileTest, AnEmptyObjectIsTheDefaultPhone) {
   const auto load = parseDeviceProfile("{}", "empty.json");
   ASSERT_TRUE(load.profile);
@@ -107,6 +130,9 @@ TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
       {R"({"answers": null})", "\"answers\" must be true or false"},
       {R"({"buildVersion": 0})", "\"buildVersion\" must be"},
       {R"({"attribution": "organic"})", "\"attribution\" must be an object"},
+      {R"({"consent": "maybe"})", "\"consent\" must be one of granted, refused or never"},
+      {R"({"consent": true})", "\"consent\" must be one of granted, refused or never"},
+      {R"({"consentString": 5})", "\"consentString\" must be a text"},
       {R"({"adNetworks": [0]})", "\"adNetworks\" must be an object of network type ids"},
       {R"({"adNetworks": {"admob": {}}})", "\"adNetworks\" must be an object of network type"},
       {R"({"adNetworks": {"0": "ok"}})", "\"adNetworks\" must be an object of network type"},

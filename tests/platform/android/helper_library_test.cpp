@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,57 @@ TEST_F(HelperLibraryThreadTest, DeviceUtilAnswersThroughItsListenerOnTheLibrarys
   auto stranger = std::make_shared<JavaProxy>("rodove.plugin.util.IFOther");
   EXPECT_THROW(JavaClass(HelperLibrary::kDeviceUtil).newObject(activity(), JavaObjectRef(stranger)),
                JavaException);
+}
+
+TEST_F(HelperLibraryThreadTest, TheConsentFormAnswersTheAdsBridgeAsTheProfileSays) {
+  using platform::android::ConsentAnswer;
+  struct Case {
+    const char* name;
+    ConsentAnswer consent;
+    bool limitedTracking;
+    std::string consentString;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"granted",
+       ConsentAnswer::Granted,
+       false,
+       "",
+       {"AndroidCBOnShowCMP=1", std::string("AndroidCBCMP=") + DeviceProfile::kGrantedRecord,
+        "requestIDFACallBack=3"}},
+      {"refused with limited tracking",
+       ConsentAnswer::Refused,
+       true,
+       "",
+       {"AndroidCBOnShowCMP=1", std::string("AndroidCBCMP=") + DeviceProfile::kRefusedRecord,
+        "requestIDFACallBack=2"}},
+      {"the profile's own record",
+       ConsentAnswer::Granted,
+       false,
+       "TCF-of-the-profile",
+       {"AndroidCBOnShowCMP=1", "AndroidCBCMP=TCF-of-the-profile", "requestIDFACallBack=3"}},
+      {"never answered", ConsentAnswer::Never, false, "", {}},
+  };
+  engine::GameObject& bridge = scene().create(HelperLibrary::kAdsBridgeObject);
+  std::vector<std::string> toBridge;
+  for (const char* method : {"AndroidCBOnShowCMP", "AndroidCBCMP", "requestIDFACallBack"}) {
+    bridge.setMessageHandler(method, [&toBridge, method](const std::string& arg) {
+      toBridge.push_back(std::string(method) + "=" + arg);
+    });
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeviceProfile p = DeviceProfile::current();
+    p.consent = c.consent;
+    p.limitedTracking = c.limitedTracking;
+    p.consentString = c.consentString;
+    DeviceProfile::install(p);
+    toBridge.clear();
+    JavaClass(HelperLibrary::kGameUtil).callStatic("ShowconsentCMP", activity(), false);
+    EXPECT_TRUE(toBridge.empty());
+    deliver();
+    EXPECT_EQ(toBridge, c.heard);
+  }
 }
 
 class HelperLibraryTest : public EngineTest {};

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/message_bus.hpp"
 #include "engine/core/time.hpp"
+#include "platform/android/app_lifecycle.hpp"
 #include "platform/android/device_profile.hpp"
 #include "platform/android/helper_library.hpp"
 #include "platform/firebase/firebase_app.hpp"
@@ -182,6 +183,33 @@ TEST_F(GameAdsHelperBridgeOpenAdTest, TheShowtypeOrdersTheInterstitialAndTheFaca
     clock().advance(60'000);
     step();
   }
+}
+
+TEST_F(GameAdsHelperBridgeOpenAdTest, SwitchingAwayAndBackShowsTheAdmobInterstitialAsAnAppOpenAd) {
+  platform::android::AppLifecycle::CreateInScene(scene());
+  // The configuration hands the library its app-open interval.
+  facade->currConfig.OpenAdShowat = 1;
+  facade->currConfig.OpenAdDelTimeOpen = 30;
+  facade->currConfig.OpenAdShowtype = 4;
+  facade->configWithRegion(false);
+  admob->setFullLoaded(true);
+
+  // A short trip shows nothing.
+  platform::android::AppLifecycle::toBackground();
+  monotonicClock().advance(5'000);
+  platform::android::AppLifecycle::toForeground();
+  stepFrames(2);
+  EXPECT_EQ(admob->fullShowCalls, 0);
+  EXPECT_TRUE(GameAdsHelperBridge::isFirst);
+
+  platform::android::AppLifecycle::toBackground();
+  monotonicClock().advance(45'000);
+  platform::android::AppLifecycle::toForeground();
+  stepFrames(2);
+  EXPECT_EQ(admob->fullShowCalls, 1);
+  EXPECT_TRUE(facade->isAdsShowing);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_FALSE(GameAdsHelperBridge::isFirst);
 }
 
 TEST_F(GameAdsHelperBridgeOpenAdTest, ARepeatedRequestIsServedOnlyUnderShowtype2) {

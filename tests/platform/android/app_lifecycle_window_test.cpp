@@ -1,0 +1,106 @@
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "platform/android/app_lifecycle.hpp"
+#include "platform/android/helper_library.hpp"
+#include "tests/platform/android/x_test_display.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using platform::android::AppLifecycle;
+using platform::android::HelperLibrary;
+
+constexpr const char* kTitle = "Dunvale focus test";
+// How long the X server and the window system get to pass a focus change on (real time).
+constexpr std::chrono::seconds kPatience{10};
+
+// Writes down the engine's focus hook.
+class FocusRecorder : public engine::Component {
+ public:
+  std::vector<bool> focus;
+
+ protected:
+  void onApplicationFocus(bool focused) override { focus.push_back(focused); }
+};
+
+// The game in a window on an X server of its own; a second X client takes the keyboard
+// focus away from the game's window and gives it back, as switching windows does.
+class AppLifecycleWindowTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(server_.display().empty()) << "Xvfb did not start: run scripts/setup.sh";
+    setenv("DISPLAY", server_.display().c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    serviceOptions.headless = false;
+    serviceOptions.windowTitle = kTitle;
+    EngineTest::SetUp();
+    AppLifecycle::CreateInScene(scene());
+    engine::GameObject& bridge = scene().create(HelperLibrary::kAdsBridgeObject);
+    for (const char* method : {"gameIsResignActive", "gameIsBecomeActive"}) {
+      bridge.setMessageHandler(method,
+                               [this, method](const std::string&) { heard.push_back(method); });
+    }
+    recorder = &scene().create("recorder").add<FocusRecorder>();
+    client_ = std::make_unique<x_test::FocusClient>(server_.display());
+    ASSERT_TRUE(client_->connected());
+  }
+  void TearDown() override {
+    client_.reset();
+    EngineTest::TearDown();
+  }
+
+  // Frames until `done`, for as long as the X server may take to pass the change on.
+  bool stepUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      step();
+      std::this_thread::yield();
+    }
+    step();
+    return true;
+  }
+  x_test::FocusClient& client() { return *client_; }
+
+  std::vector<std::string> heard;
+  FocusRecorder* recorder = nullptr;
+
+ private:
+  x_test::XvfbServer server_;
+  std::unique_ptr<x_test::FocusClient> client_;
+};
+
+TEST_F(AppLifecycleWindowTest, LosingTheWindowsFocusAndGettingItBackIsATripToTheBackground) {
+  unsigned long game = 0;
+  ASSERT_TRUE(stepUntil([&] { return (game = client().windowNamed(kTitle)) != 0; }));
+  client().focus(game);
+  ASSERT_TRUE(stepUntil([&] { return !recorder->focus.empty(); }));
+  EXPECT_EQ(recorder->focus, std::vector<bool>{true});
+  // Already in the foreground: nothing to tell.
+  EXPECT_TRUE(heard.empty());
+
+  client().focusOwnWindow();
+  ASSERT_TRUE(stepUntil([&] { return !heard.empty(); }));
+  EXPECT_EQ(heard, std::vector<std::string>{"gameIsResignActive"});
+  EXPECT_TRUE(AppLifecycle::inBackground());
+
+  client().focus(game);
+  ASSERT_TRUE(stepUntil([&] { return heard.size() == 2; }));
+  EXPECT_EQ(heard, (std::vector<std::string>{"gameIsResignActive", "gameIsBecomeActive"}));
+  EXPECT_FALSE(AppLifecycle::inBackground());
+  EXPECT_EQ(recorder->focus, (std::vector<bool>{true, false, true}));
+}
+
+}  // namespace
