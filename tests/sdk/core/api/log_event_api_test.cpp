@@ -186,10 +186,12 @@ TEST_F(LogEventApiTest, ABodyWithTheSeparatorAQuoteAndALineBreakIsReplayedIntact
   settle();
   const auto found = events();
   ASSERT_EQ(found.size(), 2u);
-  const auto level = nlohmann::json::parse(found[0]["body"].get<std::string>());
+  // The two first posts were in flight together, so either may have been queued first.
+  const bool levelFirst = found[0]["kind"] == "logLevel";
+  const auto level = nlohmann::json::parse(found[levelFirst ? 0 : 1]["body"].get<std::string>());
   EXPECT_EQ(level["where"], where);
   EXPECT_EQ(level["passLevelStatus"], "Lose");
-  const auto die = nlohmann::json::parse(found[1]["body"].get<std::string>());
+  const auto die = nlohmann::json::parse(found[levelFirst ? 1 : 0]["body"].get<std::string>());
   EXPECT_EQ(die["note"], "x;s;y\n");
   EXPECT_EQ(die["n"], 1);
   EXPECT_TRUE(queueLines().empty());
