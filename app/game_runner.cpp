@@ -13,6 +13,7 @@
 #include "app/frame_pacer.hpp"
 #include "app/lifecycle_signals.hpp"
 #include "app/quit_signal.hpp"
+#include "app/quit_wait.hpp"
 #include "engine/core/control_escape.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -30,6 +31,8 @@ namespace app {
 namespace {
 
 constexpr int kFallbackFrameRate = 60;
+// Between the frames of the quit's wait for the event log's answers, which come from the web.
+constexpr std::chrono::milliseconds kQuitWaitPause{5};
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -188,6 +191,13 @@ int runGame(const Options& options) {
   int code = 0;
   try {
     FrameLoop(engine, options, clocks.get()).run();
+    waitForPostsInFlight(QuitWait{.seconds = steadySeconds,
+                                  .stepFrame =
+                                      [&] {
+                                        if (clocks) clocks->advance(FramePacer::kHeadlessFrame);
+                                        engine.step(FramePacer::kHeadlessFrame);
+                                      },
+                                  .pause = [] { std::this_thread::sleep_for(kQuitWaitPause); }});
   } catch (const std::exception& e) {
     printError(std::string("stopped by an error: ") + e.what());
     code = 1;

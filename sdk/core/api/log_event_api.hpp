@@ -87,6 +87,8 @@ class LogEventApi {
 
   // Posts sent and not yet answered (new events and the replay).
   int postsInFlight() const;
+  // From now on no replay starts (the application is quitting).
+  void stopReplaying() { quitting_ = true; }
   // At quit: no further replay starts, and each new event still unanswered is queued, so it
   // is posted at a later launch. The replay in flight is in the queue already.
   void keepUnanswered();
