@@ -61,6 +61,11 @@ float ParticleEmitter::random(float min, float max) {
   return min + (max - min) * unit;
 }
 
+void ParticleEmitter::start() {
+  if (settings.maxParticles > 0)
+    particles_.reserve(static_cast<std::size_t>(settings.maxParticles));
+}
+
 void ParticleEmitter::play(bool withChildren) {
   if (withChildren) {
     forEachEmitter(gameObject(), [this](ParticleEmitter& e) {

@@ -47,6 +47,9 @@ class ParticleEmitter : public Drawable {
   void draw(DrawList& list) override;
 
  protected:
+  // Sizes the particle store for maxParticles once, so that no burst in the middle of a fight
+  // grows it (set the settings before the emitter's first frame).
+  void start() override;
   void update() override;
   void onDisable() override;
 

@@ -45,6 +45,19 @@ TEST_F(ParticleEmitterTest, PlayEmitsTheBurstAtOnce) {
   }
 }
 
+TEST_F(ParticleEmitterTest, BurstsAfterTheFirstFrameNeverMoveTheParticleStore) {
+  engine::ParticleSettings s = still(3, 0.05f);
+  s.maxParticles = 40;
+  ParticleEmitter& e = makeEmitter(s);
+  step();
+  const ParticleEmitter::Particle* store = e.particles().data();
+  ASSERT_NE(store, nullptr);
+  // Bursts piling up to the cap, as hits in quick succession do.
+  for (int i = 0; i < 20; ++i) e.play();
+  EXPECT_EQ(e.particleCount(), 40);
+  EXPECT_EQ(e.particles().data(), store);
+}
+
 TEST_F(ParticleEmitterTest, ParticlesDieAtTheEndOfTheirLifetime) {
   ParticleEmitter& e = makeEmitter(still(12, 0.5f));
   e.play();
