@@ -1,7 +1,8 @@
 // Boss fights, each of one cast in an arena, the player inside the box striking twice a
 // second: boss level 2's (the Bear idles, turns to the player, roars and slashes at it over
-// and over; the demon archer looses arrows at it), and each later boss alone (GreenMecha walks
-// up, punches, slams, raises its spikes and launches its rockets).
+// and over; the demon archer looses arrows at it), and each later boss alone (ScaryCrow walks
+// up, runs, strikes, slams and charges through the arena; GreenMecha walks up, punches, slams,
+// raises its spikes and launches its rockets).
 //
 // No boss tick may allocate once the fight has run its first second: every allocation is
 // counted (the global operator new is replaced in the counter) and BM_BossFightAllocations
@@ -27,6 +28,7 @@
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/boss/boss_template.hpp"
 #include "game/boss/greenmecha/green_mecha.hpp"
+#include "game/boss/scarycrow/scary_crow.hpp"
 
 namespace {
 
@@ -120,6 +122,9 @@ const std::vector<Cast>& Casts() {
          "bosses/archer_demon.json", 10.0f},
         {&BossFightScene::boss<Counted<Battle::Bear>, Battle::BearAnimator>, "bosses/bear.json",
          5.0f}}},
+      {"ScaryCrow",
+       {{&BossFightScene::boss<Counted<Battle::ScaryCrow>, Battle::ScaryCrowAnimator>,
+         "bosses/scary_crow.json", 9.0f}}},
       {"GreenMecha",
        {{&BossFightScene::boss<Counted<Battle::GreenMecha>, Battle::GreenMechaAnimator>,
          "bosses/green_mecha.json", 8.0f}}},

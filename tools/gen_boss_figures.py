@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the bosses' jointed figures (assets/skeletons/bear.json, archer_demon.json,
-green_mecha.json) from the humanoid figure: each boss gets its own proportions, colours, extra
-parts and clips."""
+green_mecha.json, scary_crow.json) from the humanoid figure: each boss gets its own proportions,
+colours, extra parts and clips."""
 import copy
 import json
 import os
@@ -256,7 +256,114 @@ def green_mecha():
                                     "raise": raise_clip, "throw": throw})
 
 
+def scary_crow():
+    fig = load()
+    # Tall and spindly: stick limbs of straw, a burlap sack head under a wide black hat, a
+    # crossbar across the shoulders hung with black feathers, and a long scythe.
+    scale_bones(fig, 1.35, 1.2)
+    recolour(fig, {"arm": "#c9a54a", "hand": "#e2c25e", "leg": "#8a6a2e", "foot": "#5b4420",
+                   "torso": "#4f5b2f", "pelvis": "#3e4624", "head": "#b89a6a", "belt": "#7b5a2a"},
+             radius=0.85)
+    fig["slots"] = [s for s in fig["slots"] if s["name"] not in ("hair", "hat", "mask", "cape", "eye")]
+    for s in fig["slots"]:
+        if s["name"] == "head":
+            s["attachment"]["radius"] = 0.2
+    back = [
+        slot("crossbar", "torso", shape="rect", x=0.42, y=0.0, rotation=90, width=1.5,
+             height=0.07, color="#5b3d1e"),
+        slot("feather_back_1", "torso", shape="rect", x=0.3, y=0.55, rotation=-20, width=0.42,
+             height=0.1, color="#141414"),
+        slot("feather_back_2", "torso", shape="rect", x=0.24, y=-0.55, rotation=200, width=0.42,
+             height=0.1, color="#1c1c22"),
+        slot("scythe_pole", "hand_l", shape="capsule", x=-0.55, y=0.0, rotation=0, length=1.5,
+             radius=0.03, color="#6b4a22"),
+        slot("scythe_blade", "hand_l", shape="rect", x=0.95, y=0.28, rotation=75, width=0.62,
+             height=0.09, color="#b9c1c6"),
+        slot("scythe_edge", "hand_l", shape="rect", x=1.02, y=0.27, rotation=75, width=0.56,
+             height=0.025, color="#eef3f5"),
+    ]
+    fig["slots"] = back + fig["slots"] + [
+        slot("rags", "torso", shape="rect", x=-0.05, y=0.0, rotation=90, width=0.42,
+             height=0.22, color="#39421f"),
+        slot("patch", "torso", shape="rect", x=0.2, y=0.05, rotation=10, width=0.12,
+             height=0.12, color="#8a3a2a"),
+        slot("straw_neck", "torso", shape="rect", x=0.47, y=0.0, rotation=90, width=0.26,
+             height=0.08, color="#e2c25e"),
+        slot("straw_hand_l", "hand_l", shape="rect", x=0.1, y=0.0, rotation=0, width=0.14,
+             height=0.1, color="#e8cd6a"),
+        slot("straw_hand_r", "hand_r", shape="rect", x=0.1, y=0.0, rotation=0, width=0.14,
+             height=0.1, color="#d9bb55"),
+        slot("straw_foot_l", "leg_lower_l", shape="rect", x=0.42, y=0.0, rotation=90, width=0.18,
+             height=0.07, color="#e2c25e"),
+        slot("feather_arm_l", "arm_lower_l", shape="rect", x=0.12, y=-0.07, rotation=-25,
+             width=0.28, height=0.06, color="#111111"),
+        slot("feather_arm_r", "arm_lower_r", shape="rect", x=0.12, y=-0.07, rotation=-25,
+             width=0.28, height=0.06, color="#1a1a20"),
+        slot("stitch_mouth", "head", shape="rect", x=0.1, y=-0.06, rotation=95, width=0.16,
+             height=0.02, color="#3a2a14"),
+        slot("eye", "head", shape="circle", x=0.2, y=-0.08, radius=0.035, color="#ff8a1e"),
+        slot("hat_brim", "head", shape="rect", x=0.3, y=0.0, rotation=90, width=0.62,
+             height=0.06, color="#111111"),
+        slot("hat_crown", "head", shape="rect", x=0.43, y=0.02, rotation=80, width=0.26,
+             height=0.24, color="#17171b"),
+        slot("hat_tip", "head", shape="rect", x=0.6, y=0.1, rotation=60, width=0.12,
+             height=0.12, color="#17171b"),
+    ]
+    keep = {"idle", "run", "hit", "dead"}
+    anims = {k: v for k, v in fig["animations"].items() if k in keep}
+    anims["walk"] = slow(fig["animations"]["run"], 1.7)
+    # One wide swing of the scythe: raised high, then down in front (the blow at 0.6 s).
+    anims["crow_single"] = clip(1.2, dict(
+        torso={"rotate": [(0, 0), (0.45, 14), (0.62, -22), (0.9, -10), (1.2, 0)]},
+        arm_upper_l={"rotate": [(0, 15), (0.45, 175), (0.62, 15), (0.9, 0), (1.2, 15)]},
+        arm_lower_l={"rotate": [(0, 30), (0.45, 40), (0.62, 0), (1.2, 30)]},
+        arm_upper_r={"rotate": [(0, -8), (0.45, -40), (0.62, 30), (1.2, -8)]},
+        leg_upper_l={"rotate": [(0, 6), (0.62, 32), (1.2, 6)]},
+        leg_upper_r={"rotate": [(0, -6), (0.62, -25), (1.2, -6)]}))
+    # A swing, a thrust straight ahead, then the scythe overhead and down into the ground.
+    anims["crow_combo"] = clip(1.9, dict(
+        hips={"translate": [(0, 0, 0), (1.2, 0, 0.12), (1.45, 0, -0.15), (1.9, 0, 0)]},
+        torso={"rotate": [(0, 0), (0.25, 12), (0.38, -18), (0.7, 5), (0.85, -25), (1.2, 15),
+                          (1.45, -35), (1.9, 0)]},
+        arm_upper_l={"rotate": [(0, 15), (0.25, 150), (0.38, 10), (0.7, 40), (0.85, 90),
+                                (1.2, 185), (1.45, 20), (1.9, 15)]},
+        arm_lower_l={"rotate": [(0, 30), (0.25, 40), (0.38, 0), (0.7, 60), (0.85, 0),
+                                (1.2, 30), (1.45, 0), (1.9, 30)]},
+        arm_upper_r={"rotate": [(0, -8), (0.38, 30), (0.85, -40), (1.45, 40), (1.9, -8)]},
+        leg_upper_l={"rotate": [(0, 6), (0.85, 40), (1.45, 35), (1.9, 6)]},
+        leg_lower_l={"rotate": [(0, 0), (0.85, -20), (1.45, -30), (1.9, 0)]},
+        leg_upper_r={"rotate": [(0, -6), (0.85, -30), (1.45, -30), (1.9, -6)]}))
+    # The charge: crouched with the scythe drawn back, then a headlong run blade first.
+    run = {"torso": {"rotate": [(0, 0), (0.45, 25), (0.5, -30), (2.0, -30)]},
+           "head": {"rotate": [(0, 0), (0.5, 20), (2.0, 20)]},
+           "arm_upper_l": {"rotate": [(0, 15), (0.45, -50), (0.5, 80), (2.0, 80)]},
+           "arm_lower_l": {"rotate": [(0, 30), (0.5, 10), (2.0, 10)]},
+           "arm_upper_r": {"rotate": [(0, -8), (0.5, -60), (2.0, -60)]},
+           "hips": {"translate": [(0, 0, 0), (0.45, 0, -0.2)]
+                    + [(round(0.5 + 0.15 * i, 2), 0, -0.05 if i % 2 == 0 else 0.04)
+                       for i in range(11)]},
+           "leg_upper_l": {"rotate": [(0, 6), (0.45, 50)]
+                           + [(round(0.5 + 0.15 * i, 2), 40 if i % 2 == 0 else -40)
+                              for i in range(11)]},
+           "leg_upper_r": {"rotate": [(0, -6), (0.45, -30)]
+                           + [(round(0.5 + 0.15 * i, 2), -40 if i % 2 == 0 else 40)
+                              for i in range(11)]},
+           "leg_lower_l": {"rotate": [(0, 0), (0.45, -60), (0.5, -30), (2.0, -30)]},
+           "leg_lower_r": {"rotate": [(0, 0), (0.45, -20), (0.5, -30), (2.0, -30)]}}
+    anims["crow_run_attack"] = clip(2.0, run)
+    # The run's end: a skid with one last sweep of the scythe.
+    anims["crow_run_end"] = clip(0.9, dict(
+        torso={"rotate": [(0, -30), (0.25, 20), (0.5, -15), (0.9, 0)]},
+        arm_upper_l={"rotate": [(0, 80), (0.25, 160), (0.5, 0), (0.9, 15)]},
+        arm_lower_l={"rotate": [(0, 10), (0.5, 0), (0.9, 30)]},
+        leg_upper_l={"rotate": [(0, 40), (0.25, 45), (0.9, 6)]},
+        leg_upper_r={"rotate": [(0, -40), (0.25, -35), (0.9, -6)]},
+        hips={"translate": [(0, 0, 0), (0.25, 0, -0.15), (0.9, 0, 0)]}))
+    write(fig, "scary_crow.json", anims)
+
+
 if __name__ == "__main__":
     bear()
     archer_demon()
     green_mecha()
+    scary_crow()

@@ -70,6 +70,12 @@ THEMES = {
         "platformTop": "#A0482A", "wall": "#241C1A", "wallTop": "#7A3A22", "trees": "#1E1414",
         "trunk": "#140E0E", "cloud": "#5A2A22",
     },
+    "harvest": {
+        "sky": ["#2B1E3A", "#7A3F4A", "#E0843C"], "sun": "#FFB347", "far": "#4A3040",
+        "near": "#5E3E4E", "ground": "#4A3320", "grass": "#C9A043", "platform": "#6B4A2A",
+        "platformTop": "#C9A043", "wall": "#3A2A1C", "wallTop": "#C9A043", "trees": "#7A5A6A",
+        "trunk": "#4A3040", "cloud": "#8A5A5A",
+    },
     "dusk": {
         "sky": ["#3B2D5C", "#8A4F7D", "#F08A5D"], "sun": "#FFC67A", "far": "#5A3F6B",
         "near": "#3F2F55", "ground": "#3A2A3F", "grass": "#5E8A4A", "platform": "#6A4A3A",
@@ -526,6 +532,9 @@ BOSS_LEVELS = [
      "bosses": [{"kind": "ArcherDemon", "content": "bosses/archer_demon.json", "x": 10,
                  "facing": -1},
                 {"kind": "Bear", "content": "bosses/bear.json", "x": 5, "facing": -1}]},
+    {"number": 5, "title": "Crow Field", "theme": "harvest", "width": 40, "player": -15,
+     "bosses": [{"kind": "ScaryCrow", "content": "bosses/scary_crow.json", "x": 9,
+                 "facing": -1}]},
     {"number": 7, "title": "Rain Foundry", "theme": "storm", "width": 40, "player": -15,
      "bosses": [{"kind": "GreenMecha", "content": "bosses/green_mecha.json", "x": 9,
                  "facing": -1}]},

@@ -6,8 +6,10 @@
 
 namespace Battle {
 
-AttackLine AttackLine::Queue(std::vector<AIAction*> actions, float recover, int rollBelow) {
+AttackLine AttackLine::Queue(std::vector<AIAction*> actions, float recover, int rollBelow,
+                             std::string_view note) {
   AttackLine line;
+  line.note = note;
   line.rollBelow = rollBelow;
   line.actions = std::move(actions);
   line.recover = recover;

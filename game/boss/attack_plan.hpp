@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/boss/boss_reach.hpp"
@@ -17,12 +18,15 @@ struct AttackLine {
   std::vector<AIAction*> actions;
   float recover = 0.0f;
   State* switchTo = nullptr;
+  // Written to the debug log when the line is taken (with Boss::logStates); none when empty.
+  std::string_view note;
 
   // Rolls are whole numbers from 0 to kRolls - 1.
   static constexpr int kRolls = 100;
 
   // The line that queues `actions` and recovers; the line that switches state.
-  static AttackLine Queue(std::vector<AIAction*> actions, float recover, int rollBelow = kRolls);
+  static AttackLine Queue(std::vector<AIAction*> actions, float recover, int rollBelow = kRolls,
+                          std::string_view note = {});
   static AttackLine Switch(State* to, int rollBelow = kRolls);
 };
 

@@ -47,7 +47,8 @@ class Boss : public Controller {
   StateMachine stateMachine;
   ActionQueue queueAction;
   State* currentState() const { return stateMachine.currentState; }
-  // The state name every frame, in the debug log; off unless a developer turns it on.
+  // The state name every frame and the note of each attack line taken, in the debug log; off
+  // unless a developer turns it on.
   static bool logStates;
 
   // Sight and hitboxes search these layers; the sight box is centred at the position plus

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/boss/boss.hpp"
@@ -27,6 +28,7 @@ void BossAttackState::EnterState() {
     if (line->switchTo) boss->SwitchState(*line->switchTo);
     return;
   }
+  if (Boss::logStates && !line->note.empty()) engine::logDebug(line->note);
   Aim(*target);
   for (AIAction* action : line->actions) boss->AddAction(*action);
   timer = line->recover;

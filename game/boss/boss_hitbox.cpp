@@ -28,6 +28,7 @@ BossHitbox ReadHitbox(const engine::ContentRecord& record, const BossHitbox& bas
           .damageDivisor = record.integer("damageDivisor", base.damageDivisor),
           .stunForce = record.number("stunForce", base.stunForce),
           .stunTime = record.number("stunTime", base.stunTime),
+          .directionY = record.number("directionY", base.directionY),
           .ownType = record.flag("ownType", base.ownType)};
 }
 
@@ -44,7 +45,7 @@ int FireHitbox(Boss& boss, const BossHitbox& hitbox) {
   DamageInfo info;
   info.damage = boss.stats.damage / (hitbox.damageDivisor > 0 ? hitbox.damageDivisor : 1);
   info.idSender = self ? self->getColliderInstanceID() : 0;
-  info.hitDirection = {facing, 0.0f};
+  info.hitDirection = {facing, hitbox.directionY};
   info.stunForce = hitbox.stunForce;
   info.stunTime = hitbox.stunTime;
   info.characterType = hitbox.ownType ? boss.characterType : CharacterType::Character;

@@ -20,12 +20,14 @@ struct BossHitbox {
   int damageDivisor = 1;
   float stunForce = 0.0f;
   float stunTime = 0.0f;
+  // The hit's direction is (facing, directionY): a blow that also lifts has a y above 0.
+  float directionY = 0.0f;
   // The boss's own kind goes into the hit record, else 0.
   bool ownType = true;
 };
 
 // A hitbox from a boss file: "offset", "size", "radius", "damageDivisor", "stunForce",
-// "stunTime", "ownType"; a field left out keeps the value of `base`.
+// "stunTime", "directionY", "ownType"; a field left out keeps the value of `base`.
 BossHitbox ReadHitbox(const engine::ContentRecord& record, const BossHitbox& base = {});
 
 // Hits every fighter in the hitbox except the boss itself; returns how many were hit.

@@ -5,6 +5,7 @@
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_template.hpp"
 #include "game/boss/greenmecha/green_mecha.hpp"
+#include "game/boss/scarycrow/scary_crow.hpp"
 
 namespace Battle {
 namespace {
@@ -15,6 +16,7 @@ const engine::ContentKinds<BossBuilder> kBossKinds(
                 {"Bear", &buildBoss<Bear, BearAnimator>},
                 {"ArcherDemon", &buildBoss<ArcherDemon, ArcherDemonAnimator>},
                 {"GreenMecha", &buildBoss<GreenMecha, GreenMechaAnimator>},
+                {"ScaryCrow", &buildBoss<ScaryCrow, ScaryCrowAnimator>},
             });
 
 }  // namespace

@@ -432,8 +432,8 @@ TEST_F(BossTest, ABossOfAKindNoLineOfTheTableNamesIsLoggedWithTheKindsAndLeftOut
           "test arena"));
   ASSERT_EQ(a.bosses.size(), 1u);
   EXPECT_EQ(a.bosses[0]->gameObject().name(), "ArcherDemon");
-  EXPECT_TRUE(
-      engine::Log::contains("no boss class 'Dragon' (one of Bear, ArcherDemon or GreenMecha)"));
+  EXPECT_TRUE(engine::Log::contains(
+      "no boss class 'Dragon' (one of Bear, ArcherDemon, GreenMecha or ScaryCrow)"));
 }
 
 TEST_F(BossTest, ATimedActionEndsWhenItsTimeRunsDown) {
