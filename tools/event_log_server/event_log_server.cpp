@@ -114,11 +114,13 @@ Settings EventLogServer::settings() const {
 void EventLogServer::holdAnswers() {
   std::lock_guard lock(mutex_);
   holding_ = true;
+  released_ = false;
 }
 
 void EventLogServer::releaseAnswers() {
   std::lock_guard lock(mutex_);
   holding_ = false;
+  released_ = true;
   changed_.notify_all();
 }
 
@@ -149,6 +151,7 @@ bool EventLogServer::refuseNext() {
 void EventLogServer::handle(const httplib::Request& req, httplib::Response& res) {
   const auto arrivedAt = std::chrono::steady_clock::now();
   bool stopNow = false;
+  bool held = false;
   int delayMs = 0;
   {
     std::unique_lock lock(mutex_);
@@ -171,9 +174,10 @@ void EventLogServer::handle(const httplib::Request& req, httplib::Response& res)
       ++taken_;
       res.set_content(R"({"status":1})", "application/json");
       stopNow = settings_.stopAfter > 0 && taken_ >= settings_.stopAfter;
+      held = settings_.holdAfter > 0 && taken_ > settings_.holdAfter;
     }
     changed_.notify_all();
-    changed_.wait(lock, [this] { return !holding_ || stopped_; });
+    changed_.wait(lock, [this, held] { return !(holding_ || (held && !released_)) || stopped_; });
   }
   if (delayMs > 0) std::this_thread::sleep_until(arrivedAt + std::chrono::milliseconds(delayMs));
   if (stopNow) {

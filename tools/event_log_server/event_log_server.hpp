@@ -34,6 +34,9 @@ struct Settings {
   int delayMs = 0;
   // After this many taken events the server stops listening; 0 never.
   int stopAfter = 0;
+  // The answers of the events taken past this many are held until releaseAnswers() (the
+  // events are still written); 0 holds none.
+  int holdAfter = 0;
 };
 
 // A stand-in of the maker's event-log server on 127.0.0.1. Each post to ".../<kind>" that it
@@ -92,7 +95,9 @@ class EventLogServer {
   int taken_ = 0;                  // guarded by mutex_
   std::int64_t refusedSoFar_ = 0;  // guarded by mutex_
   bool holding_ = false;           // guarded by mutex_
-  bool stopped_ = false;           // guarded by mutex_
+  // releaseAnswers() has let the answers held by holdAfter go.
+  bool released_ = false;  // guarded by mutex_
+  bool stopped_ = false;   // guarded by mutex_
 };
 
 }  // namespace event_log_server
