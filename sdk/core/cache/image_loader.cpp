@@ -111,8 +111,8 @@ engine::Routine ImageLoader::downloadStep(Object4Imageloadder entry) {
     }
     // A file that does not decode is deleted there, and the picture is downloaded again.
     if (auto texture = loadTexttureFromCache(name, entry.wImg, entry.hImg)) {
-      isloading = false;
       answer(texture);
+      isloading = false;
       startNext();
       co_return;
     }
@@ -128,7 +128,6 @@ engine::Routine ImageLoader::downloadStep(Object4Imageloadder entry) {
     } else if (!(texture = decodeBytes(response.body))) {
       engine::logWarning("mysdk: ImageLoader err=not a picture " + entry.url);
     }
-    isloading = false;
     if (texture) {
       answer(texture);
       saveTextturetocache(texture, name);
@@ -138,6 +137,8 @@ engine::Routine ImageLoader::downloadStep(Object4Imageloadder entry) {
   startNext();
 }
 
+// Called while the request still counts as loading, so a request made by a callback waits
+// in the queue instead of starting beside this one and losing its callback to startNext.
 void ImageLoader::answer(const std::shared_ptr<engine::Image>& texture) {
   onLoadImageTexture textureCb = std::move(cbTT);
   onLoadImageSprite spriteCb = std::move(cbSP);

@@ -142,6 +142,28 @@ TEST_F(ImageLoaderThreadTest, TwoRequestsOfOneFrameAreAnsweredInOrder) {
   EXPECT_TRUE(loader->listLoad.empty());
 }
 
+TEST_F(ImageLoaderThreadTest, ARequestMadeByAnAnswerWaitsItsTurnAndIsAnswered) {
+  std::vector<std::string> order;
+  const std::string blueUrl = server.url("/blue");
+  ImageLoader::loadImageTexture(server.url("/red.png"), 100, 100, [&](auto) {
+    order.push_back("red");
+    ImageLoader::LoadImageSprite(blueUrl, 100, 100, [&](auto) { order.push_back("blue"); });
+  });
+  ImageLoader::loadImageTexture(server.url("/status/404.png"), 100, 100,
+                                [&](auto) { order.push_back("missing"); });
+  deliver(1);
+  EXPECT_EQ(order, std::vector<std::string>{"red"});
+  deliver(2);
+  deliver(3);
+  EXPECT_EQ(order, (std::vector<std::string>{"red", "blue"}));
+  EXPECT_FALSE(loader->isloading);
+  EXPECT_TRUE(loader->listLoad.empty());
+  // One at a time: the one queued first went first.
+  ASSERT_EQ(server.seen().size(), 3u);
+  EXPECT_EQ(server.seen()[1].path, "/status/404.png");
+  EXPECT_EQ(server.seen()[2].path, "/blue");
+}
+
 TEST_F(ImageLoaderThreadTest, AnErrorPageOrAnythingButAPictureIsNeitherAnsweredNorCached) {
   const char* const paths[] = {"/status/404.png", "/status/500.png", "/status/300.png",
                                "/status/203.png", "/text.png",       "/none.png"};
