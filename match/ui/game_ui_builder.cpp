@@ -26,6 +26,8 @@
 #include "match/ui/widget_binder.hpp"
 #include "match/ui/win_challenge.hpp"
 #include "match/ui/win_screen.hpp"
+#include "sdk/core/promo/list_other_game.hpp"
+#include "sdk/core/promo/wrapper_bt_other_game.hpp"
 #include "sdk/core/text_mutil.hpp"
 
 namespace Battle {
@@ -71,6 +73,13 @@ UIManager& GameUiBuilder::Build(engine::Scene& scene) {
 
   // Array order is the order screens are initialised and walked in.
   MenuScreen& menu = buildPart<MenuScreen>(scene, ui.transform(), "MenuScreen");
+  // The cross-promotion stands on the menu, under its panels: a row of tiles at the bottom
+  // left, clear of Play and of the developer's button, and a rotating button at the left,
+  // clear of the top strip a banner may take.
+  if (auto* row = rodove::sdk::ListOtherGame::CreateIn(scene, menu.transform())) {
+    rodove::sdk::TextMutil::attachToLabels(row->gameObject());
+  }
+  rodove::sdk::WrapperBtOtherGame::CreateIn(scene, menu.transform());
   // The skin shop is a panel of the menu, over the menu's own widgets.
   menu.shopSkin = &buildPart<ShopSkin>(scene, menu.transform(), "ShopSkin");
   menu.equipmentScreen = &buildPart<EquipmentScreen>(scene, menu.transform(), "EquipmentScreen");

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+struct Sprite;
+}
 
 namespace rodove::sdk {
 
@@ -19,6 +24,9 @@ struct PromoGameOb {
   std::string des;
   // `icons` split on ",".
   std::vector<std::string> listImgs;
+  // The pictures loaded for a tile, in the order of listImgs; a slot is null until its
+  // picture arrives.
+  std::vector<std::shared_ptr<engine::Sprite>> ListTT;
 
   // Sets `icons` and rebuilds `listImgs`.
   void setImg(const std::string& dli);

@@ -46,9 +46,15 @@
 #include "sdk/ads/editor/loading_ads_ctr.hpp"
 #include "sdk/ads/placement/ad_audio_helper.hpp"
 #include "sdk/ads/placement/odeeo_ad.hpp"
+#include "sdk/core/cache/down_load_util.hpp"
+#include "sdk/core/cache/image_loader.hpp"
+#include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/prefs/prefs_base.hpp"
+#include "sdk/core/promo/list_other_game.hpp"
+#include "sdk/core/promo/promo_game.hpp"
+#include "sdk/core/promo/wrapper_bt_other_game.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "sdk/core/ui/popup_no_connection_ctr.hpp"
 #include "sdk/core/ui/rate_popup_ctl.hpp"
@@ -424,6 +430,69 @@ TEST_P(ScreensScreenshotTest, TheSimulatedAdPanelsAreReadableOverTheMenu) {
   editor->loadingAdsCtr->showPgr([](int) {});
   step();
   expectReadable("ads_editor_loading", &editor->gameObject());
+}
+
+// A 100 x 100 icon in its own colour with a lighter band across it.
+void cacheIcon(const std::string& url, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::vector<std::uint8_t> rgba;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const bool band = std::abs(x - y) < 18;
+      rgba.insert(rgba.end(), {static_cast<std::uint8_t>(band ? (r + 255) / 2 : r),
+                               static_cast<std::uint8_t>(band ? (g + 255) / 2 : g),
+                               static_cast<std::uint8_t>(band ? (b + 255) / 2 : b), 255});
+    }
+  }
+  rodove::sdk::DownLoadUtil::checkDirecCache();
+  const auto icon = engine::Image::fromRgba(100, 100, rgba);
+  ASSERT_NE(icon, nullptr);
+  ASSERT_TRUE(icon->savePng(rodove::sdk::DownLoadUtil::pathCache() + "/" +
+                            rodove::sdk::ImageLoader::url2nameData(url, 1)));
+}
+
+TEST_P(ScreensScreenshotTest, ThePromotionTilesStandClearOfTheMenusButtonsAndTheTopStrip) {
+  scene().create("DUViviriv").add<rodove::sdk::DUViviriv>();
+  rodove::sdk::ImageLoader::CreateInScene(scene());
+  // Four promoted games whose icons an earlier run has cached.
+  const std::uint8_t colours[4][3] = {{200, 60, 60}, {60, 140, 210}, {70, 170, 90}, {150, 90, 200}};
+  std::string games;
+  for (int i = 0; i < 4; ++i) {
+    const std::string id = std::to_string(i);
+    const std::string url = "https://cdn.test/promo" + id + ".png";
+    cacheIcon(url, colours[i][0], colours[i][1], colours[i][2]);
+    games += std::string(games.empty() ? "" : ",") + R"({"name":"Game )" + id +
+             R"(","pkg":"com.zelko.game)" + id + R"(","appid":"id)" + id + R"(","icon":")" + url +
+             R"(","link":"","des":""})";
+  }
+  rodove::sdk::PrefsBase::Instance().setString("cf_game_promo", R"({"games":[)" + games + "]}");
+  // The menu shown again fills its promotion.
+  engine::GameObject& menu = ui->GetScreen(ScreenName::MENU)->gameObject();
+  menu.setActive(false);
+  step();
+  menu.setActive(true);
+  step();
+
+  const auto rows = scene().findAll<rodove::sdk::ListOtherGame>();
+  const auto buttons = scene().findAll<rodove::sdk::WrapperBtOtherGame>();
+  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(buttons.size(), 1u);
+  ASSERT_TRUE(rows[0]->obList->activeInHierarchy());
+  std::vector<rodove::sdk::PromoGame*> tiles = rows[0]->listGames;
+  tiles.push_back(buttons[0]->gameOther);
+  ASSERT_EQ(tiles.size(), 4u);
+  // A banner may take the top 60 pixels of a 720-pixel-high screen, scaled.
+  const float topStrip = 60.0f * static_cast<float>(GetParam().y) / 720.0f;
+  for (rodove::sdk::PromoGame* tile : tiles) {
+    SCOPED_TRACE(tile->gameOb ? tile->gameOb->pkg : "no game");
+    ASSERT_TRUE(tile->gameObject().activeInHierarchy());
+    EXPECT_TRUE(tile->isLoadOk);
+    const engine::ScreenRect r = tile->gameObject().get<engine::UiRect>()->screenRect();
+    EXPECT_LE(r.y + r.height, static_cast<float>(GetParam().y) - topStrip);
+    EXPECT_GE(r.x, 0.0f);
+    EXPECT_GE(r.y, 0.0f);
+    EXPECT_TRUE(reachable(tile->uiBt));
+  }
+  expectReadable("menu_promo");
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, ScreensScreenshotTest,
