@@ -11,6 +11,7 @@
 #include "sdk/core/api/api_manager.hpp"
 #include "sdk/core/api/base_api.hpp"
 #include "sdk/core/json/json_decoder.hpp"
+#include "sdk/core/registered_instance.hpp"
 
 namespace Myapi {
 
@@ -27,12 +28,16 @@ class SingleTonApi : public BaseApi {
   // The cached instance; else the one registered with ApiManager; else a new T (not
   // registered), kept until the engine's statics are reset.
   static T& Instance() {
-    if (_instance()) return *_instance();
+    if (T* cached = _instance::get()) return *cached;
     if (ApiManager* api = ApiManager::Instance()) {
-      if (T* found = api->template checkApi<T>()) return *(_instance() = found);
+      if (T* found = api->template checkApi<T>()) {
+        _instance::claim(found);
+        return *found;
+      }
     }
     owned() = std::make_unique<T>();
-    return *(_instance() = owned().get());
+    _instance::claim(owned().get());
+    return *owned();
   }
 
   // -1 until the first callback is queued.
@@ -82,12 +87,7 @@ class SingleTonApi : public BaseApi {
   }
 
  private:
-  static T*& _instance() {
-    static T* instance = nullptr;
-    static const bool registered = engine::Statics::onReset([] { instance = nullptr; });
-    (void)registered;
-    return instance;
-  }
+  using _instance = rodove::sdk::RegisteredInstance<T>;
   static std::unique_ptr<T>& owned() {
     static std::unique_ptr<T> made;
     static const bool registered = engine::Statics::onReset([] { made.reset(); });

@@ -123,6 +123,26 @@ TEST_F(LogEventApiQueueTest, OnlyOneReplayIsInFlightAndItRemovesTheEntryItSent) 
   EXPECT_TRUE(api.listQueueLog.empty());
 }
 
+TEST_F(LogEventApiQueueTest, AnAnswerHoldingStatus1AnywhereCountsAsTaken) {
+  struct Case {
+    const char* answer;
+    bool taken;
+  };
+  const Case cases[] = {{R"({"status":1})", true},
+                        {R"({"message":"ok","status":10})", true},
+                        {R"({"status": 1})", false},
+                        {"", false}};
+  std::size_t queued = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    fake->answer(kBase, 200, c.answer);
+    LogEventApi::Instance().logLogin();
+    stepFrames(2);
+    if (!c.taken) ++queued;
+    EXPECT_EQ(LogEventApi::Instance().listQueueLog.size(), queued);
+  }
+}
+
 TEST_F(LogEventApiQueueTest, WhileTheServerRefusesTheQueueKeepsTheNewestEntries) {
   fake->answer(kBase, 503);
   LogEventApi& api = LogEventApi::Instance();
