@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,7 +119,48 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   bool isAdsShowing = false;
   int typeBn = -1;
   int typeBnShowing = -1;
+
+  // Banner state. The requested places and sizes of the three kinds (widths in dp, offsets
+  // as the adapters take them).
+  bool isShowBanner = false;
+  AD_BANNER_POS bnLocation = AD_BANNER_POS::TOP;
+  AD_BANNER_POS bnCollapseLocation = AD_BANNER_POS::TOP;
+  AD_BANNER_POS bnRectLocation = AD_BANNER_POS::TOP;
+  int bnWidth = 0;
+  int bnClWidth = 0;
+  float bnRectWidth = 0.0f;
+  float bnDxCenter = 0.0f;
+  float bnClDxCenter = 0.0f;
+  float bnRectDxCenter = 0.0f;
+  float bnRectDyVertical = 0.0f;
+  // The banner walk: position, list (0 circle, 1 re), tries left.
+  int idxBNLoad = 0;
+  int stepBNLoad = 0;
+  int countBNLoad = 0;
+  bool isBannerLoading = false;
+  // The reload watchdog runs (from the first banner step on).
+  bool isCallReloadBanner = false;
+  // 1 the last banner load succeeded, -1 it failed, 0 neutral.
+  int statusLoadBanner = 0;
+  // Some banner has loaded in this run; never false again.
+  bool isLoadBannerok = false;
+  // Times of the last banner success and failure, ms.
+  std::int64_t tbnLoadOk = 0;
+  std::int64_t tbnLoadFail = 0;
+  std::string memPlacementCl;
+  std::string memPlacementRect;
+  // Requests made before the networks were initialised, performed by onAdsInitSuc.
   bool isWaitShowBanner = false;
+  bool isWaitShowCollapseBanner = false;
+  bool isWaitShowRectBanner = false;
+  // -1 once a network banner has loaded or shown.
+  int stateMybanner = 0;
+  // The house banner of "key_my_banner".
+  std::string imgBanner;
+  std::string actionBanner;
+  bool isShowNatie = false;
+  // Collapsible and rectangle placements: name to flag (0 off, anything else on).
+  std::map<std::string, int> listCfCollapse;
 
   // Interstitial and rewarded state. Times in ms; the last start or end of each kind.
   std::int64_t tFullShow = 0;
@@ -217,17 +259,40 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   bool showOpenAds();
   // The app-open ad unit: the stored "mem_df0_open_id", else OpenAdIdAndroid.
   std::string openAdId() const;
-  void hideBanner(int type);
-  void hideBannerRect();
-  void initMyBanner();
-  void parserConfigCollapse(const std::string& config) override;
-  void onBannerLoadOk(int adsType) override;
-  void onBannerLoadFail(int adsType) override;
-  void hideOtherBanner(int typeAdsShow) override;
+  // Banners are blocked by the remove-ads flags, the no-ads windows and the enable mask.
+  bool isBannerBlocked() const;
+  // The normal banner at `location`, over the banner rotation; it waits for onAdsInitSuc
+  // when the networks are not initialised yet.
   void showBanner(AD_BANNER_POS location, App_Open_ad_Orien orien, int width,
                   float dxCenter) override;
+  // One step of the banner walk: the next entry of the circle, then of the re list, until one
+  // loads; "ErrShowBanner" when none is left.
+  void showBNCircle();
+  // The collapsible banner of `placement` through the AdMob adapter; a placement whose flag
+  // is 0 gets the normal banner instead (false). True when the request went to the network or
+  // waits for it.
+  bool showBannerCollapse(const std::string& placement, AD_BANNER_POS location,
+                          App_Open_ad_Orien orien, int width, float dxCenter, int dfFlagShow);
+  void showBannerRect(const std::string& placement, AD_BANNER_POS location, float width,
+                      float dxCenter, float dyVertical, int dfFlagShow);
+  // The argument is not used.
+  void hideBanner(int type);
   void hideBannerCollapse() override;
+  void hideBannerRect();
+  void destroyBanner();
+  void hideOtherBanner(int typeAdsShow) override;
+  void onBannerLoadOk(int adsType) override;
+  void onBannerLoadFail(int adsType) override;
+  // The placement's flag; one not configured gets `dfValue`, remembered unless it is below 0
+  // (then 0).
   int getCfCollapsePlacement(const std::string& placement, int dfValue) override;
+  // A JSON object of placement names to flags; other text is ignored.
+  void parserConfigCollapse(const std::string& config) override;
+  void initMyBanner();
+  // A banner size in dp as pixels of this screen: dpi x size / 160.
+  static float getBannerSize(int bannersize);
+  // The native ad through the legacy AdMob adapter, hosted by `obAds`.
+  void showNative(engine::GameObject* obAds, AdCallBack cb);
 
   // Interstitials. The preload walks every circle entry once from the show position, then
   // every re entry once, and answers AD_LOAD_OK or, after that one pass, AD_LOAD_FAIL.
@@ -318,6 +383,11 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   engine::Routine waitIdfaThenInitAds();
   engine::Routine loadStart();
   engine::Routine retryCheckRemoveAdsInterval();
+  // The banner reload watchdog: every 20 s of real time while ads are not removed.
+  engine::Routine reloadBanner();
+  void hideBannerBackdrop();
+  // What one walk step's network answers.
+  AdCallBack bannerWalkRelay();
 
   struct FullShowArgs {
     std::string where;

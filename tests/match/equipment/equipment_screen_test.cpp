@@ -1,6 +1,8 @@
 #include "match/equipment/equipment_screen.hpp"
 
+#include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include "match/ui/not_enough_coin.hpp"
 #include "match/ui/ui_manager.hpp"
 #include "sdk/core/resource_reports.hpp"
+#include "tests/sdk/ads/fakes/ads_helper_rig.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -350,6 +353,48 @@ TEST_F(EquipmentScreenTest, AnUpgradeAndAPurchaseReachTheNextRunsFighter) {
   EXPECT_EQ(fighter.stats.damage, Battle::CharacterStats::GetDamage(2));
   ASSERT_NE(fighter.character->currentWeapon, nullptr);
   EXPECT_EQ(fighter.character->currentWeapon->damageBonus, 15);  // the sword's
+}
+
+// The equipment panel takes the top banner away while it is open and asks for it again when
+// it closes, through the ad facade to the network serving the banner.
+class EquipmentScreenBannerTest : public EquipmentScreenTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    scene().create("AdsProcessCB").add<AdsProcessCB>();
+    network =
+        &scene().create("network").add<ads_fakes::FakeAdsAdapter>(rodove::sdk::AdsHelper::kAdmob);
+    network->bannerFills = true;
+    ads = &ads_fakes::wakeFacadeOver(scene(), {network});
+    step();
+    ads->currConfig.parSerStepBN("cir:0");
+    ads->initListBN();
+    ads->onAdsInitSuc();
+    // The menu opens with the equipment panel closed, which asks for the top banner.
+    build();
+  }
+  int calls(const std::string& name) const {
+    return static_cast<int>(std::count(network->calls.begin(), network->calls.end(), name));
+  }
+
+  ads_fakes::FakeAdsAdapter* network = nullptr;
+  rodove::sdk::AdsHelper* ads = nullptr;
+};
+
+TEST_F(EquipmentScreenBannerTest, TheTopBannerGoesWhileThePanelIsOpenAndComesBackAfter) {
+  ASSERT_TRUE(ads->isShowBanner);
+  const int shown = network->bannerShowCalls;
+  ASSERT_GE(shown, 1);
+  const int hidden = calls("hideBanner");
+  open();
+  EXPECT_FALSE(ads->isShowBanner);
+  EXPECT_EQ(calls("hideBanner"), hidden + 1);
+  EXPECT_EQ(network->bannerShowCalls, shown);
+  panel->Deactive();
+  step();
+  EXPECT_TRUE(ads->isShowBanner);
+  EXPECT_EQ(ads->bnLocation, rodove::sdk::AD_BANNER_POS::TOP);
+  EXPECT_EQ(network->bannerShowCalls, shown + 1);
 }
 
 }  // namespace

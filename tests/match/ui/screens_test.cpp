@@ -422,7 +422,7 @@ TEST_F(ScreensTest, TheMysteryCardButtonOpensTheMysteryCards) {
 }
 
 TEST_F(ScreensTest, GoingBackToTheMenuAsksForTheTopBanner) {
-  scene().create("AdsHelper").add<rodove::sdk::AdsHelper>();
+  auto& ads = scene().create("AdsHelper").add<rodove::sdk::AdsHelper>();
   openGame();
   ui->ActiveScreen(ScreenName::WIN, true, true);
   ASSERT_FALSE(menu()->equipmentScreen->gameObject().activeSelf());
@@ -430,7 +430,9 @@ TEST_F(ScreensTest, GoingBackToTheMenuAsksForTheTopBanner) {
   win()->homeBtn->click();
   step();
   EXPECT_TRUE(shown(ScreenName::MENU));
-  EXPECT_EQ(engine::Log::count("mysdk: ads helper showBanner pos=0"), 1u);
+  EXPECT_EQ(engine::Log::count("mysdk: ads helper showbanner w=320"), 1u);
+  EXPECT_TRUE(ads.isShowBanner);
+  EXPECT_EQ(ads.bnLocation, rodove::sdk::AD_BANNER_POS::TOP);
 }
 
 TEST_F(ScreensTest, AnEmptyNameEditPutsTheStoredNameBack) {

@@ -180,12 +180,14 @@ TEST_F(AdsHelperTest, InitAdsInitialisesEachNetworkOnce) {
 }
 
 TEST_F(AdsHelperTest, TheStartUpWaitsRunInRealTime) {
-  makeFacade();
+  AdsHelper& facade = makeFacade();
   engine::Time::setTimeScale(0.0f);  // an ad on screen holding the game's clock
   run(6.9);
-  EXPECT_FALSE(engine::Log::contains("mysdk: ads helper onAdsInitSuc"));
+  EXPECT_FALSE(facade.isInitSuc);
+  EXPECT_FALSE(engine::Log::contains("mysdk: ads Adshelper onAdsInitSuc"));
   run(0.2);
-  EXPECT_TRUE(engine::Log::contains("mysdk: ads helper onAdsInitSuc"));
+  EXPECT_TRUE(facade.isInitSuc);
+  EXPECT_TRUE(engine::Log::contains("mysdk: ads Adshelper onAdsInitSuc"));
 }
 
 TEST_F(AdsHelperTest, TheFirstLaunchTimeIsKeptInSeconds) {

@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "sdk/ads/ads_helper_hooks.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
 
 namespace ads_fakes {
@@ -97,8 +98,17 @@ void FakeAdsAdapter::loadBanner(AdCallBack cb) {
 
 bool FakeAdsAdapter::showBanner(int, int, AdCallBack cb, float, bool) {
   calls.push_back("showBanner");
-  relay(std::move(cb))(AdAnswer::LoadFail);
-  return false;
+  ++bannerShowCalls;
+  const bool fills = bannerFills;
+  relay(std::move(cb), [this, fills](AD_State) {
+    if (!advhelper) return;
+    if (fills) {
+      advhelper->onBannerLoadOk(adsType);
+    } else {
+      advhelper->onBannerLoadFail(adsType);
+    }
+  })(fills ? AdAnswer::LoadOk : AdAnswer::LoadFail);
+  return fills;
 }
 
 void FakeAdsAdapter::hideBanner() {
@@ -107,6 +117,26 @@ void FakeAdsAdapter::hideBanner() {
 
 void FakeAdsAdapter::destroyBanner() {
   calls.push_back("destroyBanner");
+}
+
+bool FakeAdsAdapter::showCollapseBanner(const std::string& placement, int pos, int width,
+                                        float dxCenter, AdCallBack cb) {
+  calls.push_back("showCollapseBanner " + placement);
+  return AdsBase::showCollapseBanner(placement, pos, width, dxCenter, std::move(cb));
+}
+
+void FakeAdsAdapter::hideCollapseBanner() {
+  calls.push_back("hideCollapseBanner");
+}
+
+bool FakeAdsAdapter::showRectBanner(int pos, float width, float dxCenter, float dyVertical,
+                                    AdCallBack cb) {
+  calls.push_back("showRectBanner");
+  return AdsBase::showRectBanner(pos, width, dxCenter, dyVertical, std::move(cb));
+}
+
+void FakeAdsAdapter::hideRectBanner() {
+  calls.push_back("hideRectBanner");
 }
 
 void FakeAdsAdapter::clearCurrFull() {

@@ -20,8 +20,8 @@ using FakeAdsScript = platform::android::AdNetworkScript;
 // game. It passes each answer on through the SDK's callback queue, as a bridge does (inside
 // the request when the script is synchronous), keeps the loaded states of the ad contract
 // from them, and counts every request and writes each into `calls` ("loadFull",
-// "showGift", ...). Only the interstitial and rewarded formats and the normal banner (always
-// failing) are served.
+// "showGift", ...). Only the interstitial and rewarded formats and the normal banner are
+// served; the banner fails unless `bannerFills` says otherwise.
 class FakeAdsAdapter : public rodove::sdk::AdsBase {
   // First, so that `script` below can be the network's own.
   std::unique_ptr<platform::android::SimulatedAdNetwork> network_;
@@ -40,6 +40,11 @@ class FakeAdsAdapter : public rodove::sdk::AdsBase {
   std::vector<std::string> calls;
   // The paid values the network reported, in micros.
   std::vector<std::int64_t> paidValues;
+  // A banner show answers AD_LOAD_OK (and tells the facade it loaded) instead of
+  // AD_LOAD_FAIL (telling it of the failure), through the SDK's callback queue as the other
+  // answers.
+  bool bannerFills = false;
+  int bannerShowCalls = 0;
 
   platform::android::SimulatedAdNetwork& network() { return *network_; }
   // Ends the interstitial or rewarded ad left open by ShowAnswer::StaysOpen.
@@ -56,6 +61,13 @@ class FakeAdsAdapter : public rodove::sdk::AdsBase {
                   bool highP) override;
   void hideBanner() override;
   void destroyBanner() override;
+  // Recorded, then answered as the contract's defaults do.
+  bool showCollapseBanner(const std::string& placement, int pos, int width, float dxCenter,
+                          rodove::sdk::AdCallBack cb) override;
+  void hideCollapseBanner() override;
+  bool showRectBanner(int pos, float width, float dxCenter, float dyVertical,
+                      rodove::sdk::AdCallBack cb) override;
+  void hideRectBanner() override;
   void clearCurrFull() override;
   void tryLoadFull() override;
   void loadFull(rodove::sdk::AdCallBack cb) override;
