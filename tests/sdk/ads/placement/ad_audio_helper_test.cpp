@@ -219,8 +219,8 @@ TEST_F(AdAudioHelperThreadTest, TheHelperStartsTheSdkAndASecondHelperGoes) {
   second.add<AdAudioHelper>();
   step();
   EXPECT_EQ(AdAudioHelper::Instance(), helper);
-  EXPECT_TRUE(second.isDestroyed() || !second.activeInHierarchy() ||
-              scene().find("Second") == nullptr);
+  // The second object is freed once destroyed, so only the scene may be asked about it.
+  EXPECT_EQ(scene().find("Second"), nullptr);
 }
 
 }  // namespace
