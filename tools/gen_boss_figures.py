@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the bosses' jointed figures (assets/skeletons/bear.json, archer_demon.json,
-green_mecha.json, scary_crow.json) from the humanoid figure: each boss gets its own proportions,
-colours, extra parts and clips."""
+green_mecha.json, scary_crow.json, nine_tail_fox.json, renek.json) from the humanoid figure:
+each boss gets its own proportions, colours, extra parts and clips."""
 import copy
 import json
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "assets", "skeletons")
@@ -254,6 +255,169 @@ def green_mecha():
     write(fig, "green_mecha.json", {"idle": idle, "walk": walk, "hit": human["hit"],
                                     "dead": human["dead"], "atk1": atk1, "atk2": atk2,
                                     "raise": raise_clip, "throw": throw})
+def finish_with(fig, name, clips):
+    """The kept base clips and the boss's own, made by `clips` from the humanoid's."""
+    keep = {"idle", "run", "hit", "dead"}
+    anims = {k: v for k, v in fig["animations"].items() if k in keep}
+    anims.update(clips(fig["animations"]))
+    write(fig, name, anims)
+
+
+def pose(duration, keys):
+    """A clip from {bone: [(time, angle), ...]}; the bone "hips_y" moves the hips up and down."""
+    tracks = {}
+    for bone, track in keys.items():
+        if bone == "hips_y":
+            tracks.setdefault("hips", {})["translate"] = [(t, 0, y) for t, y in track]
+        else:
+            tracks.setdefault(bone, {})["rotate"] = track
+    return clip(duration, tracks)
+
+
+def fox_clips(base):
+    return {
+        # The kick: a crouch on the left leg, the right foot snapping forwards at 0.4 s.
+        "fox_kick": pose(0.8, {
+            "hips_y": [(0, 0), (0.25, -0.12), (0.4, 0.05), (0.8, 0)],
+            "torso": [(0, 0), (0.25, 15), (0.4, -20), (0.8, 0)],
+            "leg_upper_r": [(0, 0), (0.25, -40), (0.4, 100), (0.55, 95), (0.8, 0)],
+            "leg_lower_r": [(0, 0), (0.25, 70), (0.4, -5), (0.8, 0)],
+            "leg_upper_l": [(0, 5), (0.25, 25), (0.4, -10), (0.8, 5)],
+            "arm_upper_l": [(0, 15), (0.4, -60), (0.8, 15)],
+            "arm_upper_r": [(0, -8), (0.4, 60), (0.8, -8)],
+        }),
+        # The orb: both paws raised over the head, the orb leaving the mouth at 0.7 s.
+        "fox_orb": pose(1.6, {
+            "torso": [(0, 0), (0.5, 12), (0.7, -8), (1.6, 0)],
+            "head": [(0, 0), (0.5, 15), (0.7, -10), (1.6, 0)],
+            "arm_upper_l": [(0, 15), (0.5, 170), (0.9, 160), (1.6, 15)],
+            "arm_upper_r": [(0, -8), (0.5, 165), (0.9, 155), (1.6, -8)],
+            "arm_lower_l": [(0, 30), (0.5, 10), (1.6, 30)],
+            "arm_lower_r": [(0, 12), (0.5, 10), (1.6, 12)],
+        }),
+        # The laser: crouched low, head thrust forwards at a fighter's height and held while
+        # the beam burns.
+        "fox_laser": pose(1.0, {
+            "hips_y": [(0, 0), (0.3, -0.35), (1.0, -0.35)],
+            "torso": [(0, 0), (0.3, -55), (1.0, -55)],
+            "head": [(0, 0), (0.3, 30), (0.45, 35), (1.0, 35)],
+            "leg_upper_l": [(0, 6), (0.3, 60), (1.0, 60)],
+            "leg_lower_l": [(0, 0), (0.3, -70), (1.0, -70)],
+            "leg_upper_r": [(0, -6), (0.3, -25), (1.0, -25)],
+            "leg_lower_r": [(0, 0), (0.3, -40), (1.0, -40)],
+            "arm_upper_l": [(0, 15), (0.3, -20), (1.0, -20)],
+            "arm_upper_r": [(0, -8), (0.3, -30), (1.0, -30)],
+        }),
+        "fox_laser_end": pose(0.5, {
+            "hips_y": [(0, -0.35), (0.5, 0)],
+            "torso": [(0, -55), (0.5, 0)],
+            "head": [(0, 35), (0.5, 0)],
+            "leg_upper_l": [(0, 60), (0.5, 6)],
+            "leg_lower_l": [(0, -70), (0.5, 0)],
+            "leg_upper_r": [(0, -25), (0.5, -6)],
+            "leg_lower_r": [(0, -40), (0.5, 0)],
+            "arm_upper_l": [(0, -20), (0.5, 15)],
+            "arm_upper_r": [(0, -30), (0.5, -8)],
+        }),
+    }
+
+
+def nine_tail_fox():
+    fig = load()
+    # Lithe and upright: orange fur, white chest, muzzle and tail tips, black paws, pointed
+    # ears and a fan of nine tails behind.
+    scale_bones(fig, 1.2, 1.2)
+    recolour(fig, {"arm": "#e8772e", "hand": "#2a1a12", "leg": "#d9661f", "foot": "#2a1a12",
+                   "torso": "#f08a3c", "pelvis": "#d9661f", "head": "#f08a3c"},
+             radius=1.25)
+    fig["slots"] = [s for s in fig["slots"]
+                    if s["name"] not in ("hair", "hat", "mask", "cape", "eye", "belt")]
+    for s in fig["slots"]:
+        if s["name"] == "head":
+            s["attachment"]["radius"] = 0.27
+            s["attachment"]["x"] = 0.22
+    tails = []
+    for i in range(9):
+        angle = 25 + i * 16
+        length = 1.05 - abs(i - 4) * 0.06
+        rad = math.radians(angle)
+        x0, y0 = 0.05, 0.12
+        colour = "#f08a3c" if i % 2 else "#e0702a"
+        tails.append(slot("tail_%d" % i, "hips", shape="capsule", x=x0, y=y0, rotation=angle,
+                          length=round(length, 3), radius=0.1, color=colour))
+        tails.append(slot("tail_tip_%d" % i, "hips", shape="circle",
+                          x=round(x0 + length * math.cos(rad), 3),
+                          y=round(y0 + length * math.sin(rad), 3), radius=0.12,
+                          color="#fff6ea"))
+    fig["slots"] = tails + fig["slots"] + [
+        slot("chest", "torso", shape="circle", x=0.32, y=-0.08, radius=0.17, color="#fff6ea"),
+        slot("ear_back", "head", shape="rect", x=0.42, y=0.14, rotation=25, width=0.3,
+             height=0.13, color="#c85a1a"),
+        slot("ear_front", "head", shape="rect", x=0.45, y=0.02, rotation=8, width=0.32,
+             height=0.13, color="#f08a3c"),
+        slot("ear_inner", "head", shape="rect", x=0.45, y=0.02, rotation=8, width=0.2,
+             height=0.05, color="#fff6ea"),
+        slot("ear_tip", "head", shape="circle", x=0.6, y=0.04, radius=0.06, color="#2a1a12"),
+        slot("cheek", "head", shape="circle", x=0.12, y=-0.1, radius=0.14, color="#fff6ea"),
+        slot("muzzle", "head", shape="capsule", x=0.14, y=-0.12, rotation=-90, length=0.28,
+             radius=0.08, color="#fff6ea"),
+        slot("nose", "head", shape="circle", x=0.14, y=-0.42, radius=0.05, color="#1a1a1a"),
+        slot("eye", "head", shape="rect", x=0.26, y=-0.16, rotation=-25, width=0.05,
+             height=0.13, color="#2a1a12"),
+    ]
+    finish_with(fig, "nine_tail_fox.json", fox_clips)
+
+
+def renek_clips(base):
+    return {
+        "slash": slow(base["attack1"], 1.6),
+        "heavy_slash": slow(base["attack3"], 1.5),
+        # Crouched low, blade back: the tell before the dash.
+        "charge_start": pose(0.55, {
+            "hips_y": [(0, 0), (0.3, -0.25), (0.55, -0.25)],
+            "torso": [(0, 0), (0.3, -40), (0.55, -45)],
+            "arm_upper_l": [(0, 15), (0.3, -70), (0.55, -80)],
+            "arm_upper_r": [(0, -8), (0.3, 40), (0.55, 45)],
+            "leg_upper_l": [(0, 6), (0.3, 50), (0.55, 55)],
+            "leg_lower_l": [(0, 0), (0.3, -80), (0.55, -85)],
+            "leg_upper_r": [(0, -6), (0.3, -40), (0.55, -45)],
+        }),
+        # Risen from the dash, the blade swung through.
+        "charge_finish": pose(0.8, {
+            "hips_y": [(0, -0.25), (0.4, 0)],
+            "torso": [(0, -45), (0.4, 10), (0.8, 0)],
+            "arm_upper_l": [(0, -80), (0.2, 150), (0.8, 15)],
+            "arm_upper_r": [(0, 45), (0.8, -8)],
+            "leg_upper_l": [(0, 55), (0.4, 6)],
+            "leg_lower_l": [(0, -85), (0.4, 0)],
+            "leg_upper_r": [(0, -45), (0.4, -6)],
+        }),
+    }
+
+
+def renek():
+    fig = load()
+    # Tall and thin: long limbs, charcoal cloth, a hooded head, and one bright thing, the
+    # cyan blade.
+    scale_bones(fig, 1.2, 1.0)
+    recolour(fig, {"arm": "#2a2d35", "hand": "#15161a", "leg": "#1e2026", "foot": "#0c0c0e",
+                   "torso": "#2f333c", "pelvis": "#15161a", "head": "#3a3e48", "belt": "#15161a",
+                   "hair": "#15161a"},
+             radius=0.78)
+    fig["slots"] = [s for s in fig["slots"] if s["name"] not in ("hat", "mask", "cape", "eye")]
+    fig["slots"] = [
+        slot("scarf", "torso", shape="rect", x=0.45, y=0.28, rotation=-70, width=0.55,
+             height=0.09, color="#15161a"),
+    ] + fig["slots"] + [
+        slot("hood", "head", shape="circle", x=0.2, y=0.04, radius=0.16, color="#23262d"),
+        slot("visor", "head", shape="rect", x=0.19, y=-0.09, rotation=0, width=0.05,
+             height=0.1, color="#0c0c0e"),
+        slot("hilt", "hand_l", shape="rect", x=0.02, y=0.0, rotation=90, width=0.2, height=0.05,
+             color="#4a4e58"),
+        slot("blade", "hand_l", shape="rect", x=0.62, y=0.0, rotation=0, width=1.1, height=0.06,
+             color="#3ff0ff"),
+    ]
+    finish_with(fig, "renek.json", renek_clips)
 
 
 def scary_crow():
@@ -367,3 +531,5 @@ if __name__ == "__main__":
     archer_demon()
     green_mecha()
     scary_crow()
+    nine_tail_fox()
+    renek()

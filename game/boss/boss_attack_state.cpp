@@ -22,6 +22,7 @@ void BossAttackState::EnterState() {
     return;
   }
   if (lockOnEnter) boss->HandleLockTarget(target->transform(), 1.0f);
+  if (!Engage(*target)) return;
   const AttackLine* line = plan.Pick(boss->SquaredDistanceTo(*target));
   if (!line) return;
   if (line->actions.empty()) {

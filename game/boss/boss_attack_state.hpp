@@ -15,10 +15,10 @@ class Boss;
 
 // The attack of a boss. On entering it stands (when `standOnEnter`), takes the sight (no
 // target: back to `idle` at once), turns to the target (when `lockOnEnter`), and by the
-// target's band in `plan` and a roll either switches state or gives the target to the line's
-// actions (Aim) and queues them, recovering for the line's time; each frame the recovery
-// runs down and at 0 or less the boss goes back to `idle`. It does not wait for its actions:
-// actions still queued when the next attack queues more simply run first.
+// target's band in `plan` and a roll (unless Engage sent it elsewhere) either switches state
+// or gives the target to the line's actions (Aim) and queues them, recovering for the line's time;
+// each frame the recovery runs down and at 0 or less the boss goes back to `idle`. It does not wait
+// for its actions: actions still queued when the next attack queues more simply run first.
 class BossAttackState : public State {
  public:
   BossAttackState(Boss* boss, State* idle, std::string stateName = "Attack");
@@ -37,6 +37,9 @@ class BossAttackState : public State {
   void ExitState() override {}
 
  protected:
+  // Before the band is looked up: false when the boss will not strike this target and has
+  // switched state instead (a boss that never strikes backwards).
+  virtual bool Engage(engine::Collider& /*target*/) { return true; }
   // Before the line's actions are queued: hands them the target.
   virtual void Aim(engine::Collider& /*target*/) {}
 };

@@ -50,7 +50,7 @@ class BossTemplate {
 };
 
 // The builder of one kind of boss, a line of the table of kinds: the boss of class `B` with
-// its animator handle `Handle`, from a level's boss entry, awake and in place.
+// its animator handle `Handle` and its own parts, from a level's boss entry, awake and in place.
 template <class B, class Handle>
 Boss& buildBoss(engine::Scene& scene, engine::Transform& parent,
                 const engine::ContentRecord& entry) {

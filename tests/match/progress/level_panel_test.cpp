@@ -89,8 +89,9 @@ class LevelPanelTest : public testing_support::GameTest {
     return level ? level->gameObject().name() : "";
   }
   // Boss levels 3..count as levels of nothing, so the pages above the shipped two exist.
+  // Boss levels past those the level set ships, up to `count`.
   static void moreBossLevels(int count) {
-    for (int n = 3; n <= count; ++n) {
+    for (int n = BossLevelPanel::BossLevelsThatExist() + 1; n <= count; ++n) {
       engine::Resources::registerTemplate(
           Battle::LevelController::LevelPath(Battle::GAMEMODE::BOSS, n),
           [](engine::Scene&, engine::Transform*) -> engine::GameObject* { return nullptr; });
@@ -182,33 +183,43 @@ TEST_F(LevelPanelTest, OnlyAnUnlockedLevelsButtonPlaysIt) {
 }
 
 TEST_F(LevelPanelTest, BossButtonsOfferOnlyTheBossLevelsThatExist) {
-  ASSERT_EQ(BossLevelPanel::BossLevelsThatExist(), 2);
-  // Unlocked past the last boss level: still only the two there are.
-  DataManager::currentBossLevel(4);
+  const int shipped = BossLevelPanel::BossLevelsThatExist();
+  ASSERT_GE(shipped, 2);
+  // Unlocked past the last boss level: still only the ones there are.
+  DataManager::currentBossLevel(shipped + 2);
   DataManager::currentLevel(60);
   menu->hellModeBtn->click();
   step();
-  EXPECT_EQ(levels(boss->levelButtons), (std::vector<int>{1, 2}));
+  ASSERT_LE(static_cast<std::size_t>(shipped), boss->levelButtons.size());
+  std::vector<int> all;
+  for (int n = 1; n <= shipped; ++n) all.push_back(n);
+  EXPECT_EQ(levels(boss->levelButtons), all);
   EXPECT_FALSE(shown(boss->nextPageBtn));
-  EXPECT_EQ(BossLevelPanel::HighestUnlocked(), 2);
+  EXPECT_EQ(BossLevelPanel::HighestUnlocked(), shipped);
 }
 
 TEST_F(LevelPanelTest, ABossLevelShippedAfterTheLastWasBeatenComesUnlocked) {
-  ASSERT_EQ(BossLevelPanel::BossLevelsThatExist(), 2);
-  DataManager::currentBossLevel(2);
-  DataManager::currentBossLevelSelect(2);
+  const int shipped = BossLevelPanel::BossLevelsThatExist();
+  ASSERT_GE(shipped, 2);
+  DataManager::currentBossLevel(shipped);
+  DataManager::currentBossLevelSelect(shipped);
   auto* result = dynamic_cast<Battle::WinChallenge*>(
       Battle::UIManager::Instance()->GetScreen(Battle::ScreenName::WINBOSS));
   ASSERT_NE(result, nullptr);
   result->SetStatusChallenge(true);
-  // A later build ships a third boss level.
-  moreBossLevels(3);
-  DataManager::currentLevel(15);
+  // A later build ships the level after them (and with it any shipped beyond it come in).
+  moreBossLevels(shipped + 1);
+  const int now = BossLevelPanel::BossLevelsThatExist();
+  // Far enough in the campaign for the page to offer them.
+  DataManager::currentLevel(BossLevelPanel::kCampaignLevelsPerBossLevel * now);
   menu->hellModeBtn->click();
   step();
-  ASSERT_EQ(levels(boss->levelButtons), (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(look(boss->levelButtons[2]), boss->levelButtons[2]->unlockBg);
-  EXPECT_EQ(BossLevelPanel::HighestUnlocked(), 3);
+  std::vector<int> all;
+  for (int n = 1; n <= now; ++n) all.push_back(n);
+  ASSERT_EQ(levels(boss->levelButtons), all);
+  EXPECT_EQ(look(boss->levelButtons[static_cast<std::size_t>(shipped)]),
+            boss->levelButtons[static_cast<std::size_t>(shipped)]->unlockBg);
+  EXPECT_EQ(BossLevelPanel::HighestUnlocked(), shipped + 1);
 }
 
 TEST_F(LevelPanelTest, BossPagesStopAtTheLastBossLevel) {
