@@ -58,11 +58,6 @@ using platform::appsflyer::CrossPromotion;
 
 class PromoGameClickTest : public testing_support::PromoTest {
  protected:
-  static std::vector<std::string> opened() {
-    std::vector<std::string> links;
-    for (const auto& call : HelperLibrary::calls("startActivity")) links.push_back(call.args.at(0));
-    return links;
-  }
   static rodove::sdk::PromoGameOb game(char letter, const std::string& link = "") {
     rodove::sdk::PromoGameOb g;
     g.name = std::string("Game ") + letter;

@@ -1,4 +1,3 @@
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -6,7 +5,6 @@
 
 #include "engine/net/fake_http_transport.hpp"
 #include "engine/net/http_service.hpp"
-#include "sdk/core/cache/down_load_util.hpp"
 #include "sdk/core/cache/image_loader.hpp"
 #include "sdk/core/promo/promo_list.hpp"
 #include "tests/sdk/core/promo/promo_fixture.hpp"
@@ -27,13 +25,6 @@ class PromoPickTest : public testing_support::PromoTest {
     const auto game = hub->nextGamePromo();
     return game ? game->pkg : "<none>";
   }
-  // Puts a picture in the image cache as a download would.
-  static void cache(char letter) {
-    DownLoadUtil::checkDirecCache();
-    std::ofstream(DownLoadUtil::pathCache() + "/" + ImageLoader::url2nameData(icon(letter), 1))
-        << "png";
-  }
-  using DownLoadUtil = rodove::sdk::DownLoadUtil;
 };
 
 TEST_F(PromoPickTest, TheGameStoredAsNextIsPromotedAndTheOneAfterItComesNext) {
@@ -143,8 +134,8 @@ TEST_F(PromoPickTest, ARowStartsWhereTheLastStoppedAndClickedGamesOnlyFillIt) {
 TEST_F(PromoPickTest, AGameWithACachedIconIsOneNotClickedFirst) {
   storeList("ABC");
   EXPECT_FALSE(hub->getGameHasIcon());
-  cache('A');
-  cache('C');
+  cacheIcon('A');
+  cacheIcon('C');
   EXPECT_EQ(hub->getGameHasIcon()->pkg, pkg('A'));
   clicked('A');
   EXPECT_EQ(hub->getGameHasIcon()->pkg, pkg('C'));
@@ -156,7 +147,7 @@ TEST_F(PromoPickTest, IconsAreFetchedAheadOnlyWhenNotCached) {
   auto& fake = engine().service<engine::HttpService>()->useTransport<engine::FakeHttpTransport>();
   ImageLoader::CreateInScene(scene());
   storeList("ABC");
-  cache('C');
+  cacheIcon('C');
   setWill('B');
   ASSERT_EQ(promoted(), pkg('B'));
   // From B on, five steps round the list: B, C, A, B, C; C is in the cache.

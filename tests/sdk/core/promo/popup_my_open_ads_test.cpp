@@ -37,11 +37,6 @@ class PopupMyOpenAdsTest : public testing_support::PromoTest {
     popup->initAds(ad, [this](int state) { heard.push_back(state); });
     popup->gameObject().setActive(true);
   }
-  static std::vector<std::string> opened() {
-    std::vector<std::string> links;
-    for (const auto& call : HelperLibrary::calls("startActivity")) links.push_back(call.args.at(0));
-    return links;
-  }
 
   PopupMyOpenAds* popup = nullptr;
   std::vector<int> heard;

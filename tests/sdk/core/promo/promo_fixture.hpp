@@ -1,14 +1,19 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/android/device_profile.hpp"
+#include "platform/android/helper_library.hpp"
+#include "sdk/core/cache/down_load_util.hpp"
+#include "sdk/core/cache/image_loader.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/prefs/prefs_base.hpp"
 #include "tests/support/engine_test.hpp"
+#include "tests/support/tiny_png.hpp"
 
 namespace testing_support {
 
@@ -50,6 +55,22 @@ class PromoTest : public EngineTest {
                           std::to_string(rodove::sdk::GameHelper::CurrentTimeMilisReal()));
   }
   static rodove::sdk::PrefsBase& prefs() { return rodove::sdk::PrefsBase::Instance(); }
+  // Puts the game's icon in the image cache, as an earlier download would have.
+  static void cacheIcon(char letter) {
+    rodove::sdk::DownLoadUtil::checkDirecCache();
+    std::ofstream(rodove::sdk::DownLoadUtil::pathCache() + "/" +
+                      rodove::sdk::ImageLoader::url2nameData(icon(letter), 1),
+                  std::ios::binary)
+        .write(reinterpret_cast<const char*>(kTwoPixelPng), sizeof(kTwoPixelPng));
+  }
+  // The links the phone was asked to open, oldest first.
+  static std::vector<std::string> opened() {
+    std::vector<std::string> links;
+    for (const auto& call : platform::android::HelperLibrary::calls("startActivity")) {
+      links.push_back(call.args.at(0));
+    }
+    return links;
+  }
 
   // The packages of a list of games, for comparing.
   static std::vector<std::string> packages(const std::vector<rodove::sdk::PromoGameOb>& games) {

@@ -1,6 +1,5 @@
 #include "sdk/core/promo/wrapper_bt_other_game.hpp"
 
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include "engine/render/image.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/ui_image.hpp"
-#include "sdk/core/cache/down_load_util.hpp"
 #include "sdk/core/cache/image_loader.hpp"
 #include "sdk/core/promo/promo_game.hpp"
 #include "tests/sdk/core/promo/promo_fixture.hpp"
@@ -19,7 +17,6 @@
 
 namespace {
 
-using rodove::sdk::DownLoadUtil;
 using rodove::sdk::ImageLoader;
 using rodove::sdk::WrapperBtOtherGame;
 
@@ -54,13 +51,6 @@ class WrapperBtOtherGameTest : public testing_support::PromoTest {
     if (!tile->gameObject().activeSelf() && !tile->gameOb) return "<hidden>";
     return tile->gameOb ? tile->gameOb->pkg : "<none>";
   }
-  static void cache(char letter) {
-    DownLoadUtil::checkDirecCache();
-    std::ofstream(DownLoadUtil::pathCache() + "/" + ImageLoader::url2nameData(icon(letter), 1),
-                  std::ios::binary)
-        .write(reinterpret_cast<const char*>(testing_support::kTwoPixelPng),
-               sizeof(testing_support::kTwoPixelPng));
-  }
 
   engine::FakeHttpTransport* fake = nullptr;
   engine::GameObject* holder = nullptr;
@@ -76,8 +66,8 @@ TEST_F(WrapperBtOtherGameTest, WithNothingToPromoteTheButtonStaysHidden) {
 
 TEST_F(WrapperBtOtherGameTest, TheGameChangesOnlyWhenShownAgainMoreThan89999MsLater) {
   storeList("ABC");
-  cache('A');
-  cache('B');
+  cacheIcon('A');
+  cacheIcon('B');
   WrapperBtOtherGame& b = showButton();
   ASSERT_EQ(shown(), pkg('A'));
   EXPECT_TRUE(b.gameOther->gameObject().activeSelf());
@@ -101,7 +91,7 @@ TEST_F(WrapperBtOtherGameTest, TheGameChangesOnlyWhenShownAgainMoreThan89999MsLa
 
 TEST_F(WrapperBtOtherGameTest, AGameWithoutACachedIconGivesWayToOneWithIt) {
   storeList("ABC");
-  cache('C');
+  cacheIcon('C');
   WrapperBtOtherGame& b = showButton();
   EXPECT_EQ(shown(), pkg('C'));
   EXPECT_TRUE(b.gameOther->isLoadOk);
