@@ -16,7 +16,7 @@ using event_log_server::AnswerMode;
 using event_log_server::EventLogServer;
 using event_log_server::Settings;
 
-class EventLogServerTest : public testing_support::TempDirTest {
+class EventLogServerThreadTest : public testing_support::TempDirTest {
  protected:
   std::filesystem::path out() const { return dir_ / "events.jsonl"; }
 
@@ -29,7 +29,7 @@ class EventLogServerTest : public testing_support::TempDirTest {
   }
 };
 
-TEST_F(EventLogServerTest, TakesAPostAsOneLineOfKindQueryAndDecodedBody) {
+TEST_F(EventLogServerThreadTest, TakesAPostAsOneLineOfKindQueryAndDecodedBody) {
   EventLogServer server(out());
   const int port = server.start();
   httplib::Client client("127.0.0.1", port);
@@ -45,7 +45,7 @@ TEST_F(EventLogServerTest, TakesAPostAsOneLineOfKindQueryAndDecodedBody) {
   EXPECT_EQ(found[0]["body"], R"({"level":3})");
 }
 
-TEST_F(EventLogServerTest, EachFaultAnswersAsAskedAndWritesNothing) {
+TEST_F(EventLogServerThreadTest, EachFaultAnswersAsAskedAndWritesNothing) {
   struct Case {
     const char* name;
     Settings settings;
@@ -71,7 +71,7 @@ TEST_F(EventLogServerTest, EachFaultAnswersAsAskedAndWritesNothing) {
   }
 }
 
-TEST_F(EventLogServerTest, ARefusedShareIsSpreadEvenly) {
+TEST_F(EventLogServerThreadTest, ARefusedShareIsSpreadEvenly) {
   EventLogServer server(out(), Settings{.refuseShare = 0.5});
   httplib::Client client("127.0.0.1", server.start());
   std::vector<int> statuses;
@@ -87,7 +87,7 @@ TEST_F(EventLogServerTest, ARefusedShareIsSpreadEvenly) {
   EXPECT_EQ(found[2]["body"], "4");
 }
 
-TEST_F(EventLogServerTest, StopsListeningAfterTheEventsItWasToldToTake) {
+TEST_F(EventLogServerThreadTest, StopsListeningAfterTheEventsItWasToldToTake) {
   EventLogServer server(out(), Settings{.stopAfter = 2});
   httplib::Client client("127.0.0.1", server.start());
   ASSERT_TRUE(client.Post("/login", "a", "text/plain"));

@@ -21,7 +21,7 @@ using Myapi::MyEventLog;
 using rodove::sdk::LevelPassStatus;
 using rodove::sdk::TypeDif;
 
-class LogEventApiTest : public testing_support::EventLogEngineTest {
+class LogEventApiThreadTest : public testing_support::EventLogEngineTest {
  protected:
   static LogEventApi& api() { return LogEventApi::Instance(); }
 
@@ -31,7 +31,7 @@ class LogEventApiTest : public testing_support::EventLogEngineTest {
   }
 };
 
-TEST_F(LogEventApiTest, EveryKindPostsItsUrlAndBodyExactly) {
+TEST_F(LogEventApiThreadTest, EveryKindPostsItsUrlAndBodyExactly) {
   struct Case {
     const char* kind;
     std::function<void()> send;
@@ -72,7 +72,7 @@ TEST_F(LogEventApiTest, EveryKindPostsItsUrlAndBodyExactly) {
   EXPECT_TRUE(api().listQueueLog.empty());
 }
 
-TEST_F(LogEventApiTest, OutsideTextsCannotChangeTheQueryOrTheBody) {
+TEST_F(LogEventApiThreadTest, OutsideTextsCannotChangeTheQueryOrTheBody) {
   rodove::sdk::GameHelper::Instance()->countryCode = "vn&gameid=9";
   const std::string where = "menu\",\"count\":99,\"x\":\"\n";
   const std::string expectedQuery = query("vn%26gameid%3D9");
@@ -86,7 +86,7 @@ TEST_F(LogEventApiTest, OutsideTextsCannotChangeTheQueryOrTheBody) {
   EXPECT_EQ(body["count"], 1);
 }
 
-TEST_F(LogEventApiTest, AnAnswerWithoutStatus1OrAnHttpErrorQueuesTheEvent) {
+TEST_F(LogEventApiThreadTest, AnAnswerWithoutStatus1OrAnHttpErrorQueuesTheEvent) {
   struct Case {
     const char* name;
     event_log_server::Settings settings;
@@ -109,7 +109,7 @@ TEST_F(LogEventApiTest, AnAnswerWithoutStatus1OrAnHttpErrorQueuesTheEvent) {
   }
 }
 
-TEST_F(LogEventApiTest, AnEventLaterTakenIsReplayedOnceFromTheQueue) {
+TEST_F(LogEventApiThreadTest, AnEventLaterTakenIsReplayedOnceFromTheQueue) {
   server->setSettings({.mode = event_log_server::AnswerMode::StatusZero});
   api().logLevel(1, "campaign", TypeDif::Easy, LevelPassStatus::Play, 0, "play");
   settle();
@@ -127,7 +127,7 @@ TEST_F(LogEventApiTest, AnEventLaterTakenIsReplayedOnceFromTheQueue) {
   EXPECT_TRUE(queueLines().empty());
 }
 
-TEST_F(LogEventApiTest, ADeclinedEventIsLoggedWithoutTheDevicesIds) {
+TEST_F(LogEventApiThreadTest, ADeclinedEventIsLoggedWithoutTheDevicesIds) {
   server->setSettings({.mode = event_log_server::AnswerMode::StatusZero});
   engine::Log::clear();
   api().logLogin();
@@ -137,7 +137,7 @@ TEST_F(LogEventApiTest, ADeclinedEventIsLoggedWithoutTheDevicesIds) {
   EXPECT_FALSE(engine::Log::contains(kAdsId));
 }
 
-TEST_F(LogEventApiTest, WithTheSwitchOffNothingIsSentOrQueued) {
+TEST_F(LogEventApiThreadTest, WithTheSwitchOffNothingIsSentOrQueued) {
   rodove::sdk::GameKeys::kFlagLog.set(0);
   server->setSettings({.mode = event_log_server::AnswerMode::StatusZero});
   api().logLogin();
@@ -148,7 +148,7 @@ TEST_F(LogEventApiTest, WithTheSwitchOffNothingIsSentOrQueued) {
   EXPECT_FALSE(std::filesystem::exists(queueFile()));
 }
 
-TEST_F(LogEventApiTest, AnAdShowCounts1Then2) {
+TEST_F(LogEventApiThreadTest, AnAdShowCounts1Then2) {
   api().LogAds(AdsTypeLog::Interstitial, "play_game");
   api().LogAds(AdsTypeLog::Reward, "buy_skin");
   settle();
@@ -161,7 +161,7 @@ TEST_F(LogEventApiTest, AnAdShowCounts1Then2) {
   EXPECT_EQ(counts, (std::multiset<int>{1, 2}));
 }
 
-TEST_F(LogEventApiTest, ABaseUrlTheRuleRefusesIsNeverPosted) {
+TEST_F(LogEventApiThreadTest, ABaseUrlTheRuleRefusesIsNeverPosted) {
   rodove::sdk::GameKeys::kUrlLog.set("http://example.com:" + std::to_string(server->port()));
   api().logLogin();
   EXPECT_EQ(api().postsInFlight(), 0);
@@ -170,7 +170,8 @@ TEST_F(LogEventApiTest, ABaseUrlTheRuleRefusesIsNeverPosted) {
   EXPECT_TRUE(api().listQueueLog.empty());
 }
 
-TEST_F(LogEventApiTest, ABodyWithTheSeparatorAQuoteAndALineBreakIsReplayedIntactAfterARestart) {
+TEST_F(LogEventApiThreadTest,
+       ABodyWithTheSeparatorAQuoteAndALineBreakIsReplayedIntactAfterARestart) {
   const std::string where = "a;s;b\"c\nd";
   const std::string raw = "{\"note\":\"x;s;y\n\",\n\"n\":1}";
   server->setSettings({.mode = event_log_server::AnswerMode::HttpError});
@@ -197,7 +198,7 @@ TEST_F(LogEventApiTest, ABodyWithTheSeparatorAQuoteAndALineBreakIsReplayedIntact
   EXPECT_TRUE(queueLines().empty());
 }
 
-TEST_F(LogEventApiTest, RefusingHalfOf200EventsThenHealthyDeliversEachExactlyOnce) {
+TEST_F(LogEventApiThreadTest, RefusingHalfOf200EventsThenHealthyDeliversEachExactlyOnce) {
   constexpr int kEvents = 200;
   server->setSettings({.refuseShare = 0.5});
   for (int i = 0; i < kEvents; ++i) {

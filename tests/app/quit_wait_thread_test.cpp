@@ -11,7 +11,7 @@ namespace {
 
 using Myapi::LogEventApi;
 
-class QuitWaitTest : public testing_support::EventLogEngineTest {
+class QuitWaitThreadTest : public testing_support::EventLogEngineTest {
  protected:
   // A clock that moves only by the pauses, `pauseSeconds` each.
   app::QuitWait manualWait(double pauseSeconds, std::function<void()> alsoAtPause = {}) {
@@ -29,7 +29,7 @@ class QuitWaitTest : public testing_support::EventLogEngineTest {
   int pauses_ = 0;
 };
 
-TEST_F(QuitWaitTest, AnEventStillUnansweredAfterTwoSecondsIsKeptForTheNextRun) {
+TEST_F(QuitWaitThreadTest, AnEventStillUnansweredAfterTwoSecondsIsKeptForTheNextRun) {
   server->holdAnswers();
   LogEventApi::Instance().logLogin();
   step();
@@ -42,7 +42,7 @@ TEST_F(QuitWaitTest, AnEventStillUnansweredAfterTwoSecondsIsKeptForTheNextRun) {
   server->releaseAnswers();
 }
 
-TEST_F(QuitWaitTest, AnAnswerWithinTheWaitEndsItAndNothingIsQueued) {
+TEST_F(QuitWaitThreadTest, AnAnswerWithinTheWaitEndsItAndNothingIsQueued) {
   LogEventApi::Instance().logLogin();
   app::waitForPostsInFlight(manualWait(0.0, [this] { ASSERT_TRUE(transport->waitForAnswers(1)); }));
   EXPECT_EQ(pauses_, 1);
@@ -52,7 +52,7 @@ TEST_F(QuitWaitTest, AnAnswerWithinTheWaitEndsItAndNothingIsQueued) {
   EXPECT_TRUE(LogEventApi::Instance().listQueueLog.empty());
 }
 
-TEST_F(QuitWaitTest, NoReplayStartsWhileTheQuitWaits) {
+TEST_F(QuitWaitThreadTest, NoReplayStartsWhileTheQuitWaits) {
   server->setSettings({.mode = event_log_server::AnswerMode::StatusZero});
   LogEventApi& api = LogEventApi::Instance();
   api.logLevel(1, "campaign", rodove::sdk::TypeDif::Easy, rodove::sdk::LevelPassStatus::Play, 0,
@@ -67,7 +67,7 @@ TEST_F(QuitWaitTest, NoReplayStartsWhileTheQuitWaits) {
   EXPECT_EQ(api.listQueueLog.size(), 1u);
 }
 
-TEST_F(QuitWaitTest, WithoutAnEventLogTheQuitDoesNotWait) {
+TEST_F(QuitWaitThreadTest, WithoutAnEventLogTheQuitDoesNotWait) {
   app::waitForPostsInFlight(manualWait(0.25));
   EXPECT_EQ(pauses_, 0);
 }

@@ -60,7 +60,7 @@ class Game {
   pid_t pid_ = -1;
 };
 
-class EventLogKillTest : public testing_support::TempDirTest {
+class EventLogKillThreadTest : public testing_support::TempDirTest {
  protected:
   static constexpr int kQueued = 20;
 
@@ -73,7 +73,7 @@ class EventLogKillTest : public testing_support::TempDirTest {
   }
 };
 
-TEST_F(EventLogKillTest, AGameKilledMidReplayLosesNothingAndRepeatsOnlyThePostInFlight) {
+TEST_F(EventLogKillThreadTest, AGameKilledMidReplayLosesNothingAndRepeatsOnlyThePostInFlight) {
   event_log_server::EventLogServer server(dir_ / "events.jsonl");
   server.start();
   const fs::path data = dir_ / "data";
