@@ -289,6 +289,8 @@ void LogEventApi::post(const std::string& url, const std::string& json,
 void LogEventApi::saveLog(const std::string& url, const std::string& json) {
   addToQueue(ObjectLog{GameHelper::CurrentTimeMilisReal(), url, json, 0, 0});
   queueDirty_ = true;
+  // Without the manager no frame's end writes it.
+  if (!ApiManager::Instance()) flushQueue();
 }
 
 void LogEventApi::flushQueue() {

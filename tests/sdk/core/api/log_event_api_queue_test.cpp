@@ -159,6 +159,17 @@ TEST_F(LogEventApiQueueTest, WhileTheServerRefusesTheQueueKeepsTheNewestEntries)
   EXPECT_EQ(LogEventApi::Instance().listQueueLog.size(), 3u);
 }
 
+TEST_F(LogEventApiQueueTest, WithoutTheManagerAnEventIsWrittenToTheQueueAtOnce) {
+  scene().destroy(Myapi::ApiManager::Instance()->gameObject());
+  step();
+  ASSERT_EQ(Myapi::ApiManager::Instance(), nullptr);
+  LogEventApi::Instance().LogEvent(Myapi::MyEventLog::logDie, R"({"n":2})");
+  ASSERT_EQ(LogEventApi::Instance().listQueueLog.size(), 1u);
+  restartEngine();
+  ASSERT_EQ(LogEventApi::Instance().listQueueLog.size(), 1u);
+  EXPECT_EQ(LogEventApi::Instance().listQueueLog[0].jsonData, R"({"n":2})");
+}
+
 TEST_F(LogEventApiQueueTest, AnEventUnansweredAtQuitIsKeptInTheQueueFile) {
   fake->hold(kBase);
   LogEventApi::Instance().LogEvent(Myapi::MyEventLog::logDie, R"({"n":1})");
