@@ -9,6 +9,7 @@
 #include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/networks/ads_facade_builder.hpp"
 #include "sdk/ads/placement/ad_audio_helper.hpp"
+#include "sdk/ads/placement/ad_canvas_helper.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
 #include "sdk/core/api/api_manager.hpp"
 #include "sdk/core/cache/down_load_util.hpp"
@@ -38,6 +39,7 @@ void buildFirstScene(engine::Scene& scene) {
   AdAudioHelper::CreateInScene(scene);
   // The phone's trips to the background, which the bridge hears of.
   platform::android::AppLifecycle::CreateInScene(scene);
+  AdCanvasHelper::CreateInScene(scene);
   // Before start-up, whose first frame preloads the more-games pictures through them.
   rodove::sdk::ImageLoader::CreateInScene(scene);
   rodove::sdk::DownLoadUtil::CreateInScene(scene);

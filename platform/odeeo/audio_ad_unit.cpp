@@ -19,15 +19,8 @@
 
 namespace platform::odeeo {
 
-struct AudioAdUnit::Core {
-  AudioAdUnit* unit = nullptr;
-  // Moves at every end of an ad, so the end timer of an ad closed early finds nothing.
-  unsigned epoch = 0;
-};
-
 AudioAdUnit::AudioAdUnit(int adType, android::PlacementAdScript script)
-    : adType_(adType), script_(script), core_(std::make_shared<Core>()) {
-  core_->unit = this;
+    : adType_(adType), script_(script) {
   requestAd();
 }
 
@@ -37,8 +30,6 @@ AudioAdUnit::AudioAdUnit(int adType)
 // Scene objects are left alone here: the unit may go with the scene that holds its logo.
 AudioAdUnit::~AudioAdUnit() {
   disposed_ = true;
-  core_->unit = nullptr;
-  answers_.stop();
   if (voice_ && engine::Engine::exists()) engine::AudioService::current().backend().stop(voice_);
 }
 
@@ -75,14 +66,9 @@ AudioAdLogo* AudioAdUnit::logo() const {
 }
 
 void AudioAdUnit::later(std::int64_t delayMs, std::function<void(AudioAdUnit&)> answer) {
-  const unsigned epoch = core_->epoch;
-  std::weak_ptr<Core> core = core_;
-  auto deliver = [core, epoch, answer = std::move(answer)] {
-    const std::shared_ptr<Core> live = core.lock();
-    if (live && live->unit && live->epoch == epoch) answer(*live->unit);
-  };
-  answers_.post(std::chrono::milliseconds(delayMs),
-                [deliver = std::move(deliver)] { engine::MainThreadInbox::post(deliver); });
+  // The answers go with the unit (answers_ is its member), so `this` is alive when one runs.
+  answers_.later(std::chrono::milliseconds(delayMs),
+                 [this, answer = std::move(answer)] { answer(*this); });
 }
 
 void AudioAdUnit::requestAd() {
@@ -138,7 +124,8 @@ void AudioAdUnit::showAd() {
 void AudioAdUnit::finish() {
   if (!playing_) return;
   playing_ = false;
-  ++core_->epoch;
+  // The end still pending of an ad closed early finds nothing.
+  answers_.drop();
   if (voice_ && engine::Engine::exists()) engine::AudioService::current().backend().stop(voice_);
   voice_ = {};
   if (engine::GameObject* object = logo_.get()) object->scene().destroy(*object);
@@ -156,8 +143,7 @@ void AudioAdUnit::dispose() {
   listener = {};
   disposed_ = true;
   finish();
-  core_->unit = nullptr;
-  answers_.stop();
+  answers_.drop();
 }
 
 }  // namespace platform::odeeo

@@ -7,8 +7,8 @@
 #include "engine/audio/audio_backend.hpp"
 #include "engine/core/color.hpp"
 #include "engine/core/handle.hpp"
-#include "platform/android/answer_thread.hpp"
 #include "platform/android/placement_ad_script.hpp"
+#include "platform/android/placement_answers.hpp"
 
 namespace engine {
 class GameObject;
@@ -81,7 +81,6 @@ class AudioAdUnit {
   AudioAdLogo* logo() const;
 
  private:
-  struct Core;
   // `answer` runs on the main thread after `delayMs` of real time, unless the unit was
   // disposed or gave up that answer (a close ends the pending end of its ad).
   void later(std::int64_t delayMs, std::function<void(AudioAdUnit&)> answer);
@@ -105,10 +104,8 @@ class AudioAdUnit {
   bool disposed_ = false;
   engine::VoiceId voice_;
   engine::Handle<engine::GameObject> logo_;
-  // Shared with the answers in flight, which find the unit through it on the main thread.
-  std::shared_ptr<Core> core_;
   // Last: stopped and joined first, so no answer outlives the rest.
-  android::AnswerThread answers_;
+  android::PlacementAnswers answers_;
 };
 
 }  // namespace platform::odeeo

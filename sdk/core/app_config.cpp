@@ -24,6 +24,12 @@
 #ifndef DUNVALE_ODEEO_APP_KEY
 #define DUNVALE_ODEEO_APP_KEY ""
 #endif
+#ifndef DUNVALE_ADVERTY_API_KEY
+#define DUNVALE_ADVERTY_API_KEY ""
+#endif
+#ifndef DUNVALE_BIDSTACK_PLACEMENTS
+#define DUNVALE_BIDSTACK_PLACEMENTS ""
+#endif
 
 const int AppConfig::gameID = DUNVALE_GAME_ID;
 const char* const AppConfig::urlstorehttp = DUNVALE_STORE_WEB_URL;
@@ -32,3 +38,5 @@ const char* const AppConfig::YandexBnFloor = DUNVALE_YANDEX_BANNER_UNITS;
 const char* const AppConfig::YandexFullFloor = DUNVALE_YANDEX_FULL_UNITS;
 const char* const AppConfig::YandexGiftFloor = DUNVALE_YANDEX_GIFT_UNITS;
 const char* const AppConfig::odeeoAppKey = DUNVALE_ODEEO_APP_KEY;
+const char* const AppConfig::advertyApiKey = DUNVALE_ADVERTY_API_KEY;
+const char* const AppConfig::bidstackPlacementIds = DUNVALE_BIDSTACK_PLACEMENTS;

@@ -52,4 +52,8 @@ class AppConfig {
   static const char* const YandexGiftFloor;
   // The audio-ad SDK's application key: a credential, never written to the log.
   static const char* const odeeoAppKey;
+  // The billboard SDKs' credentials, never written to the log: Adverty's API key, and
+  // Bidstack's placement ids, five kinds separated by "#", each kind's ids by ",".
+  static const char* const advertyApiKey;
+  static const char* const bidstackPlacementIds;
 };

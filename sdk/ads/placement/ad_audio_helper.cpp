@@ -4,11 +4,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/main_thread_inbox.hpp"
 #include "engine/core/scene.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
-#include "sdk/ads/game_ads_helper_bridge.hpp"
 #include "sdk/ads/placement/base_ad_audio.hpp"
+#include "sdk/ads/placement/main_thread_consent.hpp"
 #include "sdk/ads/placement/odeeo_ad.hpp"
 #include "sdk/ads/placement/placement_keys.hpp"
 #include "sdk/core/config/game_keys.hpp"
@@ -53,13 +52,9 @@ void AdAudioHelper::awake() {
     if (provider) listAdUse_[static_cast<int>(provider->typeAdAudio)] = provider;
   }
   for (auto& [type, provider] : listAdUse_) provider->onAwake();
-  // The answer may be raised on any thread; the providers hear it on the main thread.
-  consentToken_ = GameAdsHelperBridge::CBRequestGDPR().subscribe([](int state, std::string des) {
-    engine::MainThreadInbox::post([state, des = std::move(des)] {
-      if (AdAudioHelper* helper = Instance()) helper->onShowCmp(state, des);
-    });
+  consent_.listen([](int state, const std::string& des) {
+    if (AdAudioHelper* helper = Instance()) helper->onShowCmp(state, des);
   });
-  subscribed_ = true;
   gameObject().scene().keepAcrossLoads(gameObject());
 }
 
@@ -72,8 +67,7 @@ void AdAudioHelper::update() {
 }
 
 void AdAudioHelper::onDestroy() {
-  if (subscribed_) GameAdsHelperBridge::CBRequestGDPR().unsubscribe(consentToken_);
-  subscribed_ = false;
+  consent_.stop();
   Registered::release(this);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/event.hpp"
+#include "sdk/ads/placement/main_thread_consent.hpp"
 
 namespace engine {
 class Scene;
@@ -75,6 +75,5 @@ class AdAudioHelper : public engine::Component {
   static AdAudioHelper* passingGates();
 
   std::map<int, BaseAdAudio*> listAdUse_;
-  engine::EventToken consentToken_ = 0;
-  bool subscribed_ = false;
+  MainThreadConsent consent_;
 };

@@ -3,9 +3,8 @@
 #include <string>
 
 // The side of the billboard helper that remote configuration sees: the helper object
-// implements it and registers while it exists, so the configuration's billboard keys apply
-// only then (and are tested without the helper). No helper object exists until the billboard
-// providers are built. Main thread.
+// (AdCanvasHelper) implements it and registers while it exists, so the configuration's
+// billboard keys apply only then (and are tested without the helper). Main thread.
 class AdCanvasHooks {
  public:
   AdCanvasHooks();

@@ -45,6 +45,10 @@
 #include "sdk/ads/editor/ads_editor_panels.hpp"
 #include "sdk/ads/editor/loading_ads_ctr.hpp"
 #include "sdk/ads/placement/ad_audio_helper.hpp"
+#include "sdk/ads/placement/ad_canvas_helper.hpp"
+#include "sdk/ads/placement/base_ad_canvas.hpp"
+#include "sdk/ads/placement/base_ad_canvas_object.hpp"
+#include "sdk/ads/placement/billboard_surface.hpp"
 #include "sdk/ads/placement/odeeo_ad.hpp"
 #include "sdk/core/cache/down_load_util.hpp"
 #include "sdk/core/cache/image_loader.hpp"
@@ -341,6 +345,45 @@ TEST_P(ScreensScreenshotTest, AnAudioAdsLogoStandsClearOfTheControlsAndTheHud) {
   // Touches go through it to the zones below.
   EXPECT_NE(engine::UiTree::listenerAt(scene(), {at.x + at.width * 0.5f, at.y + at.height * 0.5f}),
             &logo->gameObject());
+}
+
+TEST_P(ScreensScreenshotTest, ACampaignLevelShowsItsBillboardsBehindTheFight) {
+  AdCanvasHelper& billboards = AdCanvasHelper::CreateInScene(scene());
+  step();
+  Battle::DataManager::currentLevel(3);
+  Battle::DataManager::levelSelect(3);
+  dynamic_cast<Battle::MenuScreen*>(ui->GetScreen(ScreenName::MENU))->playButton->click();
+  // The boards' content arrives during the countdown.
+  run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 1.0);
+  ASSERT_EQ(game->currentState, Battle::GAMESTATE::RUNNING);
+  std::vector<BaseAdCanvasObject*> shown;
+  for (const auto& [kind, provider] : billboards.listAdUse) {
+    for (BaseAdCanvasObject* board : provider->allBillboards()) {
+      if (board->gameObject().activeInHierarchy()) shown.push_back(board);
+    }
+  }
+  ASSERT_EQ(shown.size(), 2u) << "level 3 has two ad points";
+  for (BaseAdCanvasObject* board : shown) {
+    EXPECT_TRUE(board->isLoaded());
+    // Outside the level, so that its teardown leaves them to their pools.
+    EXPECT_FALSE(board->transform().isChildOf(game->levelController->transform()));
+  }
+  expectReadable("ingame_billboards");
+
+  // Every face is drawn under the fighters and the level's solids.
+  const engine::RenderFrame& frame = engine::RenderService::current()->lastFrame();
+  int faces = 0;
+  int lowestOther = INT_MAX;
+  for (const engine::DrawCommand& c : frame.commands) {
+    if (c.paint.space != engine::DrawSpace::World) continue;
+    if (c.paint.layer == BillboardSurface::kLayer) {
+      ++faces;
+    } else if (c.paint.layer > BillboardSurface::kLayer) {
+      lowestOther = std::min(lowestOther, c.paint.layer);
+    }
+  }
+  EXPECT_GE(faces, 2 * 4);
+  EXPECT_LE(lowestOther, 0) << "the solids and the fighters stand above the billboards";
 }
 
 TEST_P(ScreensScreenshotTest, TheSdkPopupsAreReadableOverTheMenuAndCloseBackToIt) {

@@ -20,6 +20,8 @@
 #include "match/ui/popup.hpp"
 #include "match/ui/popup_manager.hpp"
 #include "match/ui/ui_manager.hpp"
+#include "sdk/ads/placement/ad_canvas_helper.hpp"
+#include "sdk/ads/placement/base_ad_canvas.hpp"
 #include "sdk/core/prefs/prefs_base.hpp"
 #include "sdk/core/sdk_manager.hpp"
 #include "tests/sdk/ads/fakes/fake_network_scene.hpp"
@@ -228,9 +230,23 @@ int spawned() {
 }
 
 TEST_F(SettingPopupTest, RestartingFiftyTimesLeavesNoPooledObjectBehind) {
+  // A level with two billboards, which go back to their providers' pools at each restart.
+  AdCanvasHelper& billboards = AdCanvasHelper::CreateInScene(scene());
+  step();
+  const auto boards = [&billboards](bool outOnly) {
+    std::size_t n = 0;
+    for (const auto& [kind, provider] : billboards.listAdUse) {
+      n += outOnly ? provider->countInUse() : provider->countAll();
+    }
+    return n;
+  };
+  Battle::DataManager::currentLevel(3);
+  Battle::DataManager::levelSelect(3);
   playToFight();
   const int oneLevel = spawned();
   ASSERT_GT(oneLevel, 0);
+  ASSERT_EQ(boards(true), 2u);
+  const std::size_t boardsMade = boards(false);
   for (int i = 0; i < 50; ++i) {
     SCOPED_TRACE(i);
     // Weapon drops lying about when the restart comes.
@@ -242,8 +258,10 @@ TEST_F(SettingPopupTest, RestartingFiftyTimesLeavesNoPooledObjectBehind) {
     step();
     EXPECT_FALSE(open());
     ASSERT_NE(game->levelController->currentLevel, nullptr);
-    EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 1");
+    EXPECT_EQ(game->levelController->currentLevel->gameObject().name(), "Lv 3");
     EXPECT_EQ(spawned(), oneLevel);
+    EXPECT_EQ(boards(true), 2u);
+    EXPECT_EQ(boards(false), boardsMade);
     run(Battle::LevelController::kCountdownSettle + Battle::LevelController::kCountdownReady + 0.1);
     ASSERT_EQ(game->currentState, GAMESTATE::RUNNING);
   }
