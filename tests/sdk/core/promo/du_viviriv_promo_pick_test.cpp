@@ -157,4 +157,25 @@ TEST_F(PromoPickTest, IconsAreFetchedAheadOnlyWhenNotCached) {
   EXPECT_EQ(asked, (Packages{icon('B'), icon('A'), icon('B')}));
 }
 
+TEST_F(PromoPickTest, EachIconIsDownloadedOnceAndThenServedFromTheCache) {
+  auto& fake = engine().service<engine::HttpService>()->useTransport<engine::FakeHttpTransport>();
+  fake.answer("https://cdn.test/", 200,
+              std::string(std::begin(testing_support::kTwoPixelPng),
+                          std::end(testing_support::kTwoPixelPng)));
+  ImageLoader::CreateInScene(scene());
+  storeList("ABC");
+  // A, B, C, A, B: the second A and B find the first ones' files.
+  ASSERT_EQ(promoted(), pkg('A'));
+  stepFrames(12);
+  ASSERT_EQ(fake.requests().size(), 3u);
+  EXPECT_TRUE(PromoList::iconCached(*hub->gamePromoCurr));
+  // The next run asks for none.
+  restartEngine();
+  auto& next = engine().service<engine::HttpService>()->useTransport<engine::FakeHttpTransport>();
+  ImageLoader::CreateInScene(scene());
+  ASSERT_TRUE(scene().create("DUViviriv").add<rodove::sdk::DUViviriv>().getGamePromo());
+  stepFrames(4);
+  EXPECT_TRUE(next.requests().empty());
+}
+
 }  // namespace
