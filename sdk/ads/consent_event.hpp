@@ -1,18 +1,27 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/event.hpp"
 
 // The consent answer and its listeners: subscribe gives a token, unsubscribe takes it back,
 // raise hands (state, detail) to every listener in order of subscription.
 //
-// The last answer raised is kept: a listener that subscribes after it hears it at once,
-// inside subscribe, so a network that starts after the dialog answered still knows the
-// consent. Listeners run on the main thread and may record the answer or start their own
-// work; they may subscribe or unsubscribe while it is raised. Main thread.
+// The last answer raised is kept: a listener that subscribes after it hears it on
+// subscribing, so a network that starts after the dialog answered still knows the consent.
+// Each listener hears the answers in the order they were raised, from the one it came in at,
+// once each.
+//
+// Any thread. The bridge raises on the main thread. Listeners run outside the lock on the
+// thread that raises or subscribes, inside that call; when another thread is handing answers
+// out at that moment, it hands the new one out after those before it, and the call returns
+// at once. A listener may raise, subscribe or unsubscribe; what it starts comes after it.
 class ConsentEvent {
  public:
   using Handler = std::function<void(int state, std::string detail)>;
@@ -21,28 +30,29 @@ class ConsentEvent {
     std::string detail;
   };
 
-  engine::EventToken subscribe(Handler handler) {
-    const std::optional<Answer> known = last_;
-    const engine::EventToken token = listeners_.subscribe(handler);
-    if (known && handler) handler(known->state, known->detail);
-    return token;
-  }
-  void unsubscribe(engine::EventToken token) { listeners_.unsubscribe(token); }
-  void raise(int state, std::string detail) {
-    last_ = Answer{state, detail};
-    listeners_.raise(state, std::move(detail));
-  }
+  engine::EventToken subscribe(Handler handler);
+  void unsubscribe(engine::EventToken token);
+  void raise(int state, std::string detail);
 
   // The last answer raised, if any.
-  const std::optional<Answer>& last() const { return last_; }
-  bool empty() const { return listeners_.empty(); }
+  std::optional<Answer> last() const;
+  bool empty() const;
   // Forgets the listeners and the answer (the next run of the program).
-  void clear() {
-    listeners_.clear();
-    last_.reset();
-  }
+  void clear();
 
  private:
-  engine::Event<int, std::string> listeners_;
-  std::optional<Answer> last_;
+  // An answer and the listeners it goes to, taken when it was raised (or subscribed to).
+  struct Delivery {
+    Answer answer;
+    std::vector<Handler> to;
+  };
+  // Hands the pending answers out, one after another, unless another call already does.
+  void deliver(std::unique_lock<std::mutex>& lock);
+
+  mutable std::mutex mutex_;
+  std::vector<std::pair<engine::EventToken, Handler>> listeners_;  // guarded by mutex_
+  engine::EventToken lastToken_ = 0;                               // guarded by mutex_
+  std::optional<Answer> last_;                                     // guarded by mutex_
+  std::deque<Delivery> pending_;                                   // guarded by mutex_
+  bool delivering_ = false;                                        // guarded by mutex_
 };
