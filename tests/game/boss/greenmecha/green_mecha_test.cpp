@@ -23,7 +23,7 @@
 #include "game/projectile/rocket.hpp"
 #include "game/weapon/weapon_templates.hpp"
 #include "match/flow/game_manager.hpp"
-#include "tests/game/boss/boss_fixture.hpp"
+#include "tests/game/boss/single_boss_fixture.hpp"
 #include "tests/game/character/test_fighter.hpp"
 #include "tests/support/json_text.hpp"
 
@@ -33,38 +33,16 @@ using Battle::AIAction;
 using Battle::GreenMecha;
 using Battle::GreenMechaAnimator;
 
-class GreenMechaTest : public boss_test::BossFixture {
+class GreenMechaTest : public boss_test::SingleBossFixture<GreenMecha> {
  protected:
   void SetUp() override {
-    BossFixture::SetUp();
+    SingleBossFixture::SetUp();
     // The rockets' template.
     Battle::registerWeaponTemplates();
   }
 
-  // GreenMecha at x facing right, initialised by its arena; in play unless `inPlay` is false.
-  GreenMecha& mecha(float x = 0.0f, bool inPlay = true) {
-    Battle::BossFightArena& a = Battle::BossTemplate::BuildArena(
-        scene(), *level,
-        testing_support::contentRecord(
-            R"({"center": [0, 4], "rangeX": 60, "rangeY": 10, "bosses": [{"kind": "GreenMecha",)"
-            R"( "content": "bosses/green_mecha.json", "position": [)" +
-                std::to_string(x) + ", 0]}]}",
-            "test arena"));
-    a.Initialize();
-    auto* boss = dynamic_cast<GreenMecha*>(a.bosses.at(0));
-    if (inPlay) boss->Active();
-    return *boss;
-  }
-
-  // A target that no hit pushes, on the player's layer: it stays where the blows land.
-  battle_test::TestFighter& standingTarget(float x) {
-    battle_test::FighterOptions o = battle_test::atPosition(x, 0.0f);
-    o.hitLayer = Battle::GameLayers::kPlayer;
-    battle_test::TestFighter& f = battle_test::makeFighter(scene(), o);
-    // Of no kind the mecha spares, but never pushed: its body cannot move.
-    f.core->movement->SetBodyType(engine::BodyType::Static);
-    return f;
-  }
+  // GreenMecha at x facing right, initialised by its arena and in play.
+  GreenMecha& mecha(float x = 0.0f) { return bossAt("GreenMecha", "bosses/green_mecha.json", x); }
 
   // The mecha runs only this action: no state queues more.
   static void runOnly(GreenMecha& m, AIAction& action) {
@@ -78,10 +56,6 @@ class GreenMechaTest : public boss_test::BossFixture {
     if (clip == "ATK1") return m.punches;
     if (clip == "ATK2") return m.rockets;
     return m.spikes;
-  }
-
-  static std::string actionShown(const GreenMecha& m) {
-    return shownState(*m.animatorHandle->animator, Battle::Boss::kActionLayer);
   }
 
   static int heard(const std::string& clip) {
