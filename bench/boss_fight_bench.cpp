@@ -2,7 +2,8 @@
 // second: boss level 2's (the Bear idles, turns to the player, roars and slashes at it over
 // and over; the demon archer looses arrows at it), and each later boss alone (ScaryCrow walks
 // up, runs, strikes, slams and charges through the arena; GreenMecha walks up, punches, slams,
-// raises its spikes and launches its rockets).
+// raises its spikes and launches its rockets; HornetRequiem swings its combo, flies up and
+// dives, and dashes along the floor off the walls).
 //
 // No boss tick may allocate once the fight has run its first second: every allocation is
 // counted (the global operator new is replaced in the counter) and BM_BossFightAllocations
@@ -28,6 +29,7 @@
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/boss/boss_template.hpp"
 #include "game/boss/greenmecha/green_mecha.hpp"
+#include "game/boss/hornetrequiem/hornet_requiem.hpp"
 #include "game/boss/scarycrow/scary_crow.hpp"
 
 namespace {
@@ -128,6 +130,9 @@ const std::vector<Cast>& Casts() {
       {"GreenMecha",
        {{&BossFightScene::boss<Counted<Battle::GreenMecha>, Battle::GreenMechaAnimator>,
          "bosses/green_mecha.json", 8.0f}}},
+      {"HornetRequiem",
+       {{&BossFightScene::boss<Counted<Battle::HornetRequiem>, Battle::HornetRequiemAnimator>,
+         "bosses/hornet_requiem.json", 8.0f}}},
   };
   return casts;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the bosses' jointed figures (assets/skeletons/bear.json, archer_demon.json,
-green_mecha.json, scary_crow.json, nine_tail_fox.json, renek.json) from the humanoid figure:
-each boss gets its own proportions, colours, extra parts and clips."""
+green_mecha.json, scary_crow.json, nine_tail_fox.json, renek.json, hornet_requiem.json) from the
+humanoid figure: each boss gets its own proportions, colours, extra parts and clips."""
 import copy
 import json
 import math
@@ -526,6 +526,177 @@ def scary_crow():
     write(fig, "scary_crow.json", anims)
 
 
+def flap(duration, step, amplitude, base):
+    """Wing beats: `base` degrees, swinging by `amplitude` every `step` seconds."""
+    keys = []
+    t = 0.0
+    up = True
+    while t <= duration + 1e-6:
+        keys.append((round(t, 3), base + (amplitude if up else -amplitude)))
+        up = not up
+        t += step
+    return keys
+
+
+def hornet_requiem():
+    fig = load()
+    # A slender insect knight: long thin limbs in black, a yellow and black banded body and
+    # sting-tipped abdomen, two pairs of pale wings on its back, a black helmet with big amber
+    # eyes and feelers, and a long needle of a sword. Angles: + turns a limb forwards and the
+    # torso back.
+    scale_bones(fig, 1.4, 1.4)
+    recolour(fig, {"arm_upper": "#141414", "arm_lower": "#f2c230", "hand": "#141414",
+                   "leg_upper": "#141414", "leg_lower": "#f2c230", "foot": "#141414",
+                   "torso": "#f2c230", "pelvis": "#141414", "head": "#141414", "belt": "#141414"},
+             radius=0.8)
+    fig["slots"] = [s for s in fig["slots"]
+                    if s["name"] not in ("hair", "hat", "mask", "cape", "eye")]
+    fig["bones"] += [
+        {"name": "wing_back", "parent": "torso", "x": 0.5, "y": 0.08, "rotation": 55,
+         "length": 1.0},
+        {"name": "wing_front", "parent": "torso", "x": 0.5, "y": 0.02, "rotation": 75,
+         "length": 0.9},
+        {"name": "abdomen", "parent": "hips", "x": 0.0, "y": 0.0, "rotation": 155,
+         "length": 0.75},
+    ]
+    for s in fig["slots"]:
+        a = s.get("attachment") or {}
+        if s["name"] == "torso":
+            a.update(radius=0.13)
+        if s["name"] == "belt":
+            a.update(x=0.2, width=0.08, height=0.28)
+    behind = [
+        slot("wing_back", "wing_back", shape="rect", x=0.5, y=0.0, rotation=0, width=1.05,
+             height=0.32, color="#d8ecffa0"),
+        slot("abdomen", "abdomen", shape="capsule", x=0.0, y=0.0, rotation=0, length=0.6,
+             radius=0.2, color="#f2c230"),
+        slot("abdomen_band1", "abdomen", shape="rect", x=0.22, y=0.0, rotation=0, width=0.09,
+             height=0.42, color="#141414"),
+        slot("abdomen_band2", "abdomen", shape="rect", x=0.45, y=0.0, rotation=0, width=0.09,
+             height=0.38, color="#141414"),
+        slot("sting", "abdomen", shape="capsule", x=0.75, y=0.0, rotation=0, length=0.22,
+             radius=0.03, color="#141414"),
+    ]
+    fig["slots"] = behind + fig["slots"] + [
+        slot("band", "torso", shape="rect", x=0.3, y=0.0, rotation=0, width=0.08, height=0.3,
+             color="#141414"),
+        slot("pauldron", "torso", shape="circle", x=0.45, y=-0.02, radius=0.12, color="#141414"),
+        slot("eye_big", "head", shape="circle", x=0.2, y=-0.11, radius=0.08, color="#ffb000"),
+        slot("feeler_1", "head", shape="capsule", x=0.3, y=-0.05, rotation=-40, length=0.35,
+             radius=0.015, color="#141414"),
+        slot("feeler_2", "head", shape="capsule", x=0.3, y=0.02, rotation=-20, length=0.32,
+             radius=0.015, color="#141414"),
+        slot("wing_front", "wing_front", shape="rect", x=0.45, y=0.0, rotation=0, width=0.9,
+             height=0.26, color="#eef7ffb0"),
+        slot("guard", "hand_l", shape="rect", x=0.06, y=0.0, rotation=0, width=0.05,
+             height=0.22, color="#f2c230"),
+        slot("sword", "hand_l", shape="capsule", x=0.04, y=0.0, rotation=90, length=1.35,
+             radius=0.03, color="#d9dde3"),
+    ]
+    human = fig["animations"]
+    ready = {"arm_upper_l": {"rotate": [(0, 35)]}, "arm_lower_l": {"rotate": [(0, 40)]},
+             "arm_upper_r": {"rotate": [(0, -15)]}, "arm_lower_r": {"rotate": [(0, 30)]}}
+    idle = clip(1.2, dict(ready,
+                          hips={"translate": [(0, 0, 0), (0.6, 0, -0.03), (1.2, 0, 0)]},
+                          wing_back={"rotate": flap(1.2, 0.3, 6, 0)},
+                          wing_front={"rotate": flap(1.2, 0.3, 6, 0)}))
+    run = copy.deepcopy(human["run"])
+    run["bones"].update({"wing_back": {"rotate": [{"time": 0, "angle": 20}]},
+                         "wing_front": {"rotate": [{"time": 0, "angle": 15}]},
+                         "arm_upper_l": {"rotate": [{"time": 0, "angle": -30}]},
+                         "arm_lower_l": {"rotate": [{"time": 0, "angle": 20}]}})
+    start_fly = clip(2.2, {
+        "hips": {"translate": [(0, 0, 0), (0.2, 0, -0.25), (0.35, 0, 0)]},
+        "leg_upper_l": {"rotate": [(0, 0), (0.2, 40), (0.5, 60)]},
+        "leg_lower_l": {"rotate": [(0, 0), (0.2, -70), (0.5, -90)]},
+        "leg_upper_r": {"rotate": [(0, 0), (0.2, 30), (0.5, 45)]},
+        "leg_lower_r": {"rotate": [(0, 0), (0.2, -60), (0.5, -80)]},
+        "arm_upper_l": {"rotate": [(0, 35), (0.5, -40)]},
+        "arm_lower_l": {"rotate": [(0, 40), (0.5, 60)]},
+        "torso": {"rotate": [(0, 0), (0.5, 8)]},
+        "wing_back": {"rotate": flap(2.2, 0.08, 30, 10)},
+        "wing_front": {"rotate": flap(2.2, 0.08, 30, 0)},
+    })
+    dive = clip(0.5, {
+        "torso": {"rotate": [(0, 8), (0.2, -40)]},
+        "arm_upper_l": {"rotate": [(0, -40), (0.2, 70)]},
+        "arm_lower_l": {"rotate": [(0, 60), (0.2, 0)]},
+        "leg_upper_l": {"rotate": [(0, 60), (0.2, -20)]},
+        "leg_upper_r": {"rotate": [(0, 45), (0.2, -35)]},
+        "leg_lower_l": {"rotate": [(0, -90), (0.2, -30)]},
+        "wing_back": {"rotate": [(0, 10), (0.2, 70)]},
+        "wing_front": {"rotate": [(0, 0), (0.2, 60)]},
+    })
+    # The landing: the sword driven into the ground, kneeling while the charge grows.
+    slam = clip(2.0, {
+        "hips": {"translate": [(0, 0, 0), (0.25, 0, -0.45), (1.4, 0, -0.45), (2.0, 0, 0)]},
+        "torso": {"rotate": [(0, -40), (0.25, -35), (1.4, -30), (2.0, 0)]},
+        "arm_upper_l": {"rotate": [(0, 160), (0.25, 40), (1.4, 40), (2.0, 35)]},
+        "arm_lower_l": {"rotate": [(0, 0), (0.25, 0), (2.0, 40)]},
+        "leg_upper_l": {"rotate": [(0, 0), (0.25, 70), (1.4, 70), (2.0, 0)]},
+        "leg_lower_l": {"rotate": [(0, 0), (0.25, -100), (1.4, -100), (2.0, 0)]},
+        "leg_upper_r": {"rotate": [(0, 0), (0.25, -20), (1.4, -20), (2.0, 0)]},
+        "leg_lower_r": {"rotate": [(0, 0), (0.25, -70), (1.4, -70), (2.0, 0)]},
+        "wing_back": {"rotate": [(0, 70), (0.25, 0)] + flap(2.0, 0.1, 8, 0)[3:]},
+        "wing_front": {"rotate": [(0, 60), (0.25, 0)]},
+    })
+    spin = clip(0.5, {
+        "torso": {"rotate": [(0, 10), (0.25, -20), (0.5, 0)]},
+        "arm_upper_l": {"rotate": [(0, -80), (0.25, 120), (0.5, 35)]},
+        "arm_lower_l": {"rotate": [(0, 20), (0.25, 0), (0.5, 40)]},
+        "leg_upper_l": {"rotate": [(0, 20), (0.25, 30), (0.5, 0)]},
+        "leg_upper_r": {"rotate": [(0, -20), (0.25, -30), (0.5, 0)]},
+    })
+    # The wind-up, low with the sword drawn back; the streak, flat out with the point ahead.
+    dash = clip(3.0, {
+        "hips": {"translate": [(0, 0, 0), (0.4, 0, -0.3), (1.5, 0, -0.3), (1.6, 0, -0.15),
+                               (2.0, 0, -0.15), (2.4, 0, 0)]},
+        "torso": {"rotate": [(0, 0), (0.4, -25), (1.5, -25), (1.6, -50), (2.0, -50),
+                             (2.4, 0)]},
+        "arm_upper_l": {"rotate": [(0, 35), (0.4, -75), (1.5, -75), (1.6, 95), (2.0, 95),
+                                   (2.4, 35)]},
+        "arm_lower_l": {"rotate": [(0, 40), (0.4, 30), (1.5, 30), (1.6, 0), (2.4, 40)]},
+        "leg_upper_l": {"rotate": [(0, 0), (0.4, 45), (1.5, 45), (1.6, 30), (2.0, 30),
+                                   (2.4, 0)]},
+        "leg_lower_l": {"rotate": [(0, 0), (0.4, -60), (1.5, -60), (2.4, 0)]},
+        "leg_upper_r": {"rotate": [(0, 0), (0.4, -35), (1.5, -35), (1.6, -60), (2.0, -60),
+                                   (2.4, 0)]},
+        "leg_lower_r": {"rotate": [(0, 0), (0.4, -40), (1.5, -40), (2.4, 0)]},
+        "wing_back": {"rotate": [(0, 0), (0.4, 40), (1.5, 40), (1.6, 80), (2.0, 80), (2.4, 0)]},
+        "wing_front": {"rotate": [(0, 0), (0.4, 30), (1.5, 30), (1.6, 70), (2.0, 70),
+                                  (2.4, 0)]},
+    })
+    slash = clip(0.6, {
+        "torso": {"rotate": [(0, 6), (0.25, -18), (0.6, 0)]},
+        "arm_upper_l": {"rotate": [(0, 170), (0.25, 30), (0.6, 35)]},
+        "arm_lower_l": {"rotate": [(0, 20), (0.25, 0), (0.6, 40)]},
+        "leg_upper_l": {"rotate": [(0, 0), (0.25, 35), (0.6, 0)]},
+        "leg_upper_r": {"rotate": [(0, 0), (0.25, -25), (0.6, 0)]},
+    })
+    # Four blows and a thrust: a chop, a backhand, a chop, a spinning cut, a lunge.
+    combo = clip(4.0, {
+        "torso": {"rotate": [(0, 0), (0.35, 10), (0.55, -18), (0.9, 8), (1.15, -12),
+                             (1.5, 10), (1.75, -18), (2.4, 10), (2.65, -20), (3.2, 8),
+                             (3.45, -30), (3.8, -30), (4.0, 0)]},
+        "arm_upper_l": {"rotate": [(0, 35), (0.35, 170), (0.55, 30), (0.9, -40), (1.15, 100),
+                                   (1.5, 170), (1.75, 30), (2.4, -80), (2.65, 130),
+                                   (3.2, -20), (3.45, 90), (3.8, 90), (4.0, 35)]},
+        "arm_lower_l": {"rotate": [(0, 40), (0.35, 20), (0.55, 0), (1.15, 0), (1.75, 0),
+                                   (2.65, 0), (3.45, 0), (4.0, 40)]},
+        "leg_upper_l": {"rotate": [(0, 0), (0.55, 30), (1.15, 10), (1.75, 30), (2.65, 20),
+                                   (3.45, 55), (3.8, 55), (4.0, 0)]},
+        "leg_upper_r": {"rotate": [(0, 0), (0.55, -20), (1.15, -10), (1.75, -20),
+                                   (2.65, -20), (3.45, -40), (3.8, -40), (4.0, 0)]},
+        "leg_lower_r": {"rotate": [(0, 0), (3.45, -20), (4.0, 0)]},
+        "wing_back": {"rotate": flap(4.0, 0.2, 10, 10)},
+    })
+    write(fig, "hornet_requiem.json", {"idle": idle, "run": run, "hit": human["hit"],
+                                       "dead": human["dead"], "start_fly": start_fly,
+                                       "jump_attack1": dive, "jump_attack2": slam,
+                                       "jump_attack3": spin, "dash": dash, "slash": slash,
+                                       "combo": combo})
+
+
 if __name__ == "__main__":
     bear()
     archer_demon()
@@ -533,3 +704,4 @@ if __name__ == "__main__":
     scary_crow()
     nine_tail_fox()
     renek()
+    hornet_requiem()

@@ -88,6 +88,12 @@ THEMES = {
         "platformTop": "#6E7A5A", "wall": "#262B2A", "wallTop": "#56663F", "trees": "#1F2A24",
         "trunk": "#171C19", "cloud": "#3C474D",
     },
+    "amber": {
+        "sky": ["#5A2E0E", "#A8641E", "#E8B04A"], "sun": "#FFF0B0", "far": "#7A4A1E",
+        "near": "#5E3816", "ground": "#3E2A14", "grass": "#B8862A", "platform": "#5A3C1E",
+        "platformTop": "#C8962E", "wall": "#2E1E0E", "wallTop": "#B8862A", "trees": "#3A2410",
+        "trunk": "#24160A", "cloud": "#F0C878",
+    },
 }
 
 
@@ -540,6 +546,9 @@ BOSS_LEVELS = [
                  "facing": -1}]},
     {"number": 7, "title": "Rain Foundry", "theme": "storm", "width": 40, "player": -15,
      "bosses": [{"kind": "GreenMecha", "content": "bosses/green_mecha.json", "x": 9,
+                 "facing": -1}]},
+    {"number": 8, "title": "Hornet Nest", "theme": "amber", "width": 40, "player": -15,
+     "bosses": [{"kind": "HornetRequiem", "content": "bosses/hornet_requiem.json", "x": 9,
                  "facing": -1}]},
 ]
 

@@ -139,6 +139,8 @@ class Boss : public Controller {
   void HandleLockTarget(const engine::Transform& target, float snapValue);
   // The model half way towards the facing's yaw.
   void HandleRotate();
+  // The model towards the facing's yaw by the fraction: 1 turns it at once.
+  void TurnModel(float fraction);
   // x raised to xMin when below it, then lowered to xMax when above it.
   float ClampToLimits(float x) const;
   // Where a leap or a dash lands: `gap` short of the target's x on the side the boss faces
@@ -156,7 +158,6 @@ class Boss : public Controller {
   void fixedUpdate() override;
 
  private:
-  void TurnModel(float fraction);
   void ShowYaw();
   void Unsubscribe();
 

@@ -5,6 +5,7 @@
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_template.hpp"
 #include "game/boss/greenmecha/green_mecha.hpp"
+#include "game/boss/hornetrequiem/hornet_requiem.hpp"
 #include "game/boss/ninetailfox/nine_tail_fox.hpp"
 #include "game/boss/scarycrow/scary_crow.hpp"
 
@@ -19,6 +20,7 @@ const engine::ContentKinds<BossBuilder> kBossKinds(
                 {"GreenMecha", &buildBoss<GreenMecha, GreenMechaAnimator>},
                 {"ScaryCrow", &buildBoss<ScaryCrow, ScaryCrowAnimator>},
                 {"NineTailFox", &buildBoss<NineTailFox, NineTailFoxAnimator>},
+                {"HornetRequiem", &buildBoss<HornetRequiem, HornetRequiemAnimator>},
             });
 
 }  // namespace
