@@ -2,8 +2,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,10 @@ class AppLifecycleWindowTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     ASSERT_FALSE(server_.display().empty()) << "Xvfb did not start: run scripts/setup.sh";
+    for (const char* name : kEnvironment) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
     setenv("DISPLAY", server_.display().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -59,6 +65,14 @@ class AppLifecycleWindowTest : public testing_support::EngineTest {
   void TearDown() override {
     client_.reset();
     EngineTest::TearDown();
+    // The tests after this one in the program see the environment they were started with.
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name, value->c_str(), 1);
+      } else {
+        unsetenv(name);
+      }
+    }
   }
 
   // Frames until `done`, for as long as the X server may take to pass the change on.
@@ -78,6 +92,9 @@ class AppLifecycleWindowTest : public testing_support::EngineTest {
   FocusRecorder* recorder = nullptr;
 
  private:
+  static constexpr const char* kEnvironment[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                                 "SDL_AUDIODRIVER"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
   x_test::XvfbServer server_;
   std::unique_ptr<x_test::FocusClient> client_;
 };
