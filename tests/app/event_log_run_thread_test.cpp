@@ -26,12 +26,15 @@ namespace fs = std::filesystem;
 
 const fs::path kBinary = fs::path(DUNVALE_TEST_BINARY_DIR).parent_path() / "dunvale";
 
-// The game, headless and paced like a window, until it is signalled.
+// The game, headless: paced like a window until it is signalled, or as fast as it goes with
+// `extra` arguments such as "--seconds 5".
 class Game {
  public:
-  Game(const fs::path& dataDir, const fs::path& remoteConfig) {
+  Game(const fs::path& dataDir, const fs::path& remoteConfig,
+       const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args = {kBinary.string(), "--headless",      "--data-dir",
                                      dataDir.string(), "--remote-config", remoteConfig.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -50,6 +53,10 @@ class Game {
   // The exit status after the signal.
   int stop(int signal) {
     kill(pid_, signal);
+    return wait();
+  }
+  // The exit status once it has ended by itself.
+  int wait() {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
@@ -60,9 +67,15 @@ class Game {
   pid_t pid_ = -1;
 };
 
-class EventLogKillThreadTest : public testing_support::TempDirTest {
+class EventLogRunThreadTest : public testing_support::TempDirTest {
  protected:
   static constexpr int kQueued = 20;
+
+  fs::path remoteConfig(const event_log_server::EventLogServer& server) const {
+    const fs::path config = dir_ / "remote.json";
+    std::ofstream(config) << nlohmann::json{{"cf_url_mylog", server.baseUrl()}}.dump();
+    return config;
+  }
 
   std::vector<nlohmann::json> events() const {
     std::vector<nlohmann::json> out;
@@ -73,7 +86,7 @@ class EventLogKillThreadTest : public testing_support::TempDirTest {
   }
 };
 
-TEST_F(EventLogKillThreadTest, AGameKilledMidReplayLosesNothingAndRepeatsOnlyThePostInFlight) {
+TEST_F(EventLogRunThreadTest, AGameKilledMidReplayLosesNothingAndRepeatsOnlyThePostInFlight) {
   event_log_server::EventLogServer server(dir_ / "events.jsonl");
   server.start();
   const fs::path data = dir_ / "data";
@@ -90,8 +103,7 @@ TEST_F(EventLogKillThreadTest, AGameKilledMidReplayLosesNothingAndRepeatsOnlyThe
             << '\n';
     }
   }
-  const fs::path config = dir_ / "remote.json";
-  std::ofstream(config) << nlohmann::json{{"cf_url_mylog", server.baseUrl()}}.dump();
+  const fs::path config = remoteConfig(server);
 
   // The launch event and a few replays are answered; the next replay is heard, never answered.
   constexpr int kAnswered = 6;
@@ -153,6 +165,25 @@ TEST_F(EventLogKillThreadTest, AGameKilledMidReplayLosesNothingAndRepeatsOnlyThe
   std::ifstream queue(data / "log.dat");
   std::string line;
   EXPECT_FALSE(std::getline(queue, line));
+}
+
+TEST_F(EventLogRunThreadTest, AShortRunWaitsForTheAnswerToItsLaunchEvent) {
+  // Answered a second after it arrives, long after a 5 s headless run has stepped its frames.
+  event_log_server::EventLogServer server(dir_ / "events.jsonl", {.delayMs = 1000});
+  server.start();
+  const fs::path data = dir_ / "data";
+  Game game(data, remoteConfig(server), {"--seconds", "5"});
+  ASSERT_TRUE(game.running());
+  const int status = game.wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  int logins = 0;
+  for (const auto& e : events()) logins += e["kind"] == "login" ? 1 : 0;
+  EXPECT_EQ(logins, 1);
+  // Answered before the quit, so nothing waits for the next launch.
+  std::ifstream queue(data / "log.dat");
+  std::string line;
+  while (std::getline(queue, line)) EXPECT_EQ(line.find("/login?"), std::string::npos) << line;
 }
 
 }  // namespace
