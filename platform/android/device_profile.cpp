@@ -120,16 +120,18 @@ class Reader {
     out = *answer;
     return true;
   }
-  // "adNetworks": {"<type id>": {"fill": "ok", "latencyMs": 300, "show": "closes",
-  // "reward": true, "paidValueMicros": 1500}, ..., "odeeo": {"fill": "ok", "latencyMs": 2000,
-  // "playMs": 6000}, "gadsme": {...}, "adverty": {...}}, every key of an entry optional.
+  // "adNetworks": {"<type id>" or "admob" or "admobLow": {"fill": "ok", "latencyMs": 300,
+  // "show": "closes", "showSeconds": 5, "reward": true, "paid": {"precision": 1, "currency":
+  // "USD", "micros": 1500}}, ..., "odeeo": {"fill": "ok", "latencyMs": 2000, "playMs": 6000},
+  // "gadsme": {...}, "adverty": {...}}, every key of an entry optional. A named AdMob plugin's
+  // entry starts from the plugin's test ad (testAdScript), a type id's from AdNetworkScript.
   bool adNetworks(std::map<int, AdNetworkScript>& out,
                   std::map<std::string, PlacementAdScript>& placements) {
     const nlohmann::ordered_json* v = find("adNetworks");
     if (!v) return true;
     const char* what =
-        "an object of network type ids (or \"odeeo\", \"gadsme\", \"adverty\") to their "
-        "answers";
+        "an object of network type ids (or \"admob\", \"admobLow\", \"odeeo\", \"gadsme\", "
+        "\"adverty\") to their answers";
     if (!v->is_object()) return wrong("adNetworks", what);
     for (const auto& [id, entry] : v->items()) {
       if (isPlacementSdk(id)) {
@@ -140,11 +142,15 @@ class Reader {
         continue;
       }
       int type = -1;
-      const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), type);
-      if (ec != std::errc() || end != id.data() + id.size() || type < 0 || !entry.is_object()) {
-        return wrong("adNetworks", what);
-      }
       AdNetworkScript script;
+      if (id == "admob" || id == "admobLow") {
+        type = id == "admob" ? kAdmobType : kAdmobLowType;
+        script = testAdScript();
+      } else {
+        const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), type);
+        if (ec != std::errc() || end != id.data() + id.size()) type = -1;
+      }
+      if (type < 0 || !entry.is_object()) return wrong("adNetworks", what);
       if (!adNetwork(entry, script)) return false;
       out[type] = script;
     }
@@ -189,11 +195,67 @@ class Reader {
     }
     return true;
   }
+
+  static constexpr std::pair<const char*, LoadAnswer> kFills[] = {
+      {"ok", LoadAnswer::Ok},     {"fail", LoadAnswer::Fail},   {"wait", LoadAnswer::OkWait},
+      {"late", LoadAnswer::Late}, {"never", LoadAnswer::Never},
+  };
+  static constexpr const char* kFillWhat =
+      "a \"fill\" of ok, fail, wait, late or never, a share from 0 to 1, or an object of "
+      "\"full\", \"gift\" and \"banner\" to lists of those names";
+
+  // "fill": one answer for every format, a share of loads that fill, or per format a list of
+  // the first loads' answers.
+  bool fill(const nlohmann::ordered_json& value, AdNetworkScript& script) {
+    if (value.is_number()) {
+      const double share = value.get<double>();
+      if (!(share >= 0.0 && share <= 1.0)) return wrong("adNetworks", kFillWhat);
+      script.fullLoad = script.giftLoad = script.bannerLoad = LoadAnswer::Ok;
+      script.fillShare = share;
+      return true;
+    }
+    if (value.is_object()) {
+      for (const auto& [format, list] : value.items()) {
+        std::vector<LoadAnswer>* out = format == "full"     ? &script.fullScript
+                                       : format == "gift"   ? &script.giftScript
+                                       : format == "banner" ? &script.bannerScript
+                                                            : nullptr;
+        if (!out || !list.is_array()) return wrong("adNetworks", kFillWhat);
+        for (const auto& item : list) {
+          const LoadAnswer* answer = pick(item, kFills);
+          if (!answer) return wrong("adNetworks", kFillWhat);
+          out->push_back(*answer);
+        }
+      }
+      return true;
+    }
+    const LoadAnswer* answer = pick(value, kFills);
+    if (!answer) return wrong("adNetworks", kFillWhat);
+    script.fullLoad = script.giftLoad = script.bannerLoad = *answer;
+    return true;
+  }
+
+  // "paid": {"precision": whole, "currency": text, "micros": whole from 0}, each optional.
+  bool paid(const nlohmann::ordered_json& value, AdNetworkScript& script) {
+    const char* what =
+        "a \"paid\" of {\"precision\": whole, \"currency\": text, \"micros\": whole from 0}";
+    if (!value.is_object()) return wrong("adNetworks", what);
+    for (const auto& [key, part] : value.items()) {
+      if (key == "precision" && part.is_number_integer() &&
+          part.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+          part.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+        script.paidPrecision = part.get<int>();
+      } else if (key == "currency" && part.is_string()) {
+        script.paidCurrency = part.get<std::string>();
+      } else if (key == "micros" && part.is_number_integer() && part.get<std::int64_t>() >= 0) {
+        script.paidValueMicros = part.get<std::int64_t>();
+      } else {
+        return wrong("adNetworks", what);
+      }
+    }
+    return true;
+  }
   bool adNetwork(const nlohmann::ordered_json& entry, AdNetworkScript& script) {
-    static const std::pair<const char*, LoadAnswer> kFills[] = {
-        {"ok", LoadAnswer::Ok},     {"fail", LoadAnswer::Fail},   {"wait", LoadAnswer::OkWait},
-        {"late", LoadAnswer::Late}, {"never", LoadAnswer::Never},
-    };
     static const std::pair<const char*, ShowAnswer> kShows[] = {
         {"closes", ShowAnswer::Closes},
         {"staysOpen", ShowAnswer::StaysOpen},
@@ -202,15 +264,19 @@ class Reader {
     };
     for (const auto& [key, value] : entry.items()) {
       if (key == "fill") {
-        const auto* fill = pick(value, kFills);
-        if (!fill) return wrong("adNetworks", "a \"fill\" of ok, fail, wait, late or never");
-        script.fullLoad = script.giftLoad = *fill;
+        if (!fill(value, script)) return false;
       } else if (key == "show") {
         const auto* show = pick(value, kShows);
         if (!show) {
           return wrong("adNetworks", "a \"show\" of closes, staysOpen, fails or refused");
         }
         script.fullShow = script.giftShow = *show;
+      } else if (key == "showSeconds") {
+        if (!value.is_number() || !(value.get<double>() >= 0.0) ||
+            value.get<double>() > kMaxAnswerDelayMs / 1000.0) {
+          return wrong("adNetworks", "a \"showSeconds\" of seconds from 0 to 600");
+        }
+        script.showSeconds = value.get<float>();
       } else if (key == "reward") {
         if (!value.is_boolean()) return wrong("adNetworks", "a \"reward\" of true or false");
         script.rewardEarned = value.get<bool>();
@@ -225,6 +291,8 @@ class Reader {
           return wrong("adNetworks", "a \"paidValueMicros\" of whole micros from 0 up");
         }
         script.paidValueMicros = value.get<std::int64_t>();
+      } else if (key == "paid") {
+        if (!paid(value, script)) return false;
       } else {
         engine::logWarning("device profile " + source_ + ": unknown ad network key \"" + key +
                            "\" ignored");

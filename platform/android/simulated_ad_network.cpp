@@ -1,5 +1,6 @@
 #include "platform/android/simulated_ad_network.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -17,8 +18,8 @@ AdNetworkScript profileScript(int type) {
 
 }  // namespace
 
-SimulatedAdNetwork::SimulatedAdNetwork(int type, AdNetworkScript script)
-    : script(script), type_(type) {}
+SimulatedAdNetwork::SimulatedAdNetwork(int type, AdNetworkScript script, Delivery delivery)
+    : script(std::move(script)), type_(type), delivery_(delivery) {}
 
 SimulatedAdNetwork::SimulatedAdNetwork(int type) : SimulatedAdNetwork(type, profileScript(type)) {}
 
@@ -28,12 +29,37 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
 
 bool SimulatedAdNetwork::hasAd(Format format) const {
   std::lock_guard lock(mutex_);
-  return format == Format::Full ? fullLoaded_ : giftLoaded_;
+  return loaded_[static_cast<std::size_t>(format)];
 }
 
 void SimulatedAdNetwork::setHasAd(Format format, bool loaded) {
   std::lock_guard lock(mutex_);
-  (format == Format::Full ? fullLoaded_ : giftLoaded_) = loaded;
+  loaded_[static_cast<std::size_t>(format)] = loaded;
+}
+
+void SimulatedAdNetwork::post(std::function<void()> action) {
+  send([action = std::move(action)](AdAnswer) { action(); }, {AdAnswer::LoadOk});
+}
+
+void SimulatedAdNetwork::postNow(std::function<void()> action) {
+  answers_.post(std::chrono::milliseconds(0), std::move(action));
+}
+
+LoadAnswer SimulatedAdNetwork::nextLoadAnswer(Format format) {
+  const std::size_t load = loads_[static_cast<std::size_t>(format)]++;
+  const std::vector<LoadAnswer>& scripted = format == Format::Full   ? script.fullScript
+                                            : format == Format::Gift ? script.giftScript
+                                                                     : script.bannerScript;
+  if (load < scripted.size()) return scripted[load];
+  const LoadAnswer answer = format == Format::Full   ? script.fullLoad
+                            : format == Format::Gift ? script.giftLoad
+                                                     : script.bannerLoad;
+  if (answer != LoadAnswer::Ok || script.fillShare >= 1.0) return answer;
+  // Load n fills when it carries the running share past a whole number: 0.5 fills the 2nd,
+  // 4th, ... load.
+  const auto n = static_cast<double>(load - scripted.size());
+  const bool fills = std::floor((n + 1.0) * script.fillShare) > std::floor(n * script.fillShare);
+  return fills ? LoadAnswer::Ok : LoadAnswer::Fail;
 }
 
 void SimulatedAdNetwork::send(Listener listener, std::vector<AdAnswer> answers,
@@ -45,11 +71,11 @@ void SimulatedAdNetwork::send(Listener listener, std::vector<AdAnswer> answers,
     if (!listener) return;
     for (AdAnswer answer : answers) listener(answer);
   };
-  if (delayMs <= 0) {
+  if (delayMs <= 0 && delivery_ == Delivery::InlineWithoutLatency) {
     deliver();
     return;
   }
-  answers_.post(std::chrono::milliseconds(delayMs), std::move(deliver));
+  answers_.post(std::chrono::milliseconds(std::max<std::int64_t>(delayMs, 0)), std::move(deliver));
 }
 
 void SimulatedAdNetwork::load(Format format, Listener listener) {
@@ -57,7 +83,7 @@ void SimulatedAdNetwork::load(Format format, Listener listener) {
     send(std::move(listener), {AdAnswer::LoadOk});
     return;
   }
-  switch (format == Format::Full ? script.fullLoad : script.giftLoad) {
+  switch (nextLoadAnswer(format)) {
     case LoadAnswer::Ok:
       if (script.latencyMs > 0) {
         // The ad is there when the network says so.
@@ -90,27 +116,23 @@ bool SimulatedAdNetwork::show(Format format, Listener listener) {
   if (answer == ShowAnswer::Refused || !hasAd(format)) return false;
   setHasAd(format, false);
   (gift ? giftShow_ : fullShow_) = listener;
-  std::vector<AdAnswer> answers;
-  switch (answer) {
-    case ShowAnswer::Closes:
-      answers.push_back(AdAnswer::Show);
-      if (gift) answers.push_back(script.rewardEarned ? AdAnswer::RewardOk : AdAnswer::RewardFail);
-      answers.push_back(AdAnswer::Close);
-      break;
-    case ShowAnswer::StaysOpen:
-      answers.push_back(AdAnswer::Show);
-      break;
-    case ShowAnswer::Fails:
-      answers.push_back(AdAnswer::ShowFail);
-      break;
-    case ShowAnswer::Refused:
-      break;
+  if (answer == ShowAnswer::Fails) {
+    send(std::move(listener), {AdAnswer::ShowFail});
+    return true;
   }
-  if (paid_ && script.paidValueMicros > 0 && answers.front() == AdAnswer::Show) {
+  // The start, the paid value of the impression, then the end: the order a plugin reports.
+  send(listener, {AdAnswer::Show});
+  if (paid_ && script.paidValueMicros > 0) {
     send([paid = paid_, value = script.paidValueMicros](AdAnswer) { paid(value); },
          {AdAnswer::Show});
   }
-  send(std::move(listener), std::move(answers));
+  if (answer == ShowAnswer::Closes) {
+    std::vector<AdAnswer> end;
+    if (gift) end.push_back(script.rewardEarned ? AdAnswer::RewardOk : AdAnswer::RewardFail);
+    end.push_back(AdAnswer::Close);
+    send(std::move(listener), std::move(end),
+         std::llround(static_cast<double>(script.showSeconds) * 1000.0));
+  }
   return true;
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/android/android_classes.hpp"
 #include "platform/android/helper_library.hpp"
+#include "platform/android/simulated_admob_plugin.hpp"
 
 namespace platform::android {
 
 std::vector<JavaClassDef> simulatedDeviceClasses() {
   std::vector<JavaClassDef> all = androidClasses();
   for (JavaClassDef& c : HelperLibrary::classes()) all.push_back(std::move(c));
+  all.push_back(SimulatedAdmobPlugin::classDef());
   return all;
 }
 

@@ -354,11 +354,13 @@ TEST_F(DunvaleBinaryTest, AProfileThatCannotBeUsedIsACommandLineError) {
   std::ofstream(dir_ / "prose.json") << "a phone from Vietnam";
   std::ofstream(dir_ / "list.json") << "[\"VN\"]";
   std::ofstream(dir_ / "wrong.json") << R"({"screen": "big"})";
+  std::ofstream(dir_ / "ads.json") << R"({"adNetworks": {"admob": {"fill": "sometimes"}}})";
   const ExitCase cases[] = {
       {"missing", {"--device", path("none.json")}, 2, "none.json cannot be read"},
       {"not JSON", {"--device", path("prose.json")}, 2, "prose.json is not JSON"},
       {"not an object", {"--device", path("list.json")}, 2, "must be a JSON object"},
       {"wrong shape", {"--device", path("wrong.json")}, 2, "\"screen\" must be"},
+      {"bad ad plugin script", {"--device", path("ads.json")}, 2, "\"adNetworks\" must be"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -134,7 +134,7 @@ TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
       {R"({"consent": true})", "\"consent\" must be one of granted, refused or never"},
       {R"({"consentString": 5})", "\"consentString\" must be a text"},
       {R"({"adNetworks": [0]})", "\"adNetworks\" must be an object of network type ids"},
-      {R"({"adNetworks": {"admob": {}}})", "\"adNetworks\" must be an object of network type"},
+      {R"({"adNetworks": {"facebook": {}}})", "\"adNetworks\" must be an object of network type"},
       {R"({"adNetworks": {"0": "ok"}})", "\"adNetworks\" must be an object of network type"},
       {R"({"adNetworks": {"0": {"fill": "maybe"}}})", "\"adNetworks\" must be a \"fill\""},
       {R"({"adNetworks": {"0": {"show": true}}})", "\"adNetworks\" must be a \"show\""},
@@ -147,6 +147,15 @@ TEST_F(DeviceProfileTest, TextThatIsNotAProfileSaysWhy) {
        "\"adNetworks\" must be a \"fill\" of ok or never"},
       {R"({"adNetworks": {"adverty": {"playMs": -5}}})",
        "\"adNetworks\" must be a \"latencyMs\" or \"playMs\""},
+      {R"({"adNetworks": {"admob": {"fill": 1.5}}})", "\"adNetworks\" must be a \"fill\""},
+      {R"({"adNetworks": {"admob": {"fill": {"full": "ok"}}}})", "must be a \"fill\""},
+      {R"({"adNetworks": {"admob": {"fill": {"native": ["ok"]}}}})", "must be a \"fill\""},
+      {R"({"adNetworks": {"admob": {"fill": {"gift": ["ok", 1]}}}})", "must be a \"fill\""},
+      {R"({"adNetworks": {"admobLow": {"showSeconds": -1}}})", "must be a \"showSeconds\""},
+      {R"({"adNetworks": {"admob": {"paid": 1500}}})", "\"adNetworks\" must be a \"paid\""},
+      {R"({"adNetworks": {"admob": {"paid": {"micros": -1}}}})", "must be a \"paid\""},
+      {R"({"adNetworks": {"admob": {"paid": {"currency": 840}}}})", "must be a \"paid\""},
+      {R"({"adNetworks": {"admob": {"paid": {"precision": 4294967296}}}})", "must be a \"paid\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -201,6 +210,33 @@ TEST_F(DeviceProfileTest, InGameAdSdksAreScriptedByTheirNames) {
   const platform::android::PlacementAdScript adverty = p.placementAd("adverty");
   EXPECT_TRUE(adverty.fills);
   EXPECT_EQ(adverty.latencyMs, platform::android::PlacementAdScript{}.latencyMs);
+}
+
+TEST_F(DeviceProfileTest, TheAdmobPluginsTiersAreScriptedByNameFromTheirTestAd) {
+  using platform::android::kAdmobLowType;
+  using platform::android::kAdmobType;
+  using platform::android::LoadAnswer;
+  const auto load = parseDeviceProfile(R"({"adNetworks": {
+      "admob": {"fill": {"full": ["fail", "ok"], "banner": ["never"]}, "showSeconds": 2.5,
+                "paid": {"precision": 3, "currency": "EUR", "micros": 3000000000}},
+      "admobLow": {"fill": 0.25, "latencyMs": 0}}})",
+                                       "ads.json");
+  ASSERT_TRUE(load.profile) << load.error;
+  const auto& admob = load.profile->adNetworks.at(kAdmobType);
+  EXPECT_EQ(admob.fullScript, (std::vector<LoadAnswer>{LoadAnswer::Fail, LoadAnswer::Ok}));
+  EXPECT_TRUE(admob.giftScript.empty());
+  EXPECT_EQ(admob.bannerScript, std::vector<LoadAnswer>{LoadAnswer::Never});
+  EXPECT_EQ(admob.showSeconds, 2.5f);
+  EXPECT_EQ(admob.paidPrecision, 3);
+  EXPECT_EQ(admob.paidCurrency, "EUR");
+  EXPECT_EQ(admob.paidValueMicros, 3000000000LL);
+  // What the entry leaves out is the plugin's test ad.
+  EXPECT_EQ(admob.latencyMs, platform::android::testAdScript().latencyMs);
+  EXPECT_GT(admob.latencyMs, 0);
+  const auto& low = load.profile->adNetworks.at(kAdmobLowType);
+  EXPECT_EQ(low.fillShare, 0.25);
+  EXPECT_EQ(low.latencyMs, 0);
+  EXPECT_EQ(low.showSeconds, platform::android::testAdScript().showSeconds);
 }
 
 TEST_F(DeviceProfileTest, AttributionNestedTooDeeplyIsRefusedNotWrittenBack) {
