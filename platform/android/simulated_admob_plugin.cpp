@@ -33,18 +33,6 @@ Registry& registry() {
   return r;
 }
 
-const std::string& text(const JavaValue& v) {
-  static const std::string empty;
-  const auto* s = std::get_if<std::string>(&v);
-  return s ? *s : empty;
-}
-
-template <class V>
-V number(const JavaValue& v) {
-  const auto* n = std::get_if<V>(&v);
-  return n ? *n : V{};
-}
-
 // The listener methods of a format start with these; the banner kinds spell the impression
 // "Impression", the interstitial and the rewarded ad "Impresstion".
 std::string prefix(Format format) {
@@ -300,26 +288,26 @@ void SimulatedAdmobPlugin::defineCommands() {
     if (format == Format::BannerRect) {
       command("showBanner" + suffix, {T::String, T::Int, T::Float, T::Float, T::Float}, T::Void,
               [this, format](const Args& a) {
-                showBanner(format, text(a[0]),
-                           {.pos = number<int>(a[1]),
-                            .width = number<float>(a[2]),
+                showBanner(format, fromJava<JavaString>(a[0]).value_or(""),
+                           {.pos = fromJava<int>(a[1]),
+                            .width = fromJava<float>(a[2]),
                             .height = 250.0f,
-                            .dxCenter = number<float>(a[3]),
-                            .dyVertical = number<float>(a[4])});
+                            .dxCenter = fromJava<float>(a[3]),
+                            .dyVertical = fromJava<float>(a[4])});
                 return JavaValue();
               });
     } else {
       command("showBanner" + suffix, {T::String, T::Int, T::Int, T::Int, T::Boolean, T::Float},
               T::Void, [this, format](const Args& a) {
-                showBanner(format, text(a[0]),
-                           {.pos = number<int>(a[1]),
-                            .width = static_cast<float>(number<int>(a[2])),
-                            .dxCenter = number<float>(a[5])});
+                showBanner(format, fromJava<JavaString>(a[0]).value_or(""),
+                           {.pos = fromJava<int>(a[1]),
+                            .width = static_cast<float>(fromJava<int>(a[2])),
+                            .dxCenter = fromJava<float>(a[5])});
                 return JavaValue();
               });
     }
     command("loadBanner" + suffix, {T::String}, T::Void, [this, format](const Args& a) {
-      load(format, text(a[0]));
+      load(format, fromJava<JavaString>(a[0]).value_or(""));
       return JavaValue();
     });
     command("hideBanner" + suffix, {}, T::Void, [this, format](const Args&) {
@@ -339,7 +327,7 @@ void SimulatedAdmobPlugin::defineCommands() {
       return JavaValue();
     });
     command("load" + name, {T::String}, T::Void, [this, format](const Args& a) {
-      load(format, text(a[0]));
+      load(format, fromJava<JavaString>(a[0]).value_or(""));
       return JavaValue();
     });
     command("show" + name, {}, T::Boolean,

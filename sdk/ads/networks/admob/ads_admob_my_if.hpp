@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace rodove::plugin::Android {
+
+// The commands of the AdMob plugin that both tiers' proxies take, in the plugin's own terms:
+// `pos` an AD_BANNER_POS value, `orien` an App_Open_ad_Orien value, `iPad` always false.
+// Main thread; each is one synchronous call into the plugin.
+class AdsAdmobMyIF {
+ public:
+  virtual ~AdsAdmobMyIF() = default;
+
+  virtual void Initialize() = 0;
+  virtual void showBanner(const std::string& adsId, int pos, int width, int orien, bool iPad,
+                          float dxCenter) = 0;
+  virtual void loadBanner(const std::string& adsId) = 0;
+  virtual void hideBanner() = 0;
+  virtual void destroyBanner() = 0;
+  virtual void showBannerCl(const std::string& adsId, int pos, int width, int orien, bool iPad,
+                            float dxCenter) = 0;
+  virtual void loadBannerCl(const std::string& adsId) = 0;
+  virtual void hideBannerCl() = 0;
+  virtual void destroyBannerCl() = 0;
+  virtual void showBannerRect(const std::string& adsId, int pos, float width, float dxCenter,
+                              float dyVertical) = 0;
+  virtual void loadBannerRect(const std::string& adsId) = 0;
+  virtual void hideBannerRect() = 0;
+  virtual void destroyBannerRect() = 0;
+  virtual void clearCurrFull() = 0;
+  virtual void loadFull(const std::string& adsId) = 0;
+  virtual bool showFull() = 0;
+  virtual void clearCurrGift() = 0;
+  virtual void loadGift(const std::string& adsId) = 0;
+  virtual bool showGift() = 0;
+
+  // At the end of the owner: lets go of the plugin object, which holds the proxy as its
+  // listener, so neither keeps the other alive. Main thread; no command may follow.
+  virtual void releasePlugin() = 0;
+};
+
+}  // namespace rodove::plugin::Android
