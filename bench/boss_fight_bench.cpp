@@ -1,9 +1,10 @@
 // Boss fights, each of one cast in an arena, the player inside the box striking twice a
 // second: boss level 2's (the Bear idles, turns to the player, roars and slashes at it over
 // and over; the demon archer looses arrows at it), and each later boss alone (ScaryCrow walks
-// up, runs, strikes, slams and charges through the arena; GreenMecha walks up, punches, slams,
-// raises its spikes and launches its rockets; HornetRequiem swings its combo, flies up and
-// dives, and dashes along the floor off the walls).
+// up, runs, strikes, slams and charges through the arena; the Executioner walks up, leaps,
+// slams, throws its axes and swings its combo; GreenMecha walks up, punches, slams, raises its
+// spikes and launches its rockets; HornetRequiem swings its combo, flies up and dives, and
+// dashes along the floor off the walls).
 //
 // No boss tick may allocate once the fight has run its first second: every allocation is
 // counted (the global operator new is replaced in the counter) and BM_BossFightAllocations
@@ -28,6 +29,7 @@
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/boss/boss_template.hpp"
+#include "game/boss/executioner/executioner.hpp"
 #include "game/boss/greenmecha/green_mecha.hpp"
 #include "game/boss/hornetrequiem/hornet_requiem.hpp"
 #include "game/boss/scarycrow/scary_crow.hpp"
@@ -127,6 +129,9 @@ const std::vector<Cast>& Casts() {
       {"ScaryCrow",
        {{&BossFightScene::boss<Counted<Battle::ScaryCrow>, Battle::ScaryCrowAnimator>,
          "bosses/scary_crow.json", 9.0f}}},
+      {"Executioner",
+       {{&BossFightScene::boss<Counted<Battle::Executioner>, Battle::ExecutionerAnimator>,
+         "bosses/executioner.json", 9.0f}}},
       {"GreenMecha",
        {{&BossFightScene::boss<Counted<Battle::GreenMecha>, Battle::GreenMechaAnimator>,
          "bosses/green_mecha.json", 8.0f}}},

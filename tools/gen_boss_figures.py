@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the bosses' jointed figures (assets/skeletons/bear.json, archer_demon.json,
-green_mecha.json, scary_crow.json, nine_tail_fox.json, renek.json, hornet_requiem.json) from the
-humanoid figure: each boss gets its own proportions, colours, extra parts and clips."""
+green_mecha.json, scary_crow.json, nine_tail_fox.json, renek.json, hornet_requiem.json,
+executioner.json) from the humanoid figure: each boss gets its own proportions, colours, extra
+parts and clips."""
 import copy
 import json
 import math
@@ -127,9 +128,9 @@ def clip(duration, tracks):
     return {"duration": duration, "bones": bones}
 
 
-def write(fig, name, anims):
+def write(fig, name, anims, skins=None):
     fig["defaultSkin"] = "Base"
-    fig["skins"] = {"Base": {}}
+    fig["skins"] = skins or {"Base": {}}
     fig["animations"] = anims
     with open(os.path.join(ROOT, name), "w") as f:
         json.dump(fig, f, indent=1)
@@ -695,6 +696,109 @@ def hornet_requiem():
                                        "jump_attack1": dive, "jump_attack2": slam,
                                        "jump_attack3": spin, "dash": dash, "slash": slash,
                                        "combo": combo})
+def executioner():
+    fig = load()
+    # Huge and broad: a deep red hood with glowing eyes in its shadow, a long robe, iron
+    # pauldrons, gauntlets and boots, and a great axe in each hand; the two axes it throws ride
+    # bones of their own that the throwing clip sends out and back.
+    scale_bones(fig, 1.55, 1.5)
+    recolour(fig, {"arm_upper": "#5e0f16", "arm_lower": "#3c3f45", "hand": "#5b6068",
+                   "leg_upper": "#2b1416", "leg_lower": "#2b1416", "foot": "#4a4e55",
+                   "torso": "#6b1218", "pelvis": "#3a0a0e", "head": "#120808", "belt": "#70757d"},
+             radius=1.9)
+    fig["slots"] = [s for s in fig["slots"] if s["name"] not in ("hair", "hat", "mask", "cape", "eye")]
+    fig["bones"] += [
+        {"name": "axe_fly_1", "parent": "root", "x": 0.9, "y": 2.3, "rotation": 0, "length": 0.1},
+        {"name": "axe_fly_2", "parent": "root", "x": 0.9, "y": 1.7, "rotation": 0, "length": 0.1},
+    ]
+
+    def axe(prefix, bone, x, y, rotation, scale=1.0):
+        return [
+            slot(prefix + "_haft", bone, shape="capsule", x=x, y=y, rotation=rotation,
+                 length=round(1.1 * scale, 3), radius=0.05, color="#3b2616"),
+            slot(prefix + "_blade", bone, shape="rect", x=x + 0.95 * scale, y=y + 0.12 * scale,
+                 rotation=rotation + 90, width=round(0.62 * scale, 3),
+                 height=round(0.34 * scale, 3), color="#7d848c"),
+            slot(prefix + "_edge", bone, shape="rect", x=x + 0.95 * scale, y=y + 0.3 * scale,
+                 rotation=rotation + 90, width=round(0.62 * scale, 3), height=0.06,
+                 color="#d3d8de"),
+        ]
+
+    back = [slot("robe_back", "hips", shape="capsule", x=0.0, y=0.04, rotation=180, length=0.8,
+                 radius=0.46, color="#4a0b10")]
+    fig["slots"] = back + fig["slots"] + [
+        slot("robe", "hips", shape="capsule", x=0.0, y=-0.04, rotation=180, length=0.7,
+             radius=0.4, color="#5a0e14"),
+        slot("chain", "torso", shape="rect", x=0.3, y=0.0, rotation=100, width=0.5, height=0.05,
+             color="#9aa0a8"),
+        slot("pauldron_l", "arm_upper_l", shape="circle", x=0.02, y=0.0, radius=0.2,
+             color="#6e737a"),
+        slot("pauldron_r", "arm_upper_r", shape="circle", x=0.02, y=0.0, radius=0.2,
+             color="#555a61"),
+        slot("hood", "head", shape="circle", x=0.2, y=0.02, radius=0.33, color="#6b1218"),
+        slot("hood_tip", "head", shape="rect", x=0.5, y=0.12, rotation=20, width=0.22,
+             height=0.24, color="#6b1218"),
+        slot("face", "head", shape="circle", x=0.16, y=-0.1, radius=0.19, color="#0c0606"),
+        slot("eye_l", "head", shape="circle", x=0.2, y=-0.16, radius=0.035, color="#ff5a1e"),
+        slot("eye_r", "head", shape="circle", x=0.2, y=-0.02, radius=0.03, color="#c8401a"),
+    ] + axe("axe_l", "hand_l", -0.35, 0.0, 0) + axe("axe_r", "hand_r", -0.35, 0.0, 0) \
+      + axe("fly_1", "axe_fly_1", -0.5, 0.0, 0, 0.8) + axe("fly_2", "axe_fly_2", -0.5, 0.0, 0, 0.8)
+    hidden = {"attachment": None}
+    flying = [s["name"] for s in fig["slots"] if s["name"].startswith("fly_")]
+    in_hands = [s["name"] for s in fig["slots"] if s["name"].startswith("axe_")]
+    skins = {"Base": {name: hidden for name in flying},
+             "Thrown": {name: hidden for name in in_hands}}
+    keep = {"idle", "hit", "dead"}
+    anims = {k: v for k, v in fig["animations"].items() if k in keep}
+    anims["idle"] = slow(fig["animations"]["idle"], 1.4)
+    anims["walk"] = slow(fig["animations"]["run"], 2.0)
+    # Two heavy swings, then both axes overhead and down into the ground (3 s).
+    anims["exe_combo"] = clip(3.0, {
+        "torso": {"rotate": [(0, 0), (0.35, 15), (0.55, -25), (0.9, 0), (1.25, 18), (1.45, -25),
+                             (1.9, 10), (2.2, 20), (2.35, -40), (3.0, 0)]},
+        "arm_upper_l": {"rotate": [(0, 15), (0.35, 160), (0.55, 10), (0.9, 40), (1.25, -40),
+                                   (1.45, 100), (1.9, 120), (2.2, 190), (2.35, 40),
+                                   (3.0, 15)]},
+        "arm_upper_r": {"rotate": [(0, -8), (0.35, -30), (0.55, 30), (1.25, 150), (1.45, 0),
+                                   (2.2, 185), (2.35, 35), (3.0, -8)]},
+        "arm_lower_l": {"rotate": [(0, 30), (0.55, 0), (2.35, 0), (3.0, 30)]},
+        "hips": {"translate": [(0, 0, 0), (2.2, 0, 0.1), (2.35, 0, -0.35), (2.8, 0, -0.3),
+                               (3.0, 0, 0)]},
+        "leg_upper_l": {"rotate": [(0, 6), (0.55, 30), (1.45, 25), (2.35, 45), (3.0, 6)]},
+        "leg_lower_l": {"rotate": [(0, 0), (2.35, -50), (3.0, 0)]},
+        "leg_upper_r": {"rotate": [(0, -6), (0.55, -25), (2.35, -30), (3.0, -6)]}})
+    # Both arms sweep forward; the axes fly out spinning and come back to be caught.
+    out = [(0, 0, 0), (0.4, 0, 0), (0.75, 5.5, 0.15), (1.15, 0, 0), (1.3, 0, 0)]
+    spin = [(0, 0), (0.4, 0), (0.75, -900), (1.15, -1800), (1.3, -1800)]
+    anims["exe_throw"] = clip(1.3, {
+        "torso": {"rotate": [(0, 0), (0.3, 20), (0.42, -20), (1.15, -5), (1.3, 0)]},
+        "arm_upper_l": {"rotate": [(0, 15), (0.3, 170), (0.42, 80), (1.0, 60), (1.15, 90),
+                                   (1.3, 15)]},
+        "arm_upper_r": {"rotate": [(0, -8), (0.3, 160), (0.42, 70), (1.0, 55), (1.15, 85),
+                                   (1.3, -8)]},
+        "axe_fly_1": {"translate": out, "rotate": spin},
+        "axe_fly_2": {"translate": [(t, x * 0.9, y - 0.1) for t, x, y in out],
+                      "rotate": [(t, a * 0.9) for t, a in spin]}})
+    # The crouch, the spring and the body held up with both axes raised (until it lands).
+    anims["exe_jump"] = clip(1.6, {
+        "hips": {"translate": [(0, 0, 0), (0.45, 0, -0.4), (0.55, 0, 0.1), (1.6, 0, 0.1)]},
+        "torso": {"rotate": [(0, 0), (0.45, 25), (0.6, -10), (1.6, 10)]},
+        "arm_upper_l": {"rotate": [(0, 15), (0.45, -30), (0.7, 175), (1.6, 185)]},
+        "arm_upper_r": {"rotate": [(0, -8), (0.45, -40), (0.7, 165), (1.6, 180)]},
+        "leg_upper_l": {"rotate": [(0, 6), (0.45, 60), (0.6, 20), (1.0, 50), (1.6, 50)]},
+        "leg_lower_l": {"rotate": [(0, 0), (0.45, -90), (0.6, -10), (1.0, -70), (1.6, -70)]},
+        "leg_upper_r": {"rotate": [(0, -6), (0.45, 40), (0.6, -20), (1.0, 30), (1.6, 30)]},
+        "leg_lower_r": {"rotate": [(0, 0), (0.45, -80), (0.6, -10), (1.0, -60), (1.6, -60)]}})
+    # The slam: both axes down into the ground, a deep crouch, and up again.
+    anims["exe_landing"] = clip(0.6, {
+        "hips": {"translate": [(0, 0, 0.1), (0.08, 0, -0.45), (0.4, 0, -0.35), (0.6, 0, 0)]},
+        "torso": {"rotate": [(0, 10), (0.08, -40), (0.4, -35), (0.6, 0)]},
+        "arm_upper_l": {"rotate": [(0, 185), (0.08, 40), (0.4, 45), (0.6, 15)]},
+        "arm_upper_r": {"rotate": [(0, 180), (0.08, 35), (0.4, 40), (0.6, -8)]},
+        "leg_upper_l": {"rotate": [(0, 50), (0.08, 55), (0.6, 6)]},
+        "leg_lower_l": {"rotate": [(0, -70), (0.08, -80), (0.6, 0)]},
+        "leg_upper_r": {"rotate": [(0, 30), (0.08, -35), (0.6, -6)]}})
+    write(fig, "executioner.json", anims, skins)
 
 
 if __name__ == "__main__":
@@ -705,3 +809,4 @@ if __name__ == "__main__":
     nine_tail_fox()
     renek()
     hornet_requiem()
+    executioner()

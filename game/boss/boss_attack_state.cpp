@@ -31,7 +31,7 @@ void BossAttackState::EnterState() {
   }
   if (Boss::logStates && !line->note.empty()) engine::logDebug(line->note);
   Aim(*target);
-  for (AIAction* action : line->actions) boss->AddAction(*action);
+  for (AIAction* action : line->actions) boss->AddAction(Queued(*action));
   timer = line->recover;
 }
 

@@ -11,6 +11,7 @@ class Collider;
 
 namespace Battle {
 
+class AIAction;
 class Boss;
 
 // The attack of a boss. On entering it stands (when `standOnEnter`), takes the sight (no
@@ -42,6 +43,10 @@ class BossAttackState : public State {
   virtual bool Engage(engine::Collider& /*target*/) { return true; }
   // Before the line's actions are queued: hands them the target.
   virtual void Aim(engine::Collider& /*target*/) {}
+  // The action queued for one the line names: itself, unless the boss hands out one of its
+  // copies of it, for an action that keeps what it was queued with while another of its kind
+  // may still stand in the queue.
+  virtual AIAction& Queued(AIAction& planned) { return planned; }
 };
 
 }  // namespace Battle

@@ -4,6 +4,7 @@
 #include "game/boss/archer_demon.hpp"
 #include "game/boss/bear.hpp"
 #include "game/boss/boss_template.hpp"
+#include "game/boss/executioner/executioner.hpp"
 #include "game/boss/greenmecha/green_mecha.hpp"
 #include "game/boss/hornetrequiem/hornet_requiem.hpp"
 #include "game/boss/ninetailfox/nine_tail_fox.hpp"
@@ -21,6 +22,7 @@ const engine::ContentKinds<BossBuilder> kBossKinds(
                 {"ScaryCrow", &buildBoss<ScaryCrow, ScaryCrowAnimator>},
                 {"NineTailFox", &buildBoss<NineTailFox, NineTailFoxAnimator>},
                 {"HornetRequiem", &buildBoss<HornetRequiem, HornetRequiemAnimator>},
+                {"Executioner", &buildBoss<Executioner, ExecutionerAnimator>},
             });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "match/progress/level_panel.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -214,11 +215,20 @@ TEST_F(LevelPanelTest, ABossLevelShippedAfterTheLastWasBeatenComesUnlocked) {
   DataManager::currentLevel(BossLevelPanel::kCampaignLevelsPerBossLevel * now);
   menu->hellModeBtn->click();
   step();
-  std::vector<int> all;
-  for (int n = 1; n <= now; ++n) all.push_back(n);
-  ASSERT_EQ(levels(boss->levelButtons), all);
-  EXPECT_EQ(look(boss->levelButtons[static_cast<std::size_t>(shipped)]),
-            boss->levelButtons[static_cast<std::size_t>(shipped)]->unlockBg);
+  // To the page of the level shipped.
+  const int buttons = static_cast<int>(boss->levelButtons.size());
+  const int page = shipped / buttons;
+  for (int i = 0; i < page; ++i) {
+    boss->nextPageBtn->click();
+    step();
+  }
+  std::vector<int> onPage;
+  for (int n = page * buttons + 1; n <= std::min(now, (page + 1) * buttons); ++n) {
+    onPage.push_back(n);
+  }
+  ASSERT_EQ(levels(boss->levelButtons), onPage);
+  const auto at = static_cast<std::size_t>(shipped % buttons);
+  EXPECT_EQ(look(boss->levelButtons[at]), boss->levelButtons[at]->unlockBg);
   EXPECT_EQ(BossLevelPanel::HighestUnlocked(), shipped + 1);
 }
 
