@@ -541,6 +541,8 @@ BOSS_LEVELS = [
     {"number": 3, "title": "Fox Meadow", "theme": "meadow", "width": 40, "player": -15,
      "bosses": [{"kind": "NineTailFox", "content": "bosses/nine_tail_fox.json", "x": 9,
                  "facing": -1}]},
+    {"number": 4, "title": "Blade Dunes", "theme": "desert", "width": 40, "player": -15,
+     "bosses": [{"kind": "Renek", "content": "bosses/renek.json", "x": 9, "facing": -1}]},
     {"number": 5, "title": "Crow Field", "theme": "harvest", "width": 40, "player": -15,
      "bosses": [{"kind": "ScaryCrow", "content": "bosses/scary_crow.json", "x": 9,
                  "facing": -1}]},

@@ -8,6 +8,7 @@
 #include "game/boss/greenmecha/green_mecha.hpp"
 #include "game/boss/hornetrequiem/hornet_requiem.hpp"
 #include "game/boss/ninetailfox/nine_tail_fox.hpp"
+#include "game/boss/renek/renek.hpp"
 #include "game/boss/scarycrow/scary_crow.hpp"
 
 namespace Battle {
@@ -23,6 +24,7 @@ const engine::ContentKinds<BossBuilder> kBossKinds(
                 {"NineTailFox", &buildBoss<NineTailFox, NineTailFoxAnimator>},
                 {"HornetRequiem", &buildBoss<HornetRequiem, HornetRequiemAnimator>},
                 {"Executioner", &buildBoss<Executioner, ExecutionerAnimator>},
+                {"Renek", &buildBoss<Renek, RenekAnimator>},
             });
 
 }  // namespace

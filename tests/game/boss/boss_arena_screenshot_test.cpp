@@ -104,7 +104,7 @@ TEST_P(BossArenaScreenshotTest, TheArenasFrameTheGroundAsTheCampaignLevelsDo) {
   const float campaignGround = heightOnScreen(0.0f);
   ASSERT_GT(heightOnScreen(kWaist), buttonsTop());
 
-  for (int level : {1, 2, 3, 5, 6, 7, 8}) {
+  for (int level : {1, 2, 3, 4, 5, 6, 7, 8}) {
     SCOPED_TRACE(testing::Message() << "boss level " << level);
     game->BackToMenu();
     step();

@@ -309,7 +309,8 @@ TEST_F(BossTest, TheBossLevelsBuildTheirArenaAndBosses) {
     std::vector<std::string> bosses;
   } cases[] = {{"Level/Boss1", {"Bear"}},
                {"Level/Boss2", {"ArcherDemon", "Bear"}},
-               {"Level/Boss3", {"NineTailFox"}}};
+               {"Level/Boss3", {"NineTailFox"}},
+               {"Level/Boss4", {"Renek"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     engine::GameObject* root = engine::Resources::instantiate(c.path);

@@ -89,8 +89,15 @@ class LevelPanelTest : public testing_support::GameTest {
     auto* level = game->levelController->currentLevel;
     return level ? level->gameObject().name() : "";
   }
-  // Boss levels 3..count as levels of nothing, so the pages above the shipped two exist.
-  // Boss levels past those the level set ships, up to `count`.
+  // first, first + 1, ..., last.
+  static std::vector<int> levelsFrom(int first, int last) {
+    std::vector<int> out;
+    for (int n = first; n <= last; ++n) out.push_back(n);
+    return out;
+  }
+
+  // Boss levels past those the level set ships, up to `count`, as levels of nothing, so the
+  // pages above the shipped ones exist.
   static void moreBossLevels(int count) {
     for (int n = BossLevelPanel::BossLevelsThatExist() + 1; n <= count; ++n) {
       engine::Resources::registerTemplate(
@@ -186,15 +193,18 @@ TEST_F(LevelPanelTest, OnlyAnUnlockedLevelsButtonPlaysIt) {
 TEST_F(LevelPanelTest, BossButtonsOfferOnlyTheBossLevelsThatExist) {
   const int shipped = BossLevelPanel::BossLevelsThatExist();
   ASSERT_GE(shipped, 2);
-  // Unlocked past the last boss level: still only the ones there are.
+  // Unlocked past the last boss level: still only the ones there are, the last page ending
+  // with the last of them.
   DataManager::currentBossLevel(shipped + 2);
   DataManager::currentLevel(60);
   menu->hellModeBtn->click();
   step();
-  ASSERT_LE(static_cast<std::size_t>(shipped), boss->levelButtons.size());
-  std::vector<int> all;
-  for (int n = 1; n <= shipped; ++n) all.push_back(n);
-  EXPECT_EQ(levels(boss->levelButtons), all);
+  const int buttons = static_cast<int>(boss->levelButtons.size());
+  ASSERT_GT(buttons, 0);
+  boss->currentPage = (shipped - 1) / buttons;
+  boss->Open();
+  step();
+  EXPECT_EQ(levels(boss->levelButtons), levelsFrom(boss->currentPage * buttons + 1, shipped));
   EXPECT_FALSE(shown(boss->nextPageBtn));
   EXPECT_EQ(BossLevelPanel::HighestUnlocked(), shipped);
 }
@@ -211,7 +221,7 @@ TEST_F(LevelPanelTest, ABossLevelShippedAfterTheLastWasBeatenComesUnlocked) {
   // A later build ships the level after them (and with it any shipped beyond it come in).
   moreBossLevels(shipped + 1);
   const int now = BossLevelPanel::BossLevelsThatExist();
-  // Far enough in the campaign for the page to offer them.
+  // Far enough in the campaign for the pages to offer them.
   DataManager::currentLevel(BossLevelPanel::kCampaignLevelsPerBossLevel * now);
   menu->hellModeBtn->click();
   step();
