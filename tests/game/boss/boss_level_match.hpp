@@ -73,6 +73,26 @@ class BossLevelMatch : public testing_support::GameTest {
     hold(engine::Key::Unknown);
   }
 
+  // Up to the boss and at it, striking, and away from it while `threat` holds (its dangerous
+  // blows) and it is nearer than `clearance`, until the boss falls or the match ends.
+  template <class Threat>
+  void StrikeAndBackOff(Threat threat, float clearance) {
+    for (int frame = 0; frame < 60 * 300 && boss->stats.currentHealth > 0.0f && !game->finishLevel;
+         ++frame) {
+      const bool danger = threat();
+      const float dx = gap();
+      const engine::Key towards = dx > 0.0f ? engine::Key::D : engine::Key::A;
+      const engine::Key away = dx > 0.0f ? engine::Key::A : engine::Key::D;
+      engine::Key want = engine::Key::Unknown;
+      if (danger && std::fabs(dx) < clearance) want = away;
+      if (!danger && std::fabs(dx) > 1.5f) want = towards;
+      hold(want);
+      if (!danger && frame % 10 == 0) engine::Input::injectKeyDown(engine::Key::F);
+      if (frame % 10 == 1) engine::Input::injectKeyUp(engine::Key::F);
+      step();
+    }
+  }
+
   // The match lost, the boss still up and the next level still locked.
   void ExpectTheLoss() {
     ASSERT_TRUE(game->finishLevel);

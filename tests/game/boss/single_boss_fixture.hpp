@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <string>
+
+#include <glm/vec3.hpp>
 
 #include "engine/assets/content_record.hpp"
 #include "engine/physics/body.hpp"
@@ -41,6 +44,30 @@ class SingleBossFixture : public BossFixture {
     battle_test::TestFighter& f = battle_test::makeFighter(scene(), o);
     f.core->movement->SetBodyType(engine::BodyType::Static);
     return f;
+  }
+
+  // A standing target that can take any number of blows.
+  battle_test::TestFighter& sturdyTarget(float x) {
+    battle_test::TestFighter& f = standingTarget(x);
+    f.stats.health = 1.0e6f;
+    f.stats.ResetStats();
+    return f;
+  }
+
+  // Puts the target `dx` in front of the boss, where a moving boss's blows land.
+  static void keepBeside(const B& boss, battle_test::TestFighter& target, float dx) {
+    const glm::vec3 p = boss.gameObject().position();
+    target.gameObject().setLocalPosition({p.x + dx * static_cast<float>(boss.Facing()), p.y, 0.0f});
+  }
+
+  // Frames of `dt` for `seconds`, the target kept `dx` in front of the boss.
+  void runBeside(const B& boss, battle_test::TestFighter& target, float dx, double seconds,
+                 double dt = kFrame) {
+    const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-9));
+    for (int i = 0; i < frames; ++i) {
+      keepBeside(boss, target, dx);
+      step(dt);
+    }
   }
 
   static std::string actionShown(const B& boss) {

@@ -15,7 +15,7 @@
 #include "game/character/core.hpp"
 #include "game/character/movement.hpp"
 #include "game/level/ground_chest.hpp"
-#include "tests/game/boss/boss_fixture.hpp"
+#include "tests/game/boss/single_boss_fixture.hpp"
 #include "tests/game/character/test_fighter.hpp"
 
 namespace {
@@ -25,42 +25,24 @@ using Battle::Executioner;
 
 constexpr int kDamage = 36;
 
-class ExecutionerTest : public boss_test::BossFixture {
+class ExecutionerTest : public boss_test::SingleBossFixture<Executioner> {
  protected:
-  // The Executioner in play at 0, facing right, its arena's fight started; no state yet.
+  // The Executioner in play at 0, facing right, settled on the ground; no state yet.
   Executioner& executionerInPlay(float health = 1000.0f) {
-    Battle::BossFightArena& a = arena({{"Executioner", 0.0f, health}});
-    auto& e = *static_cast<Executioner*>(a.bosses[0]);
-    e.isActive = true;
+    Executioner& e = bossAt("Executioner", "bosses/executioner.json", 0.0f);
+    e.stateMachine.Clear();
+    e.stats.health = health;
+    e.stats.ResetStats();
     e.stats.damage = kDamage;
-    // Settled on the ground.
     run(0.2);
     return e;
-  }
-
-  battle_test::TestFighter& sturdyPlayer(float x) {
-    battle_test::TestFighter& fighter = seenPlayer(x);
-    fighter.stats.health = 1.0e6f;
-    fighter.stats.ResetStats();
-    return fighter;
-  }
-
-  void runBeside(Executioner& e, battle_test::TestFighter& fighter, float dx, double seconds) {
-    const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-9));
-    for (int i = 0; i < frames; ++i) {
-      const glm::vec3 p = e.gameObject().position();
-      fighter.gameObject().setLocalPosition({p.x + dx * static_cast<float>(e.Facing()), p.y, 0.0f});
-      step();
-    }
   }
 
   static float velocityX(const Executioner& e) { return e.core->movement->currentVelecity.x; }
   static bool frozen(const Executioner& e) {
     return e.core->movement->rb->type() == engine::BodyType::Static;
   }
-  static std::string action(const Executioner& e) {
-    return shownState(*e.animatorHandle->animator, Battle::Boss::kActionLayer);
-  }
+  static std::string action(const Executioner& e) { return actionShown(e); }
   static bool isJump(const Executioner& e, const AIAction* a) {
     for (const Battle::JumpingAttackAction& jump : e.jumps) {
       if (a == &jump) return true;
@@ -167,7 +149,7 @@ TEST_F(ExecutionerTest, TheComboFacesTheTargetEvenStraightAboveAndItsBlowsLandOn
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Executioner& e = executionerInPlay();
-    battle_test::TestFighter& fighter = sturdyPlayer(c.targetDx);
+    battle_test::TestFighter& fighter = sturdyTarget(c.targetDx);
     engine::Transform& above = scene().create("Above").transform();
     above.localPosition = {e.gameObject().position().x, 4.0f, 0.0f};
     e.combo.target = c.targetDx == 0.0f ? &above : &fighter.transform();
@@ -201,7 +183,7 @@ TEST_F(ExecutionerTest, TheComboFacesTheTargetEvenStraightAboveAndItsBlowsLandOn
 
 TEST_F(ExecutionerTest, ThrownAxesHurtOnEveryNewContactAndComeBack) {
   Executioner& e = executionerInPlay();
-  battle_test::TestFighter& fighter = sturdyPlayer(3.0f);
+  battle_test::TestFighter& fighter = sturdyTarget(3.0f);
   // The axes fly out 5.5 and back: a fighter 3 away is crossed going and coming.
   e.throwAxe.target = &fighter.transform();
   e.AddAction(e.throwAxe);
@@ -236,7 +218,7 @@ TEST_F(ExecutionerTest, ALeapLandsThreeShortOfTheTargetWithinTheLimitsWhereItWas
     SCOPED_TRACE(c.what);
     Executioner& e = executionerInPlay();
     e.xMax = c.xMax;
-    battle_test::TestFighter& fighter = sturdyPlayer(c.targetX);
+    battle_test::TestFighter& fighter = sturdyTarget(c.targetX);
     const float ground = e.gameObject().position().y;
     Battle::JumpingAttackAction& jump = e.NextJump(&fighter.transform());
     EXPECT_FLOAT_EQ(jump.originY, ground);
@@ -262,7 +244,7 @@ TEST_F(ExecutionerTest, ALeapLandsThreeShortOfTheTargetWithinTheLimitsWhereItWas
 
 TEST_F(ExecutionerTest, PausingInTheAirHoldsTheLeapAndTheBossStaysFrozenUntilItLands) {
   Executioner& e = executionerInPlay();
-  battle_test::TestFighter& fighter = sturdyPlayer(8.0f);
+  battle_test::TestFighter& fighter = sturdyTarget(8.0f);
   e.AddAction(e.NextJump(&fighter.transform()));
   run(0.9);
   const glm::vec3 at = e.gameObject().position();
@@ -288,7 +270,7 @@ TEST_F(ExecutionerTest, TheMatchPauseHoldsTheComboAndTheThrowWhereTheyStand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Executioner& e = executionerInPlay();
-    battle_test::TestFighter& fighter = sturdyPlayer(8.0f);
+    battle_test::TestFighter& fighter = sturdyTarget(8.0f);
     e.combo.target = e.throwAxe.target = &fighter.transform();
     const bool combo = std::string(c.what) == "combo";
     AIAction& act = combo ? static_cast<AIAction&>(e.combo) : static_cast<AIAction&>(e.throwAxe);
@@ -311,7 +293,7 @@ TEST_F(ExecutionerTest, TheMatchPauseHoldsTheComboAndTheThrowWhereTheyStand) {
 
 TEST_F(ExecutionerTest, FallingInTheAirItComesDownWithoutTheSlamAndStaysDown) {
   Executioner& e = executionerInPlay(100.0f);
-  battle_test::TestFighter& fighter = sturdyPlayer(8.0f);
+  battle_test::TestFighter& fighter = sturdyTarget(8.0f);
   const float ground = e.gameObject().position().y;
   e.AddAction(e.NextJump(&fighter.transform()));
   e.AddAction(e.combo);
@@ -339,7 +321,7 @@ TEST_F(ExecutionerTest, FallingInTheMiddleOfAnyOtherActionEndsItCleanly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Executioner& e = executionerInPlay(100.0f);
-    battle_test::TestFighter& fighter = sturdyPlayer(3.0f);
+    battle_test::TestFighter& fighter = sturdyTarget(3.0f);
     const std::string what = c.what;
     e.combo.target = e.throwAxe.target = &fighter.transform();
     AIAction& act = what == "combo"      ? static_cast<AIAction&>(e.combo)

@@ -1,109 +1,30 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
 
-#include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
-#include "engine/input/input.hpp"
-#include "game/boss/boss_fight_arena.hpp"
 #include "game/boss/scarycrow/scary_crow.hpp"
-#include "game/level/ground_chest.hpp"
-#include "game/player/player_controller.hpp"
-#include "game/player/player_manager.hpp"
 #include "match/data/data_manager.hpp"
-#include "match/flow/game_manager.hpp"
-#include "match/level/level_controller.hpp"
-#include "match/level/level_info.hpp"
-#include "sdk/core/prefs/prefs_util.hpp"
-#include "tests/support/game_test.hpp"
+#include "tests/game/boss/boss_level_match.hpp"
 
 namespace {
 
-// The whole game, one frame in on the menu, then boss level 5 started the way the boss mode
-// starts it: ScaryCrow alone in its field.
-class ScaryCrowMatchTest : public testing_support::GameTest {
+// Boss level 5, ScaryCrow's field, played as the boss mode plays it.
+class ScaryCrowMatchTest : public boss_test::BossLevelMatch<Battle::ScaryCrow> {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    rodove::sdk::PrefsUtil::countShowTutorial(2);
-    Battle::DataManager::currentBossLevel(5);
-    Battle::DataManager::currentBossLevelSelect(5);
-    game->OnSelectMode(Battle::GAMEMODE::BOSS);
-    game->OnClickPlay();
-    step();
-    ASSERT_NE(game->levelController->currentLevel, nullptr);
-    arena = game->levelController->currentLevel->bossFightArena;
-    ASSERT_NE(arena, nullptr);
-    ASSERT_EQ(arena->bosses.size(), 1u);
-    crow = dynamic_cast<Battle::ScaryCrow*>(arena->bosses[0]);
-    ASSERT_NE(crow, nullptr);
-    player = Battle::PlayerManager::Instance()->playerController;
+    BossLevelMatch::SetUp();
+    Play(5, Battle::Stats(30, 12, 12));
   }
-
-  // Holds this one walking key down (Unknown: none), letting go of the last one.
-  void hold(engine::Key key) {
-    if (key == held_) return;
-    if (held_ != engine::Key::Unknown) engine::Input::injectKeyUp(held_);
-    if (key != engine::Key::Unknown) engine::Input::injectKeyDown(key);
-    held_ = key;
-  }
-
-  float dx() const { return crow->gameObject().position().x - player->gameObject().position().x; }
-
-  Battle::BossFightArena* arena = nullptr;
-  Battle::ScaryCrow* crow = nullptr;
-  Battle::PlayerController* player = nullptr;
-
- private:
-  engine::Key held_ = engine::Key::Unknown;
 };
 
-TEST_F(ScaryCrowMatchTest, APlayerWhoOnlyStandsByItLosesTheMatch) {
-  for (int frame = 0; frame < 60 * 180 && !game->finishLevel; ++frame) {
-    hold(dx() > 1.5f ? engine::Key::D : dx() < -1.5f ? engine::Key::A : engine::Key::Unknown);
-    step();
-  }
-  hold(engine::Key::Unknown);
-  ASSERT_TRUE(game->finishLevel);
-  EXPECT_TRUE(crow->isActive);
-  run(3.5);
-  EXPECT_TRUE(engine::Log::contains("match: boss match lost"));
-  EXPECT_FALSE(engine::Log::contains("match: boss match won"));
+TEST_F(ScaryCrowMatchTest, APlayerWhoOnlyWalksUpToItLosesTheMatch) {
+  OnlyWalkUp();
+  ExpectTheLoss();
 }
 
-TEST_F(ScaryCrowMatchTest, APlayerWhoStrikesAndBacksOffFromItsChargesBeatsIt) {
-  // A worn-down ScaryCrow: the pool and its own health at a few blows.
-  constexpr float kLeft = 200.0f;
-  crow->stats.currentHealth = kLeft;
-  arena->currentHealth = arena->totalHealth = kLeft;
-  hold(engine::Key::D);
-  for (int frame = 0; frame < 60 * 20 && !crow->isActive; ++frame) step();
-  ASSERT_TRUE(crow->isActive);
-  for (int frame = 0; frame < 60 * 240 && crow->isActive && !game->finishLevel; ++frame) {
-    const bool charging = crow->queueAction.Head() == &crow->charge;
-    const engine::Key towards = dx() > 0.0f ? engine::Key::D : engine::Key::A;
-    const engine::Key away = dx() > 0.0f ? engine::Key::A : engine::Key::D;
-    engine::Key want = engine::Key::Unknown;
-    if (charging && std::fabs(dx()) < 6.0f) want = away;
-    if (!charging && std::fabs(dx()) > 1.5f) want = towards;
-    hold(want);
-    if (!charging && frame % 10 == 0) engine::Input::injectKeyDown(engine::Key::F);
-    if (frame % 10 == 1) engine::Input::injectKeyUp(engine::Key::F);
-    step();
-  }
-  hold(engine::Key::Unknown);
-  engine::Input::injectKeyUp(engine::Key::F);
-  ASSERT_FALSE(crow->isActive);
-  ASSERT_FALSE(game->finishLevel);
-  run(4.1);
-  ASSERT_NE(crow->groundChest, nullptr);
-  EXPECT_TRUE(crow->groundChest->gameObject().activeSelf());
-  run(11.0);
-  EXPECT_TRUE(game->finishLevel);
-  run(1.1);
-  EXPECT_TRUE(engine::Log::contains("match: boss match won"));
-  // The win unlocks the next boss level.
-  EXPECT_EQ(Battle::DataManager::currentBossLevel(), 6);
+TEST_F(ScaryCrowMatchTest, APlayerWhoStrikesAndRunsFromItsChargesBeatsIt) {
+  const int coins = Battle::DataManager::coin();
+  // Its charge is the blow to run from; its strikes are taken and answered.
+  StrikeAndBackOff([this] { return boss->queueAction.Head() == &boss->charge; }, 8.0f);
+  ExpectTheWin(coins);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/character/core.hpp"
 #include "game/character/movement.hpp"
 #include "game/level/ground_chest.hpp"
-#include "tests/game/boss/boss_fixture.hpp"
+#include "tests/game/boss/single_boss_fixture.hpp"
 #include "tests/game/character/test_fighter.hpp"
 
 namespace {
@@ -23,40 +23,24 @@ using Battle::ScaryCrow;
 
 constexpr float kDamage = 30.0f;
 
-class ScaryCrowTest : public boss_test::BossFixture {
+class ScaryCrowTest : public boss_test::SingleBossFixture<ScaryCrow> {
  protected:
   // ScaryCrow in play at 0, facing right, its arena's fight started; no state yet.
   ScaryCrow& crowInPlay(float health = 1000.0f) {
-    Battle::BossFightArena& a = arena({{"ScaryCrow", 0.0f, health}});
-    auto& crow = *static_cast<ScaryCrow*>(a.bosses[0]);
-    crow.isActive = true;
+    ScaryCrow& crow = bossAt("ScaryCrow", "bosses/scary_crow.json", 0.0f);
+    crow.stateMachine.Clear();
+    crow.stats.health = health;
+    crow.stats.ResetStats();
     crow.stats.damage = static_cast<int>(kDamage);
     return crow;
   }
 
-  // Frames for `seconds`, the fighter kept `dx` in front of the boss (its stuns would push it
-  // out of reach).
-  void runBeside(ScaryCrow& crow, battle_test::TestFighter& fighter, float dx, double seconds,
-                 double dt = kFrame) {
-    const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-9));
-    for (int i = 0; i < frames; ++i) {
-      keepBeside(crow, fighter, dx);
-      step(dt);
-    }
-  }
-
+  // Frames of 1/64 s, exact in binary: the times of the charge's blows fall where its rule
+  // puts them.
   static constexpr double kTick = 1.0 / 64.0;
 
-  static void keepBeside(ScaryCrow& crow, battle_test::TestFighter& fighter, float dx) {
-    const glm::vec3 p = crow.gameObject().position();
-    fighter.gameObject().setLocalPosition(
-        {p.x + dx * static_cast<float>(crow.Facing()), p.y, 0.0f});
-  }
-
   static float velocityX(const ScaryCrow& crow) { return crow.core->movement->currentVelecity.x; }
-  static std::string action(const ScaryCrow& crow) {
-    return shownState(*crow.animatorHandle->animator, Battle::Boss::kActionLayer);
-  }
+  static std::string action(const ScaryCrow& crow) { return actionShown(crow); }
 };
 
 TEST_F(ScaryCrowTest, TheAttackTablePicksByDistanceAndRoll) {
@@ -172,9 +156,7 @@ TEST_F(ScaryCrowTest, TheChaseRunsFlatOutEvenCloseAndStrikesOnlyNearerThanFour) 
 
 TEST_F(ScaryCrowTest, AChargeHitsOnItsFirstDashingFrameThenEachTimeAFifthOfASecondMorePassed) {
   ScaryCrow& crow = crowInPlay();
-  battle_test::TestFighter& fighter = seenPlayer(1.0f);
-  fighter.stats.health = 1.0e6f;
-  fighter.stats.ResetStats();
+  battle_test::TestFighter& fighter = sturdyTarget(1.0f);
   crow.charge.target = &fighter.transform();
   crow.AddAction(crow.charge);
   // Frames of 1/64 s, exact in binary: the times of the blows fall where the rule puts them.
@@ -224,9 +206,7 @@ TEST_F(ScaryCrowTest, AChargeHitsOnItsFirstDashingFrameThenEachTimeAFifthOfASeco
 
 TEST_F(ScaryCrowTest, TwoChargesInARowEachStartFresh) {
   ScaryCrow& crow = crowInPlay();
-  battle_test::TestFighter& fighter = seenPlayer(1.0f);
-  fighter.stats.health = 1.0e6f;
-  fighter.stats.ResetStats();
+  battle_test::TestFighter& fighter = sturdyTarget(1.0f);
   crow.charge.target = &fighter.transform();
   crow.AddAction(crow.charge);
   crow.AddAction(crow.charge);
@@ -257,9 +237,7 @@ TEST_F(ScaryCrowTest, EachBlowLandsOnItsClipEventOncePerSwing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clip);
     ScaryCrow& crow = crowInPlay();
-    battle_test::TestFighter& fighter = seenPlayer(1.6f);
-    fighter.stats.health = 1.0e6f;
-    fighter.stats.ResetStats();
+    battle_test::TestFighter& fighter = sturdyTarget(1.6f);
     Battle::ScaryCrowAttackAction& strike =
         std::string(c.clip) == "SingleAttack" ? crow.single : crow.combo;
     strike.target = &fighter.transform();
@@ -321,9 +299,7 @@ TEST_F(ScaryCrowTest, FallingInTheMiddleOfAnyActionEndsItCleanly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ScaryCrow& crow = crowInPlay(100.0f);
-    battle_test::TestFighter& fighter = seenPlayer(4.0f);
-    fighter.stats.health = 1.0e6f;
-    fighter.stats.ResetStats();
+    battle_test::TestFighter& fighter = sturdyTarget(4.0f);
     const std::string what = c.what;
     AIAction* act = what == "single"  ? static_cast<AIAction*>(&crow.single)
                     : what == "combo" ? static_cast<AIAction*>(&crow.combo)
