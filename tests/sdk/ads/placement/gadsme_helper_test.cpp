@@ -14,14 +14,17 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "platform/android/device_profile.hpp"
+#include "platform/firebase/firebase_app.hpp"
 #include "platform/gadsme/gadsme_sdk.hpp"
 #include "sdk/ads/placement/ad_canvas_helper.hpp"
 #include "sdk/ads/placement/base_ad_canvas_object.hpp"
 #include "sdk/ads/placement/billboard_surface.hpp"
 #include "sdk/core/config/game_keys.hpp"
+#include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/main_thread_dispatcher.hpp"
 #include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/sdk_util.hpp"
+#include "tests/platform/firebase/analytics_lines.hpp"
 #include "tests/support/engine_test.hpp"
 
 namespace {
@@ -161,6 +164,8 @@ TEST_F(GadsmeHelperThreadTest, OnlyAQuickStillPressOnAPlacementClicksIt) {
 }
 
 TEST_F(GadsmeHelperThreadTest, AClickBlocksAppOpenAdsUntilNoLinkOpenedOrTheReturnFromOne) {
+  platform::firebase::FirebaseApp::createDefault();
+  scene().create("DUViviriv").add<rodove::sdk::DUViviriv>().InitializeFirebase();
   board();
   run(kLatencyMs / 1000.0 + 0.1);
   GameHelper* platformHelper = GameHelper::Instance();
@@ -173,6 +178,12 @@ TEST_F(GadsmeHelperThreadTest, AClickBlocksAppOpenAdsUntilNoLinkOpenedOrTheRetur
   EXPECT_EQ(gadsme->stateClick, 1);
   EXPECT_FALSE(platformHelper->isAlowShowOpen);
   EXPECT_TRUE(engine::Log::contains("mysdk: adcv gadsme onclickGadsme Gadsme_clicking=True"));
+  step();
+  int clicks = 0;
+  for (const auto& line : testing_support::analyticsLines(dataPath())) {
+    clicks += line.value("event", "") == "Gadsme_onclick";
+  }
+  EXPECT_EQ(clicks, 1);
   run(3.4);
   EXPECT_FALSE(platformHelper->isAlowShowOpen);
   run(0.2);
