@@ -4,7 +4,9 @@
 // up, runs, strikes, slams and charges through the arena; the Executioner walks up, leaps,
 // slams, throws its axes and swings its combo; GreenMecha walks up, punches, slams, raises its
 // spikes and launches its rockets; HornetRequiem swings its combo, flies up and dives, and
-// dashes along the floor off the walls).
+// dashes along the floor off the walls; the NineTailFox runs at the player, kicks, breathes
+// its laser and launches its fire orb; Renek walks up, slashes, dashes through and runs on
+// past a player too close).
 //
 // No boss tick may allocate once the fight has run its first second: every allocation is
 // counted (the global operator new is replaced in the counter) and BM_BossFightAllocations
@@ -32,7 +34,11 @@
 #include "game/boss/executioner/executioner.hpp"
 #include "game/boss/greenmecha/green_mecha.hpp"
 #include "game/boss/hornetrequiem/hornet_requiem.hpp"
+#include "game/boss/ninetailfox/nine_tail_fox.hpp"
+#include "game/boss/renek/renek.hpp"
 #include "game/boss/scarycrow/scary_crow.hpp"
+#include "game/player/player_controller.hpp"
+#include "game/player/player_manager.hpp"
 
 namespace {
 
@@ -45,6 +51,8 @@ constexpr int kCountedFrames = 30000;
 constexpr int kStrikeEvery = 25;
 // Enough health that the pool never runs out during the count.
 constexpr float kBossHealth = 1.0e7f;
+// Enough that the player never falls during the count either.
+constexpr float kPlayerHealth = 1.0e7f;
 
 template <class B>
 using Counted = bench_support::CountedTicks<B>;
@@ -77,7 +85,11 @@ class BossFightScene {
     bench_support::addGround(scene, {0.0f, -0.5f}, {42.0f, 1.0f});
     bench_support::addGround(scene, {-20.75f, 12.0f}, {1.5f, 40.0f});
     bench_support::addGround(scene, {20.75f, 12.0f}, {1.5f, 40.0f});
-    bench_support::addPlayer(scene, 2.0f);
+    Battle::PlayerManager& player = bench_support::addPlayer(scene, 2.0f);
+    // The player outlives the count: its deaths and respawns are its own, not the boss's, and
+    // a dash hits it inside the boss's frame step.
+    player.playerController->stats.health = kPlayerHealth;
+    player.playerController->stats.currentHealth = kPlayerHealth;
 
     engine::GameObject& arenaObject = scene.create("BossFightArena");
     auto& arena = arenaObject.add<CountedArena>();
@@ -138,6 +150,12 @@ const std::vector<Cast>& Casts() {
       {"HornetRequiem",
        {{&BossFightScene::boss<Counted<Battle::HornetRequiem>, Battle::HornetRequiemAnimator>,
          "bosses/hornet_requiem.json", 8.0f}}},
+      {"NineTailFox",
+       {{&BossFightScene::boss<Counted<Battle::NineTailFox>, Battle::NineTailFoxAnimator>,
+         "bosses/nine_tail_fox.json", 8.0f}}},
+      {"Renek",
+       {{&BossFightScene::boss<Counted<Battle::Renek>, Battle::RenekAnimator>, "bosses/renek.json",
+         8.0f}}},
   };
   return casts;
 }
