@@ -8,7 +8,7 @@ namespace Battle {
 
 TimedAnimationAction::TimedAnimationAction(Boss* boss, std::string animationName, float actionTime,
                                            float fade)
-    : AIAction(boss),
+    : BossAction(boss),
       boss(boss),
       animationName(std::move(animationName)),
       actionTime(actionTime),

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/character/ai_action.hpp"
+#include "game/boss/boss_action.hpp"
 
 namespace Battle {
 
@@ -10,9 +10,8 @@ class Boss;
 
 // A boss action that plays one clip and ends after a fixed time: entered, it plays
 // `animationName` (fade, on the action layer, interacting) and ends once `actionTime` has run down.
-// Concrete bosses give the numbers; its physics step and pause hooks do nothing (the frozen
-// boss does not tick it).
-class TimedAnimationAction : public AIAction {
+// Concrete bosses give the numbers.
+class TimedAnimationAction : public BossAction {
  public:
   TimedAnimationAction(Boss* boss, std::string animationName, float actionTime, float fade = 0.1f);
 
@@ -23,11 +22,7 @@ class TimedAnimationAction : public AIAction {
   float actionTimer = 0.0f;
 
   void OnActionEnter() override;
-  void UpdatePhysic(float) override {}
   void UpdateLogic(float deltaTime) override;
-  void ExitAction() override { FinishInQueue(); }
-  void OnPause() override {}
-  void OnResume() override {}
 };
 
 }  // namespace Battle

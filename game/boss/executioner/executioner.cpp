@@ -195,7 +195,7 @@ AIAction& ExecutionerAttackState::Queued(AIAction& planned) {
 }
 
 ExecutionerComboAction::ExecutionerComboAction(Executioner* executioner, float timeDelay)
-    : AIAction(executioner), executioner(executioner), timeDelay(timeDelay), timer(timeDelay) {}
+    : BossAction(executioner), executioner(executioner), timeDelay(timeDelay), timer(timeDelay) {}
 
 void ExecutionerComboAction::OnActionEnter() {
   state = 0;
@@ -227,7 +227,7 @@ void ExecutionerComboAction::UpdateLogic(float deltaTime) {
 }
 
 ThrowAxeAction::ThrowAxeAction(Executioner* executioner)
-    : AIAction(executioner), executioner(executioner) {}
+    : BossAction(executioner), executioner(executioner) {}
 
 void ThrowAxeAction::OnActionEnter() {
   if (target) {
@@ -247,7 +247,7 @@ void ThrowAxeAction::UpdateLogic(float deltaTime) {
 }
 
 JumpingAttackAction::JumpingAttackAction(Executioner* executioner)
-    : AIAction(executioner), executioner(executioner) {}
+    : BossAction(executioner), executioner(executioner) {}
 
 void JumpingAttackAction::Arm(const engine::Transform* on, float timeDelayAction) {
   target = on;

@@ -7,6 +7,7 @@
 
 #include "engine/physics/contact_listener.hpp"
 #include "game/boss/boss.hpp"
+#include "game/boss/boss_action.hpp"
 #include "game/boss/boss_attack_state.hpp"
 #include "game/boss/boss_hitbox.hpp"
 #include "game/boss/boss_reach.hpp"
@@ -123,7 +124,7 @@ class ExecutionerAttackState : public BossAttackState {
 };
 
 // Faces the target (an equal x flips it too), then swings "Combo" for 3 s.
-class ExecutionerComboAction : public AIAction {
+class ExecutionerComboAction : public BossAction {
  public:
   static constexpr float kComboTime = 3.0f;
   explicit ExecutionerComboAction(Executioner* executioner, float timeDelay = 0.0f);
@@ -133,15 +134,11 @@ class ExecutionerComboAction : public AIAction {
   int state = 0;
   const engine::Transform* target = nullptr;
   void OnActionEnter() override;
-  void UpdatePhysic(float) override {}
   void UpdateLogic(float deltaTime) override;
-  void ExitAction() override { FinishInQueue(); }
-  void OnPause() override {}
-  void OnResume() override {}
 };
 
 // Turns to the target's side and throws both axes ("ThrowAxes"), 1.3 s.
-class ThrowAxeAction : public AIAction {
+class ThrowAxeAction : public BossAction {
  public:
   static constexpr float kThrowTime = 1.3f;
   explicit ThrowAxeAction(Executioner* executioner);
@@ -150,17 +147,13 @@ class ThrowAxeAction : public AIAction {
   int actionState = 0;
   const engine::Transform* target = nullptr;
   void OnActionEnter() override;
-  void UpdatePhysic(float) override {}
   void UpdateLogic(float deltaTime) override;
-  void ExitAction() override { FinishInQueue(); }
-  void OnPause() override {}
-  void OnResume() override {}
 };
 
 // The leap: frozen in the air, up 5 and 3 along the facing over 0.75 s (after 0.5 s on the
 // ground), then down onto a point 3 short of the target within the limits, at the height it
 // stood at when it was queued, over 0.25 s; the landing slam, and the end 0.5 s later.
-class JumpingAttackAction : public AIAction {
+class JumpingAttackAction : public BossAction {
  public:
   static constexpr float kRiseDelay = 0.5f;
   static constexpr float kRiseTime = 0.75f;
@@ -180,9 +173,7 @@ class JumpingAttackAction : public AIAction {
   float originY = 0.0f;
 
   void OnActionEnter() override;
-  void UpdatePhysic(float) override {}
   void UpdateLogic(float deltaTime) override;
-  void ExitAction() override { FinishInQueue(); }
   // The move in the air holds with the match, and the boss stays frozen until it has landed.
   void OnPause() override;
   void OnResume() override;

@@ -171,7 +171,7 @@ void ScaryCrowAttackAction::OnActionEnter() {
 }
 
 ScaryCrowChargeAction::ScaryCrowChargeAction(ScaryCrow* scaryCrow)
-    : AIAction(scaryCrow), scaryCrow(scaryCrow) {}
+    : BossAction(scaryCrow), scaryCrow(scaryCrow) {}
 
 void ScaryCrowChargeAction::OnActionEnter() {
   scaryCrow->PlayAction("RunAttack", 0.1f);

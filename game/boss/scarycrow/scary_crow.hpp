@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/boss/boss.hpp"
+#include "game/boss/boss_action.hpp"
 #include "game/boss/boss_attack_state.hpp"
 #include "game/boss/boss_hitbox.hpp"
 #include "game/boss/boss_reach.hpp"
@@ -114,7 +115,7 @@ class ScaryCrowAttackAction : public TimedAnimationAction {
 
 // The running charge: aims for 0.45 s, dashes from 0.5 s hurting whoever is in the way every
 // 0.2 s, stops at 2 s with "RunAttack_3" and ends at 3 s.
-class ScaryCrowChargeAction : public AIAction {
+class ScaryCrowChargeAction : public BossAction {
  public:
   static constexpr float kAimUntil = 0.45f;
   static constexpr float kDashFrom = 0.5f;
@@ -130,11 +131,7 @@ class ScaryCrowChargeAction : public AIAction {
   // 0 in a fresh run, so the first dashing frame hits.
   float dealDamageTimer = 0.0f;
   void OnActionEnter() override;
-  void UpdatePhysic(float) override {}
   void UpdateLogic(float deltaTime) override;
-  void ExitAction() override { FinishInQueue(); }
-  void OnPause() override {}
-  void OnResume() override {}
 };
 
 class ScaryCrow : public Boss {
