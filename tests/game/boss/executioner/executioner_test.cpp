@@ -211,9 +211,11 @@ TEST_F(ExecutionerTest, ALeapLandsThreeShortOfTheTargetWithinTheLimitsWhereItWas
     float targetX;
     float xMax;
     float landing;
-  } cases[] = {{"ahead", 8.0f, 100.0f, 5.0f},
-               {"behind", -8.0f, 100.0f, -5.0f},
-               {"beyond the limit", 12.0f, 6.0f, 6.0f}};
+    // The landing slam reaches the target 3 away, not one the limit kept farther off.
+    std::size_t slams;
+  } cases[] = {{"ahead", 8.0f, 100.0f, 5.0f, 1},
+               {"behind", -8.0f, 100.0f, -5.0f, 1},
+               {"beyond the limit", 12.0f, 6.0f, 6.0f, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Executioner& e = executionerInPlay();
@@ -238,6 +240,11 @@ TEST_F(ExecutionerTest, ALeapLandsThreeShortOfTheTargetWithinTheLimitsWhereItWas
     EXPECT_EQ(e.queueAction.Head(), &jump);
     run(0.55);
     EXPECT_TRUE(e.queueAction.Empty());
+    ASSERT_EQ(fighter.reactions.size(), c.slams);
+    for (const Battle::DamageInfo& slam : fighter.reactions) {
+      EXPECT_EQ(slam.damage, kDamage);
+      EXPECT_FLOAT_EQ(slam.stunForce, 7.0f);
+    }
     takeDown(e, &fighter.gameObject());
   }
 }
