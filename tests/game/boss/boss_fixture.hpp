@@ -4,9 +4,12 @@
 #include <tuple>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/anim/animator.hpp"
 #include "engine/assets/content_record.hpp"
 #include "engine/core/game_object.hpp"
+#include "game/boss/attack_plan.hpp"
 #include "game/boss/boss.hpp"
 #include "game/boss/boss_fight_arena.hpp"
 #include "game/boss/boss_template.hpp"
@@ -49,6 +52,27 @@ class CountingAction : public Battle::AIAction {
   void OnPause() override {}
   void OnResume() override {}
 };
+
+// One row of a boss's attack table: a target this far off and this roll, and the line they
+// pick (its actions and recovery, or the state it switches to).
+struct PlanRow {
+  float distance;
+  int roll;
+  std::vector<Battle::AIAction*> queued;
+  float recover;
+  Battle::State* switchTo;
+};
+
+inline void ExpectPlan(const Battle::AttackPlan& plan, const std::vector<PlanRow>& rows) {
+  for (const PlanRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << "d " << row.distance << " roll " << row.roll);
+    const Battle::AttackLine* line = plan.Pick(row.distance * row.distance, row.roll);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->actions, row.queued);
+    EXPECT_FLOAT_EQ(line->recover, row.recover);
+    EXPECT_EQ(line->switchTo, row.switchTo);
+  }
+}
 
 // A scene for bosses: the data and game managers (the match RUNNING), the audio, a long ground
 // and a level object to build arenas under.

@@ -56,32 +56,20 @@ class NineTailFoxTest : public boss_test::BossFixture {
 
 TEST_F(NineTailFoxTest, TheAttackTableByDistanceAndRoll) {
   NineTailFox& f = fox();
-  struct Case {
-    float distance;
-    int roll;
-    std::vector<AIAction*> queued;
-    float recover;
-    bool chases;
-  } cases[] = {
-      {3.0f, 0, {&f.combo, &f.combo}, 2.0f, false},
-      {3.0f, 29, {&f.combo, &f.combo}, 2.0f, false},
-      {3.0f, 30, {&f.fireOrb, &f.combo}, 2.0f, false},
-      {4.0f, 59, {&f.fireOrb, &f.combo}, 2.0f, false},
-      {4.0f, 60, {&f.combo, &f.laser}, 4.0f, false},
-      {1.0f, 99, {&f.combo, &f.laser}, 4.0f, false},
-      {4.01f, 0, {}, 0.0f, true},
-      {9.0f, 50, {}, 0.0f, true},
-      {9.0f, 51, {&f.fireOrb, &f.laser}, 4.0f, false},
-      {30.0f, 99, {&f.fireOrb, &f.laser}, 4.0f, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "d " << c.distance << " roll " << c.roll);
-    const Battle::AttackLine* line = f.attackState()->plan.Pick(c.distance * c.distance, c.roll);
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->actions, c.queued);
-    EXPECT_FLOAT_EQ(line->recover, c.recover);
-    EXPECT_EQ(line->switchTo, c.chases ? f.chaseState() : nullptr);
-  }
+  Battle::State* chase = f.chaseState();
+  boss_test::ExpectPlan(f.attackState()->plan,
+                        {
+                            {3.0f, 0, {&f.combo, &f.combo}, 2.0f, nullptr},
+                            {3.0f, 29, {&f.combo, &f.combo}, 2.0f, nullptr},
+                            {3.0f, 30, {&f.fireOrb, &f.combo}, 2.0f, nullptr},
+                            {4.0f, 59, {&f.fireOrb, &f.combo}, 2.0f, nullptr},
+                            {4.0f, 60, {&f.combo, &f.laser}, 4.0f, nullptr},
+                            {1.0f, 99, {&f.combo, &f.laser}, 4.0f, nullptr},
+                            {4.01f, 0, {}, 0.0f, chase},
+                            {9.0f, 50, {}, 0.0f, chase},
+                            {9.0f, 51, {&f.fireOrb, &f.laser}, 4.0f, nullptr},
+                            {30.0f, 99, {&f.fireOrb, &f.laser}, 4.0f, nullptr},
+                        });
 }
 
 TEST_F(NineTailFoxTest, TheAttackStrikesOnlyWhatItFacesAndChasesWhatIsBehind) {

@@ -52,30 +52,18 @@ class RenekTest : public boss_test::BossFixture {
 
 TEST_F(RenekTest, TheAttackTableByDistanceAndRoll) {
   Renek& r = renek();
-  struct Case {
-    float distance;
-    int roll;
-    std::vector<AIAction*> queued;
-    float recover;
-    bool pursues;
-  } cases[] = {
-      {1.0f, 0, {}, 0.0f, true},
-      {2.0f, 99, {}, 0.0f, true},
-      {2.01f, 29, {&r.attack1}, 1.5f, false},
-      {3.0f, 30, {&r.attack1, &r.attack3}, 3.0f, false},
-      {5.0f, 64, {&r.attack1, &r.attack3}, 3.0f, false},
-      {5.0f, 65, {&r.charge, &r.attack3}, 4.0f, false},
-      {5.01f, 0, {&r.charge, &r.charge}, 5.0f, false},
-      {20.0f, 99, {&r.charge, &r.charge}, 5.0f, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "d " << c.distance << " roll " << c.roll);
-    const Battle::AttackLine* line = r.attackState()->plan.Pick(c.distance * c.distance, c.roll);
-    ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->actions, c.queued);
-    EXPECT_FLOAT_EQ(line->recover, c.recover);
-    EXPECT_EQ(line->switchTo, c.pursues ? r.pursuitState() : nullptr);
-  }
+  Battle::State* pursuit = r.pursuitState();
+  boss_test::ExpectPlan(r.attackState()->plan,
+                        {
+                            {1.0f, 0, {}, 0.0f, pursuit},
+                            {2.0f, 99, {}, 0.0f, pursuit},
+                            {2.01f, 29, {&r.attack1}, 1.5f, nullptr},
+                            {3.0f, 30, {&r.attack1, &r.attack3}, 3.0f, nullptr},
+                            {5.0f, 64, {&r.attack1, &r.attack3}, 3.0f, nullptr},
+                            {5.0f, 65, {&r.charge, &r.attack3}, 4.0f, nullptr},
+                            {5.01f, 0, {&r.charge, &r.charge}, 5.0f, nullptr},
+                            {20.0f, 99, {&r.charge, &r.charge}, 5.0f, nullptr},
+                        });
 }
 
 TEST_F(RenekTest, TheAttackStandsTurnsToTheTargetAndPursuesOneTooClose) {
