@@ -547,7 +547,7 @@ BOSS_LEVELS = [
      "bosses": [{"kind": "ScaryCrow", "content": "bosses/scary_crow.json", "x": 9,
                  "facing": -1}]},
     {"number": 6, "title": "Headsman's Keep", "theme": "castle", "width": 40, "player": -15,
-     "bosses": [{"kind": "Executioner", "content": "bosses/executioner.json", "x": 9,
+     "bosses": [{"kind": "Executioner", "content": "bosses/executioner.json", "x": 6,
                  "facing": -1}]},
     {"number": 7, "title": "Rain Foundry", "theme": "storm", "width": 40, "player": -15,
      "bosses": [{"kind": "GreenMecha", "content": "bosses/green_mecha.json", "x": 9,

@@ -11,7 +11,7 @@ class ExecutionerMatchTest : public boss_test::BossLevelMatch<Battle::Executione
  protected:
   void SetUp() override {
     BossLevelMatch::SetUp();
-    Play(6, Battle::Stats(30, 12, 12));
+    Play(6, Battle::Stats(36, 15, 15));
   }
 };
 
