@@ -1,6 +1,7 @@
 #include "engine/storage/store_writer.hpp"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -30,86 +31,89 @@ StoreWriter::StoreWriter(std::string file, Commit commit)
     : file_(std::move(file)), commit_(std::move(commit)), thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
+  stopping_.store(true);
+  wakes_.fetch_add(1);
+  wakes_.notify_one();
   thread_.join();
 }
 
 void StoreWriter::handOver(StoreChanges changes) {
-  {
-    std::lock_guard lock(mutex_);
-    if (changes.empty() && !failing_) return;
-    if (!incomingSince_ && !changes.empty()) incomingSince_ = Clock::now();
-    incoming_.fold(std::move(changes));
-    ++handedOver_;
+  if (changes.empty() && !failing_.load()) return;
+  const std::uint64_t number = ++handedOver_;
+  if (!changes.empty()) stamps_.push_back(Stamp{number, Clock::now()});
+  auto batch = std::make_unique<Batch>(Batch{std::move(changes), number, nullptr});
+  batch->next = incoming_.load();
+  // Only this thread pushes and the writer only takes the whole list, so a failed exchange
+  // means the writer took it: the batch then starts a list of its own.
+  while (!incoming_.compare_exchange_weak(batch->next, batch.get())) {
   }
-  wake_.notify_one();
+  batch.release();  // the writer owns it now
+  wakes_.fetch_add(1);
+  wakes_.notify_one();
+}
+
+void StoreWriter::waitTried(std::uint64_t number) {
+  for (std::uint64_t tried = tried_.load(); tried < number; tried = tried_.load()) {
+    tried_.wait(tried);
+  }
 }
 
 void StoreWriter::waitCommitted() {
-  std::unique_lock lock(mutex_);
-  const std::uint64_t target = handedOver_;
-  committed_.wait(lock, [&] { return tried_ >= target; });
+  waitTried(handedOver_);
 }
 
 bool StoreWriter::waitIfLagging(Clock::time_point now) {
-  std::unique_lock lock(mutex_);
-  if (failing_) return false;
+  if (failing_.load()) return false;
+  const std::uint64_t tried = tried_.load();
+  while (!stamps_.empty() && stamps_.front().number <= tried) stamps_.pop_front();
   const Clock::time_point due = now - kMaxCommitLag;
   std::uint64_t target = 0;
-  if (incomingSince_ && *incomingSince_ < due) {
-    target = handedOver_;  // the writer takes incoming_ whole
-  } else if (tryingSince_ && *tryingSince_ < due) {
-    target = trying_;
-  } else {
-    return false;
+  for (const Stamp& stamp : stamps_) {
+    if (stamp.at >= due) break;
+    target = stamp.number;
   }
-  ++lagWaits_;
-  committed_.wait(lock, [&] { return tried_ >= target; });
+  if (target == 0) return false;
+  lagWaits_.fetch_add(1);
+  waitTried(target);
   return true;
-}
-
-std::uint64_t StoreWriter::lagWaits() const {
-  std::lock_guard lock(mutex_);
-  return lagWaits_;
-}
-
-bool StoreWriter::failing() const {
-  std::lock_guard lock(mutex_);
-  return failing_;
-}
-
-std::size_t StoreWriter::heldChanges() const {
-  std::lock_guard lock(mutex_);
-  return heldChanges_;
 }
 
 void StoreWriter::run() {
   runInBackground();
-  // What the last failed commit left, older than anything in incoming_. Writer thread only.
+  // What the last failed commit left, older than anything handed over since. Writer thread
+  // only.
   StoreChanges held;
-  std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return handedOver_ != tried_ || stopping_; });
-    if (handedOver_ == tried_) return;  // stopping, with everything tried
-    const std::uint64_t taking = handedOver_;
-    // Only a swap under the lock, so that a hand-over never waits for the writer's work.
-    StoreChanges taken = std::exchange(incoming_, {});
-    trying_ = taking;
-    tryingSince_ = std::exchange(incomingSince_, std::nullopt);
-    lock.unlock();
+    // Read before the list, so that a push after the look finds the wait already woken.
+    const std::uint32_t wakes = wakes_.load();
+    Batch* newest = incoming_.exchange(nullptr);
+    if (!newest) {
+      if (stopping_.load()) return;  // everything handed over was tried
+      wakes_.wait(wakes);
+      continue;
+    }
+    const std::uint64_t taking = newest->number;
+    // Turned round in place, oldest first: nothing here may throw before the batches are owned.
+    Batch* oldest = nullptr;
+    while (newest) {
+      Batch* older = std::exchange(newest->next, oldest);
+      oldest = newest;
+      newest = older;
+    }
 
     std::optional<std::string> failure;
     std::size_t changes = 0;
     try {
-      held.fold(std::move(taken));
+      while (oldest) {
+        const std::unique_ptr<Batch> batch(std::exchange(oldest, oldest->next));
+        held.fold(std::move(batch->changes));
+      }
       changes = held.count();
       if (!held.empty()) failure = commit_(held);
       if (!failure) held = {};
     } catch (...) {
+      // Batches not folded yet, which only a fold out of memory leaves, are freed.
+      while (oldest) std::unique_ptr<Batch>(std::exchange(oldest, oldest->next)).reset();
       // Out of memory or threads: the changes are kept and tried again like a full disk; a
       // throw out of here would end the program without its last save.
       failure = whyFailed();
@@ -118,14 +122,10 @@ void StoreWriter::run() {
     // Before the result is published, so that a caller of waitCommitted() finds it logged.
     report(failure, changes);
 
-    lock.lock();
-    failing_ = failure.has_value();
-    heldChanges_ = failure ? changes : 0;
-    tried_ = taking;
-    tryingSince_.reset();
-    lock.unlock();
-    committed_.notify_all();
-    lock.lock();
+    failing_.store(failure.has_value());
+    heldChanges_.store(failure ? changes : 0);
+    tried_.store(taking);
+    tried_.notify_all();
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -43,6 +43,10 @@ class StoreWriter {
   StoreWriter(const StoreWriter&) = delete;
   StoreWriter& operator=(const StoreWriter&) = delete;
 
+  // The frame's side: handOver(), waitCommitted() and waitIfLagging() are called by one thread
+  // (the frame's), never two at once. None of them takes a lock the writer holds: the writer
+  // runs at a lower priority, and one preempted while holding such a lock would stall the frame.
+
   // Returns at once. Empty changes ask only for another try of changes that failed (nothing
   // at all when none did).
   void handOver(StoreChanges changes);
@@ -53,36 +57,47 @@ class StoreWriter {
   // the last try failed: that failure is known and logged, and a failing disk would hold the
   // frame for nothing.
   bool waitIfLagging(Clock::time_point now);
-  // How often waitIfLagging() waited.
-  std::uint64_t lagWaits() const;
-  // The last commit tried failed, and its changes are held for the next try.
-  bool failing() const;
-  // Changes held after a failed commit (a clear counts as one).
-  std::size_t heldChanges() const;
+  // How often waitIfLagging() waited. Any thread.
+  std::uint64_t lagWaits() const { return lagWaits_.load(); }
+  // The last commit tried failed, and its changes are held for the next try. Any thread.
+  bool failing() const { return failing_.load(); }
+  // Changes held after a failed commit (a clear counts as one). Any thread.
+  std::size_t heldChanges() const { return heldChanges_.load(); }
 
  private:
+  // One hand-over on its way to the writer; batches are pushed onto a list that the writer
+  // takes whole, so neither side ever waits for the other.
+  struct Batch {
+    StoreChanges changes;
+    std::uint64_t number = 0;  // the hand-over's number, counted from 1
+    // The next in the list: an older batch on the way in, a newer one once the writer turned
+    // the list round.
+    Batch* next = nullptr;
+  };
+  // When a hand-over that brought changes was made. Frame's thread only.
+  struct Stamp {
+    std::uint64_t number;
+    Clock::time_point at;
+  };
+
   void run();
+  // Waits until every hand-over up to `number` has been tried.
+  void waitTried(std::uint64_t number);
   void report(const std::optional<std::string>& failure, std::size_t changes) noexcept;
 
   const std::string file_;
   const Commit commit_;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;       // the writer waits here for changes
-  std::condition_variable committed_;  // waitCommitted() waits here for the writer
-  StoreChanges incoming_;              // guarded by mutex_: handed over, not yet taken
-  std::uint64_t handedOver_ = 0;       // guarded by mutex_: hand-overs that asked for a try
-  std::uint64_t tried_ = 0;            // guarded by mutex_: of those, the ones tried
-  // Guarded by mutex_: when the oldest changes in incoming_ were handed over, and those of the
-  // batch the writer is trying (up to hand-over number trying_); none when there are none.
-  std::optional<Clock::time_point> incomingSince_;
-  std::optional<Clock::time_point> tryingSince_;
-  std::uint64_t trying_ = 0;
-  std::uint64_t lagWaits_ = 0;   // guarded by mutex_
-  bool failing_ = false;         // guarded by mutex_
-  std::size_t heldChanges_ = 0;  // guarded by mutex_
-  bool stopping_ = false;        // guarded by mutex_
-  bool loggedFailing_ = false;   // writer thread only
-  std::thread thread_;           // last: starts once the fields above exist
+  std::atomic<Batch*> incoming_{nullptr};  // newest first; the writer takes the whole list
+  std::atomic<std::uint32_t> wakes_{0};    // bumped after each push and at the stop
+  std::atomic<std::uint64_t> tried_{0};    // hand-overs tried, by number; set by the writer
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> failing_{false};         // set by the writer
+  std::atomic<std::size_t> heldChanges_{0};  // set by the writer
+  std::atomic<std::uint64_t> lagWaits_{0};
+  std::uint64_t handedOver_ = 0;  // frame's thread only: the last hand-over's number
+  std::deque<Stamp> stamps_;      // frame's thread only: possibly untried, oldest first
+  bool loggedFailing_ = false;    // writer thread only
+  std::thread thread_;            // last: starts once the fields above exist
 };
 
 }  // namespace engine

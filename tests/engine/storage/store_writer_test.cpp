@@ -246,6 +246,33 @@ TEST_F(StoreWriterThreadTest, AFrameDoesNotWaitWhileCommitsFail) {
   EXPECT_TRUE(sameChanges(file.commits()[0], changes({{"a", 1}, {"b", 2}})));
 }
 
+// The writer held in the middle of a commit stops nothing on the frame's side: frames keep
+// handing over, checking their lag and reading the writer's state, and what they handed over
+// meanwhile is committed whole, in order, once the writer goes on.
+TEST_F(StoreWriterThreadTest, TheFrameGoesOnWhileTheWriterIsHeldInItsCommit) {
+  constexpr int kFrames = 500;
+  FakeFile file(/*holdAttempt=*/1);
+  StoreWriter writer("test file", file.commitFunction());
+  writer.handOver(changes({{"first", 0}}));
+  file.waitUntilHolding();
+  for (int i = 0; i < kFrames; ++i) {
+    EXPECT_FALSE(writer.waitIfLagging(StoreWriter::Clock::now()));
+    writer.handOver(changes({{"frame", i}, {std::to_string(i % 7), i}}));
+    EXPECT_FALSE(writer.failing());
+    EXPECT_EQ(writer.heldChanges(), 0u);
+  }
+  EXPECT_EQ(file.attempts(), 1);
+  file.release();
+  writer.waitCommitted();
+  const std::vector<StoreChanges> commits = file.commits();
+  ASSERT_EQ(commits.size(), 2u);
+  StoreChanges expected;
+  for (int i = 0; i < kFrames; ++i) {
+    expected.fold(changes({{"frame", i}, {std::to_string(i % 7), i}}));
+  }
+  EXPECT_TRUE(sameChanges(commits[1], expected));
+}
+
 // A delete-all that cannot be committed is a change too.
 TEST_F(StoreWriterThreadTest, AHeldDeleteAllCountsAsOneChange) {
   FakeFile file;
