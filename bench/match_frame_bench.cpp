@@ -7,11 +7,16 @@
 // The match is kept running with every fighter in it: the timer is topped up (one store of a
 // float per frame), and once an enemy is down (dead or waiting to respawn) or the match ended
 // anyway (the player beaten) it starts again outside the timing.
+//
+// The frame is measured as the headless game runs it (drawn only when a screenshot asks) and
+// as a window draws it, as a pair in one run (the goal: the drawn frame at most 1.5 times the
+// undrawn), each with its allocations per frame counted (the global operator new is replaced).
 
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/allocation_counter.hpp"
 #include "bench/support/headless_engine.hpp"
 #include "engine/core/scene.hpp"
 #include "game/character/controller.hpp"
@@ -24,13 +29,19 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+engine::ServiceOptions services(bool drawn) {
+  engine::ServiceOptions options;
+  options.drawOnlyWhenAsked = !drawn;
+  return options;
+}
+
 struct RunningMatch {
   bench_support::HeadlessEngine headless;
   Battle::GameManager* game = nullptr;
   int largest = 1;
   std::size_t fighters = 0;
 
-  RunningMatch() {
+  explicit RunningMatch(bool drawn) : headless(services(drawn)) {
     Battle::ArenaScene::BuildGame(headless.scene());
     frame();
     game = Battle::GameManager::Instance();
@@ -67,12 +78,19 @@ struct RunningMatch {
   }
 };
 
+// Arg: drawn (1: every frame is drawn, 0: as headless).
 void BM_RunningMatchFrame(benchmark::State& state) {
-  RunningMatch m;
+  const bool drawn = state.range(0) != 0;
+  RunningMatch m(drawn);
   int restarts = 0;
+  long long allocations = 0;
+  long long frames = 0;
   for (auto _ : state) {
     m.game->levelTimer = Battle::GameManager::kCampaignSeconds;
+    const long long before = bench_support::allocationCount();
     m.frame();
+    allocations += bench_support::allocationCount() - before;
+    ++frames;
     if (m.game->currentState != Battle::GAMESTATE::RUNNING || m.enemiesInPlay() < m.fighters) {
       state.PauseTiming();
       ++restarts;
@@ -84,9 +102,11 @@ void BM_RunningMatchFrame(benchmark::State& state) {
   }
   state.counters["fighters"] = static_cast<double>(m.fighters + 1);
   state.counters["restarts"] = restarts;
-  state.SetLabel("Lv " + std::to_string(m.largest));
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(frames);
+  state.SetLabel("Lv " + std::to_string(m.largest) + (drawn ? " drawn" : " undrawn"));
 }
-BENCHMARK(BM_RunningMatchFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningMatchFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

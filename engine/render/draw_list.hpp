@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,8 +58,24 @@ struct DrawCommand {
   glm::vec2 pivot{0.5f, 0.5f};
 };
 
+// What a frame will show, for a list to leave out what lies wholly outside it and to give each
+// circle only the segments its size in pixels needs. Screen space is drawn a pixel a unit.
+struct DrawView {
+  // World units: the corners of the world the camera shows; pixels a world unit.
+  glm::vec2 worldLow{0.0f};
+  glm::vec2 worldHigh{0.0f};
+  float worldPixelsPerUnit = 0.0f;
+  // Whether there is a camera; without one, world drawing is dropped anyway.
+  bool hasWorld = false;
+  // Screen pixels: the canvas, from (0, 0).
+  glm::vec2 screenSize{0.0f};
+};
+
 // What components submit in one frame. Sizes, thicknesses and positions are in the units of
 // the paint's space; rotations are degrees counter-clockwise. Main thread.
+//
+// A list keeps the commands it made, and those handed back with recycle(), for the next
+// frame's drawing: a frame that draws what the last one drew allocates nothing.
 class DrawList {
  public:
   void fillRect(glm::vec2 center, glm::vec2 size, float rotationDegrees, const Paint& paint);
@@ -80,16 +97,39 @@ class DrawList {
   void text(std::string_view text, glm::vec2 anchor, float height, const Paint& paint,
             glm::vec2 pivot = {0.5f, 0.5f});
 
+  // From now until it is cleared, the list leaves out shapes wholly outside `view` and sizes
+  // circles to it. Images and texts are always kept: they are few, and a text's box is known
+  // only when it is drawn.
+  void setView(const DrawView& view);
+  // Shapes are kept wherever they are, and circles get kCircleSegments (the default).
+  void clearView();
+
   const std::vector<DrawCommand>& commands() const { return commands_; }
+  // The commands as submitted; the caller may move them out, and clear() then starts afresh.
+  std::vector<DrawCommand>& submitted() { return commands_; }
   std::vector<DrawCommand> take();
+  // Starts a new frame; the view is kept.
   void clear();
   bool empty() const { return commands_.empty(); }
+  // Takes `used` commands back for later drawing, with the storage they hold; `used` is left
+  // empty.
+  void recycle(std::vector<DrawCommand>& used);
 
  private:
   DrawCommand& push(DrawCommand::Kind kind, const Paint& paint);
-  void pushTriangles(std::vector<glm::vec2> triangles, const Paint& paint);
+  // The command the triangles go into, or null when they would not show.
+  DrawCommand* beginTriangles(const Paint& paint, glm::vec2 low, glm::vec2 high);
+  // Drops the command begun when it got no triangles.
+  void endTriangles();
+  bool visible(DrawSpace space, glm::vec2 low, glm::vec2 high) const;
+  int circleSegments(DrawSpace space, float radius) const;
+  // Circle corners into scratch_; false when the circle lies wholly outside the view.
+  bool circleOutline(glm::vec2 center, float radius, float margin, const Paint& paint);
 
   std::vector<DrawCommand> commands_;
+  std::vector<DrawCommand> spare_;  // cleared commands that keep their storage
+  std::vector<glm::vec2> scratch_;  // corners of the circle being drawn
+  std::optional<DrawView> view_;
   std::uint32_t nextSequence_ = 0;
 };
 

@@ -5,42 +5,51 @@
 #include <tuple>
 
 namespace engine {
+namespace {
+
+// Sorted through small keys: moving whole commands around costs more than the sort.
+struct SortKey {
+  int space, layer, order;
+  std::uint32_t sequence;
+  std::size_t index;
+};
+
+}  // namespace
 
 RenderFrame resolveFrame(std::vector<DrawCommand> commands, int width, int height, Color background,
                          const std::optional<WorldView>& world) {
   RenderFrame frame;
+  resolveFrameInto(frame, commands, width, height, background, world);
+  return frame;
+}
+
+void resolveFrameInto(RenderFrame& frame, std::vector<DrawCommand>& commands, int width, int height,
+                      Color background, const std::optional<WorldView>& world) {
   frame.width = width;
   frame.height = height;
   frame.background = background;
-  if (!world) {
-    std::erase_if(commands, [](const DrawCommand& c) { return c.paint.space == DrawSpace::World; });
-  }
-  // Sorted through small keys: moving whole commands around costs more than the sort.
-  struct Key {
-    int space, layer, order;
-    std::uint32_t sequence;
-    std::size_t index;
-  };
-  std::vector<Key> keys;
+  frame.commands.clear();
+  // Kept from frame to frame: the main thread resolves a frame every frame.
+  thread_local std::vector<SortKey> keys;
+  keys.clear();
   keys.reserve(commands.size());
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
-    keys.push_back(Key{c.paint.space == DrawSpace::World ? 0 : 1, c.paint.layer, c.paint.order,
-                       c.sequence, i});
+    if (!world && c.paint.space == DrawSpace::World) continue;
+    keys.push_back(SortKey{c.paint.space == DrawSpace::World ? 0 : 1, c.paint.layer, c.paint.order,
+                           c.sequence, i});
   }
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
     return std::tie(a.space, a.layer, a.order, a.sequence) <
            std::tie(b.space, b.layer, b.order, b.sequence);
   });
-  std::vector<DrawCommand> sorted;
-  sorted.reserve(commands.size());
-  for (const Key& k : keys) sorted.push_back(std::move(commands[k.index]));
-  commands = std::move(sorted);
 
   const glm::vec2 half =
       world && world->screenCenter ? *world->screenCenter : glm::vec2(width * 0.5f, height * 0.5f);
   const float h = static_cast<float>(height);
-  for (DrawCommand& c : commands) {
+  frame.commands.reserve(keys.size());
+  for (const SortKey& k : keys) {
+    DrawCommand& c = frame.commands.emplace_back(std::move(commands[k.index]));
     if (c.paint.space == DrawSpace::World) {
       const float ppu = world->pixelsPerUnit;
       for (glm::vec2& p : c.points) {
@@ -52,8 +61,7 @@ RenderFrame resolveFrame(std::vector<DrawCommand> commands, int width, int heigh
       for (glm::vec2& p : c.points) p.y = h - p.y;
     }
   }
-  frame.commands = std::move(commands);
-  return frame;
+  commands.clear();
 }
 
 }  // namespace engine

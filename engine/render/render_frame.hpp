@@ -31,5 +31,9 @@ struct RenderFrame {
 // to device pixels. Without a world view (no camera) world-space drawing is left out.
 RenderFrame resolveFrame(std::vector<DrawCommand> commands, int width, int height, Color background,
                          const std::optional<WorldView>& world);
+// The same into `frame`, whose commands must be empty (handed back to a list with recycle()):
+// the commands are moved out of `commands`, which is left empty, and no storage is made anew.
+void resolveFrameInto(RenderFrame& frame, std::vector<DrawCommand>& commands, int width, int height,
+                      Color background, const std::optional<WorldView>& world);
 
 }  // namespace engine

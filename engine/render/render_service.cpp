@@ -46,7 +46,30 @@ const RenderFrame& RenderService::lastFrame() {
 
 void RenderService::buildFrame() {
   frameBehind_ = false;
+  // The last frame's commands, storage and all, serve this one's drawing.
+  list_.recycle(lastFrame_.commands);
   list_.clear();
+
+  const int width = Screen::width();
+  const int height = Screen::height();
+  const glm::vec2 canvas(static_cast<float>(width), static_cast<float>(height));
+  Camera* camera = Camera::main();
+  std::optional<WorldView> world;
+  Color background = Color::black();
+  DrawView view{.screenSize = canvas};
+  if (camera) {
+    world = WorldView{camera->center(), camera->pixelsPerUnit(), camera->viewportCenter()};
+    background = camera->background;
+    const glm::vec2 half = world->screenCenter ? *world->screenCenter : canvas * 0.5f;
+    if (world->pixelsPerUnit > 0.0f) {
+      view.hasWorld = true;
+      view.worldPixelsPerUnit = world->pixelsPerUnit;
+      view.worldLow = world->center - half / world->pixelsPerUnit;
+      view.worldHigh = world->center + (canvas - half) / world->pixelsPerUnit;
+    }
+  }
+  list_.setView(view);
+
   // Indexed with the count taken first: a draw() that makes a drawable adds it next frame.
   const auto& drawables = Drawable::all();
   const std::size_t count = drawables.size();
@@ -55,12 +78,7 @@ void RenderService::buildFrame() {
     if (d->isActiveAndEnabled()) d->draw(list_);
   }
 
-  Camera* camera = Camera::main();
-  std::optional<WorldView> world;
-  Color background = Color::black();
   if (camera) {
-    world = WorldView{camera->center(), camera->pixelsPerUnit(), camera->viewportCenter()};
-    background = camera->background;
     warnedNoCamera_ = false;
   } else if (!warnedNoCamera_) {
     for (const DrawCommand& c : list_.commands()) {
@@ -70,7 +88,7 @@ void RenderService::buildFrame() {
       break;
     }
   }
-  lastFrame_ = resolveFrame(list_.take(), Screen::width(), Screen::height(), background, world);
+  resolveFrameInto(lastFrame_, list_.submitted(), width, height, background, world);
 }
 
 bool RenderService::screenshot(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #include "engine/render/shape_renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/transform.hpp"
@@ -8,29 +9,49 @@
 namespace engine {
 namespace {
 
-glm::vec2 worldPoint(const Transform& t, glm::vec2 local) {
-  const glm::vec3 p = t.transformPoint(glm::vec3{local, 0.0f});
-  return {p.x, p.y};
-}
+// Where the object's own plane lands in the world: every transform of the chain is affine, so
+// three points through it (the origin and the ends of the two axes) place any other, and the
+// parents are walked three times a shape instead of once a corner.
+struct PlaneToWorld {
+  glm::vec2 origin;
+  glm::vec2 x;
+  glm::vec2 y;
+
+  explicit PlaneToWorld(const Transform& t) {
+    const glm::vec3 o = t.transformPoint(glm::vec3{0.0f});
+    const glm::vec3 ex = t.transformPoint(glm::vec3{1.0f, 0.0f, 0.0f});
+    const glm::vec3 ey = t.transformPoint(glm::vec3{0.0f, 1.0f, 0.0f});
+    origin = {o.x, o.y};
+    x = glm::vec2{ex.x, ex.y} - origin;
+    y = glm::vec2{ey.x, ey.y} - origin;
+  }
+  glm::vec2 operator()(glm::vec2 local) const { return origin + local.x * x + local.y * y; }
+};
 
 }  // namespace
 
 void ShapeRenderer::draw(DrawList& list) {
   const Paint paint{color, space, layer, order};
   const Transform& t = transform();
-  std::vector<glm::vec2> corners;
   switch (kind) {
     case ShapeKind::Rectangle: {
+      const PlaneToWorld world(t);
       const glm::vec2 h = size * 0.5f;
       // Through the transform, so parents' rotation and scale apply as they do to children.
-      corners = {worldPoint(t, {-h.x, -h.y}), worldPoint(t, {h.x, -h.y}), worldPoint(t, {h.x, h.y}),
-                 worldPoint(t, {-h.x, h.y})};
-      break;
+      const std::array<glm::vec2, 4> corners = {world({-h.x, -h.y}), world({h.x, -h.y}),
+                                                world({h.x, h.y}), world({-h.x, h.y})};
+      if (outline > 0.0f) {
+        list.outlinePolygon(corners, outline, paint);
+      } else {
+        list.fillPolygon(corners, paint);
+      }
+      return;
     }
     case ShapeKind::Circle: {
       const glm::vec3 scale = t.lossyScale();
       const float radius = size.x * 0.5f * std::max(std::abs(scale.x), std::abs(scale.y));
-      const glm::vec2 center = worldPoint(t, {0.0f, 0.0f});
+      const glm::vec3 c = t.position();
+      const glm::vec2 center{c.x, c.y};
       if (outline > 0.0f) {
         list.outlineCircle(center, radius, outline, paint);
       } else {
@@ -38,15 +59,17 @@ void ShapeRenderer::draw(DrawList& list) {
       }
       return;
     }
-    case ShapeKind::Polygon:
-      corners.reserve(points.size());
-      for (const glm::vec2& p : points) corners.push_back(worldPoint(t, p));
-      break;
-  }
-  if (outline > 0.0f) {
-    list.outlinePolygon(corners, outline, paint);
-  } else {
-    list.fillPolygon(corners, paint);
+    case ShapeKind::Polygon: {
+      const PlaneToWorld world(t);
+      corners_.resize(points.size());
+      std::transform(points.begin(), points.end(), corners_.begin(), world);
+      if (outline > 0.0f) {
+        list.outlinePolygon(corners_, outline, paint);
+      } else {
+        list.fillPolygon(corners_, paint);
+      }
+      return;
+    }
   }
 }
 

@@ -29,6 +29,9 @@ class ShapeRenderer : public Drawable {
   int order = 0;
 
   void draw(DrawList& list) override;
+
+ private:
+  std::vector<glm::vec2> corners_;  // a polygon's corners in the world, kept between frames
 };
 
 }  // namespace engine

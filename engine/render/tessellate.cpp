@@ -77,30 +77,47 @@ const std::vector<glm::vec2>& unitCircle(int segments) {
 
 }  // namespace
 
-std::vector<glm::vec2> rectCorners(glm::vec2 center, glm::vec2 size, float rotationDegrees) {
+int circleSegmentsFor(float radiusPixels) {
+  // A chord of n segments strays r (1 - cos(pi / n)) from the circle: a tenth of a pixel.
+  constexpr float kMaxStrayPixels = 0.1f;
+  constexpr int kFewestSegments = 8;
+  if (!(radiusPixels > kMaxStrayPixels)) return kFewestSegments;
+  const float halfAngle = std::acos(1.0f - kMaxStrayPixels / radiusPixels);
+  if (!(halfAngle > 0.0f)) return kCircleSegments;
+  const float segments = std::ceil(std::numbers::pi_v<float> / halfAngle);
+  return segments >= kCircleSegments ? kCircleSegments
+                                     : std::max(kFewestSegments, static_cast<int>(segments));
+}
+
+std::array<glm::vec2, 4> rectCorners(glm::vec2 center, glm::vec2 size, float rotationDegrees) {
   const float rad = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
   const float c = std::cos(rad);
   const float s = std::sin(rad);
   const glm::vec2 h = size * 0.5f;
   const glm::vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-  std::vector<glm::vec2> corners;
-  corners.reserve(4);
-  for (const glm::vec2& p : local) {
-    corners.push_back(center + glm::vec2{p.x * c - p.y * s, p.x * s + p.y * c});
+  std::array<glm::vec2, 4> corners;
+  for (std::size_t i = 0; i < 4; ++i) {
+    corners[i] =
+        center + glm::vec2{local[i].x * c - local[i].y * s, local[i].x * s + local[i].y * c};
   }
   return corners;
 }
 
 std::vector<glm::vec2> circlePoints(glm::vec2 center, float radius, int segments) {
-  if (segments < 3) segments = 3;
   std::vector<glm::vec2> points;
+  setCirclePoints(points, center, radius, segments);
+  return points;
+}
+
+void setCirclePoints(std::vector<glm::vec2>& points, glm::vec2 center, float radius, int segments) {
+  if (segments < 3) segments = 3;
+  points.clear();
   points.reserve(static_cast<std::size_t>(segments));
   if (segments <= kCircleSegments) {
     for (const glm::vec2& u : unitCircle(segments)) points.push_back(center + radius * u);
-    return points;
+    return;
   }
   for (int i = 0; i < segments; ++i) points.push_back(center + radius * onUnitCircle(i, segments));
-  return points;
 }
 
 void appendPolygon(std::vector<glm::vec2>& out, std::span<const glm::vec2> points) {
@@ -113,7 +130,9 @@ void appendPolygon(std::vector<glm::vec2>& out, std::span<const glm::vec2> point
     }
     return;
   }
-  std::vector<glm::vec2> ring(points.begin(), points.end());
+  // Kept between calls: a figure's concave outlines come by the dozen each frame.
+  thread_local std::vector<glm::vec2> ring;
+  ring.assign(points.begin(), points.end());
   if (signedArea(ring) < 0.0f) std::reverse(ring.begin(), ring.end());
 
   // O(n^2) ear clipping: the game's polygons have a handful of points.

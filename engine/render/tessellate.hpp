@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -13,11 +14,19 @@ namespace engine {
 // Enough segments that a circle as tall as the screen shows no visible facets.
 inline constexpr int kCircleSegments = 64;
 
+// The fewest segments that keep a circle of this radius in pixels within a tenth of a pixel
+// of round (at least 8, at most kCircleSegments): a joint of a figure needs 8, a wheel the
+// height of the screen the most.
+int circleSegmentsFor(float radiusPixels);
+
 // The corners of a rectangle turned `rotationDegrees` counter-clockwise about its centre:
 // bottom-left, bottom-right, top-right, top-left (for y up).
-std::vector<glm::vec2> rectCorners(glm::vec2 center, glm::vec2 size, float rotationDegrees);
+std::array<glm::vec2, 4> rectCorners(glm::vec2 center, glm::vec2 size, float rotationDegrees);
 
 std::vector<glm::vec2> circlePoints(glm::vec2 center, float radius, int segments = kCircleSegments);
+// The same points in place of what `points` held, keeping its storage.
+void setCirclePoints(std::vector<glm::vec2>& points, glm::vec2 center, float radius,
+                     int segments = kCircleSegments);
 
 // A simple polygon (convex or not, either winding) by ear clipping. Self-intersecting input
 // gets a best effort (the rest is fanned) instead of a hang.

@@ -54,28 +54,34 @@ void SdlPainter::paint(const RenderFrame& frame) {
   for (const DrawCommand& c : frame.commands) {
     switch (c.kind) {
       case DrawCommand::Kind::Triangles:
-        drawTriangles(c);
+        addTriangles(c);
         break;
       case DrawCommand::Kind::Image:
+        flushTriangles();
         drawImage(c);
         break;
       case DrawCommand::Kind::Text:
+        flushTriangles();
         drawText(c);
         break;
     }
   }
+  flushTriangles();
   evictUnused();
 }
 
-void SdlPainter::drawTriangles(const DrawCommand& c) {
+void SdlPainter::addTriangles(const DrawCommand& c) {
   const SDL_Color color = toSdl(c.paint.color);
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(c.points.size());
   for (const glm::vec2& p : c.points) {
-    vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{0.0f, 0.0f}});
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, color, SDL_FPoint{0.0f, 0.0f}});
   }
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+}
+
+void SdlPainter::flushTriangles() {
+  if (vertices_.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                      nullptr, 0);
+  vertices_.clear();
 }
 
 void SdlPainter::drawImage(const DrawCommand& c) {

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -40,7 +42,9 @@ class SdlPainter {
     std::uint64_t lastUsed = 0;
   };
 
-  void drawTriangles(const DrawCommand& c);
+  // Triangle commands in a row go to the renderer as one call: each vertex carries its colour.
+  void addTriangles(const DrawCommand& c);
+  void flushTriangles();
   void drawImage(const DrawCommand& c);
   void drawText(const DrawCommand& c);
   SDL_Texture* imageTexture(const std::shared_ptr<const Image>& image);
@@ -51,6 +55,7 @@ class SdlPainter {
   std::unordered_map<const Image*, ImageTexture> images_;
   std::unordered_map<std::string, TextTexture> texts_;  // key: points + ':' + text
   std::uint64_t paintCount_ = 0;
+  std::vector<SDL_Vertex> vertices_;  // triangles waiting for flushTriangles()
 };
 
 }  // namespace engine

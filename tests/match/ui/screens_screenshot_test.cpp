@@ -14,6 +14,7 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/net/reachability.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/render_service.hpp"
@@ -370,7 +371,21 @@ TEST_P(ScreensScreenshotTest, ACampaignLevelShowsItsBillboardsBehindTheFight) {
   }
   expectReadable("ingame_billboards");
 
-  // Every face is drawn under the fighters and the level's solids.
+  // Every face on the screen is drawn, under the fighters and the level's solids; a face wholly
+  // off the screen is left out of the frame.
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  int facesOnScreen = 0;
+  for (BillboardSurface* face : scene().findAll<BillboardSurface>()) {
+    if (!face->isActiveAndEnabled() || !face->shown) continue;
+    const glm::vec2 low = camera->worldToScreen(face->worldCenter() - face->worldSize() * 0.5f);
+    const glm::vec2 high = camera->worldToScreen(face->worldCenter() + face->worldSize() * 0.5f);
+    if (high.x >= 0.0f && low.x <= static_cast<float>(engine::Screen::width()) && high.y >= 0.0f &&
+        low.y <= static_cast<float>(engine::Screen::height())) {
+      ++facesOnScreen;
+    }
+  }
+  EXPECT_GE(facesOnScreen, 4) << "a board stands in the picture";
   const engine::RenderFrame& frame = engine::RenderService::current()->lastFrame();
   int faces = 0;
   int lowestOther = INT_MAX;
@@ -382,7 +397,7 @@ TEST_P(ScreensScreenshotTest, ACampaignLevelShowsItsBillboardsBehindTheFight) {
       lowestOther = std::min(lowestOther, c.paint.layer);
     }
   }
-  EXPECT_GE(faces, 2 * 4);
+  EXPECT_GE(faces, facesOnScreen);
   EXPECT_LE(lowestOther, 0) << "the solids and the fighters stand above the billboards";
 }
 
