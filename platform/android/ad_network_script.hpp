@@ -61,9 +61,10 @@ struct AdNetworkScript {
 };
 
 // The type ids of the networks whose native plugins the profile also names: "admob" and
-// "admobLow" (the plugin's second instance).
+// "admobLow" (the plugin's second instance), "mytarget".
 inline constexpr int kAdmobType = 0;
 inline constexpr int kAdmobLowType = 10;
+inline constexpr int kMyTargetType = 8;
 
 // What a native ad plugin of the simulated phone does without a profile entry: it fills every
 // load after a short delay and shows a test ad that closes after a few seconds.

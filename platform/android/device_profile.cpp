@@ -120,18 +120,18 @@ class Reader {
     out = *answer;
     return true;
   }
-  // "adNetworks": {"<type id>" or "admob" or "admobLow": {"fill": "ok", "latencyMs": 300,
+  // "adNetworks": {"<type id>" or "admob", "admobLow", "mytarget": {"fill": "ok", "latencyMs": 300,
   // "show": "closes", "showSeconds": 5, "reward": true, "paid": {"precision": 1, "currency":
   // "USD", "micros": 1500}}, ..., "odeeo": {"fill": "ok", "latencyMs": 2000, "playMs": 6000},
-  // "gadsme": {...}, "adverty": {...}}, every key of an entry optional. A named AdMob plugin's
+  // "gadsme": {...}, "adverty": {...}}, every key of an entry optional. A named plugin's
   // entry starts from the plugin's test ad (testAdScript), a type id's from AdNetworkScript.
   bool adNetworks(std::map<int, AdNetworkScript>& out,
                   std::map<std::string, PlacementAdScript>& placements) {
     const nlohmann::ordered_json* v = find("adNetworks");
     if (!v) return true;
     const char* what =
-        "an object of network type ids (or \"admob\", \"admobLow\", \"odeeo\", \"gadsme\", "
-        "\"adverty\") to their answers";
+        "an object of network type ids (or \"admob\", \"admobLow\", \"mytarget\", \"odeeo\", "
+        "\"gadsme\", \"adverty\") to their answers";
     if (!v->is_object()) return wrong("adNetworks", what);
     for (const auto& [id, entry] : v->items()) {
       if (isPlacementSdk(id)) {
@@ -143,8 +143,8 @@ class Reader {
       }
       int type = -1;
       AdNetworkScript script;
-      if (id == "admob" || id == "admobLow") {
-        type = id == "admob" ? kAdmobType : kAdmobLowType;
+      if (id == "admob" || id == "admobLow" || id == "mytarget") {
+        type = id == "admob" ? kAdmobType : id == "admobLow" ? kAdmobLowType : kMyTargetType;
         script = testAdScript();
       } else {
         const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), type);

@@ -239,6 +239,16 @@ TEST_F(DeviceProfileTest, TheAdmobPluginsTiersAreScriptedByNameFromTheirTestAd) 
   EXPECT_EQ(low.showSeconds, platform::android::testAdScript().showSeconds);
 }
 
+TEST_F(DeviceProfileTest, TheMyTargetPluginIsScriptedByNameFromItsTestAd) {
+  const auto load =
+      parseDeviceProfile(R"({"adNetworks": {"mytarget": {"fill": "fail"}}})", "ads.json");
+  ASSERT_TRUE(load.profile) << load.error;
+  const auto& mytarget = load.profile->adNetworks.at(platform::android::kMyTargetType);
+  EXPECT_EQ(mytarget.fullLoad, platform::android::LoadAnswer::Fail);
+  EXPECT_EQ(mytarget.latencyMs, platform::android::testAdScript().latencyMs);
+  EXPECT_EQ(mytarget.showSeconds, platform::android::testAdScript().showSeconds);
+}
+
 TEST_F(DeviceProfileTest, AttributionNestedTooDeeplyIsRefusedNotWrittenBack) {
   // Written back as text, so a tree this deep would take the stack with it.
   std::string attribution;
