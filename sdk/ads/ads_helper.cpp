@@ -9,6 +9,7 @@
 #include "engine/core/statics.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
 #include "sdk/ads/networks/ad_network_list.hpp"
+#include "sdk/ads/networks/mytarget/ads_my_target.hpp"
 #include "sdk/core/api/api_manager.hpp"
 #include "sdk/core/platform/game_helper.hpp"
 #include "sdk/core/prefs/prefs_key.hpp"
@@ -236,7 +237,11 @@ void AdsHelper::initECPMFloorAdMobMy(bool iSFromFir) {
 }
 
 void AdsHelper::initECPMFloorMytarget() {
-  if (adsMyTarget) engine::logDebug("mysdk: ads helper initECPMFloorMytarget");
+  if (auto* mytarget = dynamic_cast<AdsMyTarget*>(adsMyTarget)) {
+    mytarget->initBanner();
+    mytarget->initFull();
+    mytarget->initGift();
+  }
 }
 
 void AdsHelper::reinit() {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "sdk/ads/networks/mytarget/ads_my_target.hpp"
+
 namespace rodove::sdk {
 
 const std::vector<AdNetworkEntry>& adNetworkList() {
-  // No network has its adapter yet: each one's folder fills its factory.
+  // A network without an adapter yet has no factory; its folder fills it.
   static const std::vector<AdNetworkEntry> list = {
       {AdsHelper::kAdmob, &AdsHelper::adsAdmobMy, nullptr},
       {AdsHelper::kAdmobLow, &AdsHelper::adsAdmobMyLower, nullptr},
@@ -15,7 +17,7 @@ const std::vector<AdNetworkEntry>& adNetworkList() {
       {AdsHelper::kMax, &AdsHelper::adsApplovinMax, nullptr},
       {AdsHelper::kMaxLow, &AdsHelper::adsApplovinMaxLow, nullptr},
       {AdsHelper::kMopub, &AdsHelper::adsMopb, nullptr},
-      {AdsHelper::kMyTarget, &AdsHelper::adsMyTarget, nullptr},
+      {AdsHelper::kMyTarget, &AdsHelper::adsMyTarget, &AdsMyTarget::create},
       {AdsHelper::kYandex, &AdsHelper::adsMyYandex, nullptr},
       {AdsHelper::kTopon, &AdsHelper::adsToponMe, nullptr},
   };

@@ -29,6 +29,28 @@ using States = std::vector<AD_State>;
 //                                       const AdNetworkScript& script);
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(My, AdNetworkContractTest, MyRig);
+//
+// A rig may also say how its network's loads end, where they differ from an answer at the next
+// frame: `static constexpr float kLastFloorRetrySeconds` (a failed load is tried once more
+// after that many seconds before AD_LOAD_FAIL) and `static constexpr bool kReportsLoadOkWait`
+// (false: the plugin has no such answer, so a load it holds back is never answered).
+template <class Rig>
+constexpr float lastFloorRetrySeconds() {
+  if constexpr (requires { Rig::kLastFloorRetrySeconds; }) {
+    return Rig::kLastFloorRetrySeconds;
+  } else {
+    return 0.0f;
+  }
+}
+template <class Rig>
+constexpr bool reportsLoadOkWait() {
+  if constexpr (requires { Rig::kReportsLoadOkWait; }) {
+    return Rig::kReportsLoadOkWait;
+  } else {
+    return true;
+  }
+}
+
 template <class Rig>
 class AdNetworkContractTest : public testing_support::EngineTest {
  protected:
@@ -54,10 +76,15 @@ TYPED_TEST_P(AdNetworkContractTest, LoadsAnswerThroughTheQueueNeverInsideTheRequ
     States later;
     bool loaded;
   };
+  const bool retries = lastFloorRetrySeconds<TypeParam>() > 0.0f;
+  static_assert(lastFloorRetrySeconds<TypeParam>() < 1.1f, "the retry must fall in the run");
+  const States none;
+  const States fail{AD_State::AD_LOAD_FAIL};
+  const States okWait{AD_State::AD_LOAD_OK_WAIT};
   const Case cases[] = {
       {LoadAnswer::Ok, {AD_State::AD_LOAD_OK}, {}, true},
-      {LoadAnswer::Fail, {AD_State::AD_LOAD_FAIL}, {}, false},
-      {LoadAnswer::OkWait, {AD_State::AD_LOAD_OK_WAIT}, {}, false},
+      {LoadAnswer::Fail, retries ? none : fail, retries ? fail : none, false},
+      {LoadAnswer::OkWait, reportsLoadOkWait<TypeParam>() ? okWait : none, {}, false},
       {LoadAnswer::Late, {}, {AD_State::AD_LOAD_OK}, true},
       {LoadAnswer::Never, {}, {}, false},
   };
