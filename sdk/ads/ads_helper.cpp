@@ -9,6 +9,7 @@
 #include "engine/core/statics.hpp"
 #include "sdk/ads/ads_helper_keys.hpp"
 #include "sdk/ads/networks/ad_network_list.hpp"
+#include "sdk/ads/networks/admob/ads_admob_my.hpp"
 #include "sdk/ads/networks/mytarget/ads_my_target.hpp"
 #include "sdk/core/api/api_manager.hpp"
 #include "sdk/core/platform/game_helper.hpp"
@@ -231,9 +232,9 @@ std::string AdsHelper::openAdId() const {
 }
 
 void AdsHelper::initECPMFloorAdMobMy(bool iSFromFir) {
-  // The AdMob adapter re-reads its floor ladders from the record; it joins with the network
-  // adapters.
-  if (adsAdmobMy && iSFromFir) engine::logDebug("mysdk: ads helper initECPMFloorAdMobMy");
+  if (!adsAdmobMy || !iSFromFir) return;
+  // The slot holds the AdMob adapter or, in tests, a stand-in without floor ladders.
+  if (auto* admob = dynamic_cast<AdsAdmobMy*>(adsAdmobMy)) admob->checkFloorInitRemote();
 }
 
 void AdsHelper::initECPMFloorMytarget() {

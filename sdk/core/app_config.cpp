@@ -21,6 +21,21 @@
 #ifndef DUNVALE_YANDEX_GIFT_UNITS
 #define DUNVALE_YANDEX_GIFT_UNITS ""
 #endif
+#ifndef DUNVALE_ADMOB_BANNER_ID
+#define DUNVALE_ADMOB_BANNER_ID ""
+#endif
+#ifndef DUNVALE_ADMOB_BANNER_CL_ID
+#define DUNVALE_ADMOB_BANNER_CL_ID ""
+#endif
+#ifndef DUNVALE_ADMOB_FULL_ID
+#define DUNVALE_ADMOB_FULL_ID ""
+#endif
+#ifndef DUNVALE_ADMOB_GIFT_ID
+#define DUNVALE_ADMOB_GIFT_ID ""
+#endif
+#ifndef DUNVALE_ADMOB_TEST_DEVICES
+#define DUNVALE_ADMOB_TEST_DEVICES ""
+#endif
 #ifndef DUNVALE_ODEEO_APP_KEY
 #define DUNVALE_ODEEO_APP_KEY ""
 #endif
@@ -37,6 +52,11 @@ const char* const AppConfig::urlLogEvent = DUNVALE_EVENT_LOG_URL;
 const char* const AppConfig::YandexBnFloor = DUNVALE_YANDEX_BANNER_UNITS;
 const char* const AppConfig::YandexFullFloor = DUNVALE_YANDEX_FULL_UNITS;
 const char* const AppConfig::YandexGiftFloor = DUNVALE_YANDEX_GIFT_UNITS;
+const char* const AppConfig::AdmobBannerId = DUNVALE_ADMOB_BANNER_ID;
+const char* const AppConfig::AdmobBannerClId = DUNVALE_ADMOB_BANNER_CL_ID;
+const char* const AppConfig::AdmobFullId = DUNVALE_ADMOB_FULL_ID;
+const char* const AppConfig::AdmobGiftId = DUNVALE_ADMOB_GIFT_ID;
+const char* const AppConfig::AdmobTestDevices = DUNVALE_ADMOB_TEST_DEVICES;
 const char* const AppConfig::odeeoAppKey = DUNVALE_ODEEO_APP_KEY;
 const char* const AppConfig::advertyApiKey = DUNVALE_ADVERTY_API_KEY;
 const char* const AppConfig::bidstackPlacementIds = DUNVALE_BIDSTACK_PLACEMENTS;

@@ -50,6 +50,13 @@ class AppConfig {
   static const char* const YandexBnFloor;
   static const char* const YandexFullFloor;
   static const char* const YandexGiftFloor;
+  // The AdMob adapter's default ad units (the last floor of each ladder) and the test-device
+  // hash its plugin is given at start-up (32 uppercase hexadecimal digits; empty: none).
+  static const char* const AdmobBannerId;
+  static const char* const AdmobBannerClId;
+  static const char* const AdmobFullId;
+  static const char* const AdmobGiftId;
+  static const char* const AdmobTestDevices;
   // The audio-ad SDK's application key: a credential, never written to the log.
   static const char* const odeeoAppKey;
   // The billboard SDKs' credentials, never written to the log: Adverty's API key, and

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sdk/ads/networks/admob/ads_admob_my.hpp"
 #include "sdk/ads/networks/mytarget/ads_my_target.hpp"
 
 namespace rodove::sdk {
@@ -9,7 +10,7 @@ namespace rodove::sdk {
 const std::vector<AdNetworkEntry>& adNetworkList() {
   // A network without an adapter yet has no factory; its folder fills it.
   static const std::vector<AdNetworkEntry> list = {
-      {AdsHelper::kAdmob, &AdsHelper::adsAdmobMy, nullptr},
+      {AdsHelper::kAdmob, &AdsHelper::adsAdmobMy, &AdsAdmobMy::CreateInScene},
       {AdsHelper::kAdmobLow, &AdsHelper::adsAdmobMyLower, nullptr},
       {AdsHelper::kFacebook, &AdsHelper::adsFb, nullptr},
       {AdsHelper::kVideoNet, &AdsHelper::adsVideoNet, nullptr},

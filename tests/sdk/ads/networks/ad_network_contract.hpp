@@ -33,7 +33,17 @@ using States = std::vector<AD_State>;
 // A rig may also say how its network's loads end, where they differ from an answer at the next
 // frame: `static constexpr float kLastFloorRetrySeconds` (a failed load is tried once more
 // after that many seconds before AD_LOAD_FAIL) and `static constexpr bool kReportsLoadOkWait`
-// (false: the plugin has no such answer, so a load it holds back is never answered).
+// (false: the plugin has no such answer, so a load it holds back is never answered); and
+// `static constexpr bool kKeepsAdAfterRefusal` (false: a show the network refuses drops its
+// ad, which is not to be offered again).
+template <class Rig>
+constexpr bool keepsAdAfterRefusal() {
+  if constexpr (requires { Rig::kKeepsAdAfterRefusal; }) {
+    return Rig::kKeepsAdAfterRefusal;
+  } else {
+    return true;
+  }
+}
 template <class Rig>
 constexpr float lastFloorRetrySeconds() {
   if constexpr (requires { Rig::kLastFloorRetrySeconds; }) {
@@ -112,7 +122,8 @@ TYPED_TEST_P(AdNetworkContractTest, AShowWithoutAnAdOrThatTheNetworkRefusesAnswe
   adapter.loadFull(nullptr);
   this->step();
   EXPECT_FALSE(adapter.showFull(this->rec()));  // refused
-  EXPECT_GT(adapter.getFullLoaded(), 0);        // and still there
+  // Still there, unless the network drops a refused ad.
+  EXPECT_EQ(adapter.getFullLoaded() > 0, keepsAdAfterRefusal<TypeParam>());
   this->run(1.0);
   EXPECT_TRUE(this->seen.empty());
 }
