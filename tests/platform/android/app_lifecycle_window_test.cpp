@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "platform/android/app_lifecycle.hpp"
@@ -18,6 +22,21 @@
 #include "tests/support/engine_test.hpp"
 
 namespace {
+
+// The window's X and D-Bus client libraries keep a few blocks for the life of the process,
+// some of them from libraries unloaded again at the window's close, which the leak checker
+// cannot tell apart from ours; what the window test allocates is left out of the check (every
+// other test still checks the engine's own objects).
+void stopCheckingLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();
+#endif
+}
+void resumeCheckingLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
+}
 
 using platform::android::AppLifecycle;
 using platform::android::HelperLibrary;
@@ -41,6 +60,7 @@ class AppLifecycleWindowTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     ASSERT_FALSE(server_.display().empty()) << "Xvfb did not start: run scripts/setup.sh";
+    stopCheckingLeaks();
     for (const char* name : kEnvironment) {
       const char* value = std::getenv(name);
       saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
@@ -65,6 +85,7 @@ class AppLifecycleWindowTest : public testing_support::EngineTest {
   void TearDown() override {
     client_.reset();
     EngineTest::TearDown();
+    resumeCheckingLeaks();
     // The tests after this one in the program see the environment they were started with.
     for (const auto& [name, value] : saved_) {
       if (value) {

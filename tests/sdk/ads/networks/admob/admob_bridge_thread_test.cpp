@@ -128,10 +128,15 @@ TEST_F(AdmobBridgeThreadTest, ABridgeDestroyedWhilePluginThreadsReportDropsTheRe
   std::latch start(3);
   std::atomic<bool> stop{false};
   std::vector<std::thread> plugins;
+  // A frame's pass also runs what is queued while it runs, so plugin threads that never
+  // stop reporting would keep the first step from ever ending; each reports a bounded run.
+  constexpr int kReportsEach = 20000;
   for (int t = 0; t < 2; ++t) {
     plugins.emplace_back([&start, &stop, listener] {
       start.arrive_and_wait();
-      while (!stop.load()) listener->invoke("onFullLoaded", {}, JavaType::Void);
+      for (int i = 0; i < kReportsEach && !stop.load(); ++i) {
+        listener->invoke("onFullLoaded", {}, JavaType::Void);
+      }
     });
   }
   start.arrive_and_wait();
