@@ -8,6 +8,11 @@
 // most 2.2 times it), one casting exactly the fighters' rays and steering by them as the
 // fighters do (the goal: at most 1.2 times it).
 //
+// Each runs with twelve fighters 1.5 apart on an arena 24 wide, and with a crowd of 200 fighters
+// 0.4 apart on an arena as wide as they need, where every ground and wall ray passes among many
+// fighters' fixtures: the rays' cost must not grow with the crowd (the goal: the crowd's frame
+// at most 2.5 times the bare world's with rays).
+//
 // The core tick and the senses must allocate nothing: every allocation is counted (the global
 // operator new is replaced below) and BM_FighterAllocations fails when those calls made any
 // over 1,000 frames.
@@ -18,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -44,11 +50,8 @@
 
 namespace {
 
-constexpr int kFighters = 12;
 constexpr float kStep = 0.02f;
-constexpr float kSpacing = 1.5f;
 constexpr float kSpeed = 3.0f;
-constexpr float kArenaHalfWidth = 12.0f;
 constexpr int kSettleFrames = 50;
 constexpr int kCountedFrames = 1000;
 // The rays of the fighters' senses: the kit's defaults, with the wall rays starting 0.2
@@ -57,9 +60,21 @@ const Battle::SensesSettings kSenses{.wallRayOffset = {-0.2f, 0.9f}};
 // The look-ahead and wall rays of CollisionSenses are one unit long.
 constexpr float kProbeLength = 1.0f;
 
-float fighterX(int i) {
-  return (static_cast<float>(i) - kFighters / 2) * kSpacing;
-}
+// How many fighters stand how close, on an arena of which half width.
+struct Crowd {
+  int fighters;
+  float spacing;
+  float halfWidth;
+
+  static Crowd of(int fighters) {
+    if (fighters <= 12) return {fighters, 1.5f, 12.0f};
+    constexpr float kCrowdSpacing = 0.4f;
+    return {fighters, kCrowdSpacing, static_cast<float>(fighters) * kCrowdSpacing * 0.5f + 2.0f};
+  }
+  float x(int i) const {
+    return (static_cast<float>(i) - static_cast<float>(fighters / 2)) * spacing;
+  }
+};
 
 // A patrolling fighter: turns at walls and at the ground's end, walks otherwise.
 class BenchFighter : public Battle::Controller {
@@ -87,9 +102,9 @@ class BenchFighter : public Battle::Controller {
   }
 };
 
-void buildFighter(engine::Scene& scene, int i) {
+void buildFighter(engine::Scene& scene, const Crowd& crowd, int i) {
   engine::GameObject& root = scene.create("Fighter", nullptr, false);
-  root.setLocalPosition({fighterX(i), 0.2f, 0.0f});
+  root.setLocalPosition({crowd.x(i), 0.2f, 0.0f});
   auto& fighter = root.add<BenchFighter>();
   Battle::BuildCore(scene, fighter, {.senses = kSenses});
   root.setActive(true);
@@ -111,14 +126,15 @@ void groundBox(engine::Scene& scene, glm::vec2 center, glm::vec2 size) {
 
 class FighterScene {
  public:
-  FighterScene() {
+  explicit FighterScene(const Crowd& crowd) {
     Battle::GameLayers::Register();
 
     engine::Scene& scene = host_.scene();
-    groundBox(scene, {0.0f, -0.5f}, {2.0f * kArenaHalfWidth, 1.0f});
-    groundBox(scene, {-kArenaHalfWidth - 0.5f, 5.0f}, {1.0f, 12.0f});
-    groundBox(scene, {kArenaHalfWidth + 0.5f, 5.0f}, {1.0f, 12.0f});
-    for (int i = 0; i < kFighters; ++i) buildFighter(scene, i);
+    const float half = crowd.halfWidth;
+    groundBox(scene, {0.0f, -0.5f}, {2.0f * half, 1.0f});
+    groundBox(scene, {-half - 0.5f, 5.0f}, {1.0f, 12.0f});
+    groundBox(scene, {half + 0.5f, 5.0f}, {1.0f, 12.0f});
+    for (int i = 0; i < crowd.fighters; ++i) buildFighter(scene, crowd, i);
     for (int i = 0; i < kSettleFrames; ++i) host_.engine().step(kStep);
   }
   engine::Engine& engine() { return host_.engine(); }
@@ -128,14 +144,15 @@ class FighterScene {
 };
 
 // The whole engine frame: every service, the scene's walks, the fighters, one physics step.
+// Arg: fighters.
 void BM_FighterFrame(benchmark::State& state) {
-  FighterScene scene;
+  FighterScene scene(Crowd::of(static_cast<int>(state.range(0))));
   for (auto _ : state) scene.engine().step(kStep);
 }
-BENCHMARK(BM_FighterFrame);
+BENCHMARK(BM_FighterFrame)->Arg(12)->Arg(200);
 
 void BM_FighterAllocations(benchmark::State& state) {
-  FighterScene scene;
+  FighterScene scene(Crowd::of(12));
   bench_support::AllocationTally allocations;
   for (auto _ : state) {
     allocations += bench_support::countAllocations([&] {
@@ -160,23 +177,26 @@ using bench_support::kBareGroundBits;
 // The bare world: the same ground, walls and fighters' bodies, every fighter facing right.
 class BareArena {
  public:
-  BareArena() {
+  explicit BareArena(const Crowd& crowd)
+      : halfWidth_(crowd.halfWidth),
+        bodies_(static_cast<std::size_t>(crowd.fighters)),
+        facing_(static_cast<std::size_t>(crowd.fighters), 1.0f) {
     world_.SetAllowSleeping(false);  // as the engine's world
-    bareBox(world_, {0.0f, -0.5f}, {kArenaHalfWidth, 0.5f});
-    bareBox(world_, {-kArenaHalfWidth - 0.5f, 5.0f}, {0.5f, 6.0f});
-    bareBox(world_, {kArenaHalfWidth + 0.5f, 5.0f}, {0.5f, 6.0f});
-    for (int i = 0; i < kFighters; ++i) {
-      bodies_[i] = bench_support::bareFighter(world_, b2Vec2(fighterX(i), 0.2f));
-      facing_[i] = 1.0f;
+    bareBox(world_, {0.0f, -0.5f}, {halfWidth_, 0.5f});
+    bareBox(world_, {-halfWidth_ - 0.5f, 5.0f}, {0.5f, 6.0f});
+    bareBox(world_, {halfWidth_ + 0.5f, 5.0f}, {0.5f, 6.0f});
+    for (int i = 0; i < crowd.fighters; ++i) {
+      bodies_[static_cast<std::size_t>(i)] =
+          bench_support::bareFighter(world_, b2Vec2(crowd.x(i), 0.2f));
     }
   }
 
   // Turning near the side walls by position, no rays.
   void frameWithoutRays() {
-    for (int i = 0; i < kFighters; ++i) {
+    for (int i = 0; i < count(); ++i) {
       const float x = bodies_[i]->GetPosition().x;
-      if (x > kArenaHalfWidth - 1.0f) facing_[i] = -1.0f;
-      if (x < -kArenaHalfWidth + 1.0f) facing_[i] = 1.0f;
+      if (x > halfWidth_ - 1.0f) facing_[i] = -1.0f;
+      if (x < -halfWidth_ + 1.0f) facing_[i] = 1.0f;
       walk(i);
     }
     world_.Step(kStep, 8, 3);
@@ -189,17 +209,18 @@ class BareArena {
   // walk ends at the first ground fixture. Returns how many stun rays hit, so that none is
   // optimised away.
   int frameWithRays() {
-    for (int i = 0; i < kFighters; ++i) {
+    for (int i = 0; i < count(); ++i) {
       if (groundedAt(i) && (!groundAhead(i) || wallAhead(i))) facing_[i] = -facing_[i];
       walk(i);
     }
     world_.Step(kStep, 8, 3);
     int pinned = 0;
-    for (int i = 0; i < kFighters; i += 2) pinned += wallBehind(i) ? 1 : 0;
+    for (int i = 0; i < count(); i += 2) pinned += wallBehind(i) ? 1 : 0;
     return pinned;
   }
 
  private:
+  int count() const { return static_cast<int>(bodies_.size()); }
   void walk(int i) {
     bodies_[i]->SetLinearVelocity(b2Vec2(kSpeed * facing_[i], bodies_[i]->GetLinearVelocity().y));
   }
@@ -227,23 +248,24 @@ class BareArena {
   }
 
   b2World world_{b2Vec2(0.0f, -9.81f)};
-  b2Body* bodies_[kFighters] = {};
-  float facing_[kFighters] = {};
+  float halfWidth_;
+  std::vector<b2Body*> bodies_;
+  std::vector<float> facing_;
 };
 
 void BM_BareBox2DFighters(benchmark::State& state) {
-  BareArena arena;
+  BareArena arena(Crowd::of(static_cast<int>(state.range(0))));
   for (int i = 0; i < kSettleFrames; ++i) arena.frameWithoutRays();
   for (auto _ : state) arena.frameWithoutRays();
 }
-BENCHMARK(BM_BareBox2DFighters);
+BENCHMARK(BM_BareBox2DFighters)->Arg(12)->Arg(200);
 
 void BM_BareBox2DFightersWithRays(benchmark::State& state) {
-  BareArena arena;
+  BareArena arena(Crowd::of(static_cast<int>(state.range(0))));
   for (int i = 0; i < kSettleFrames; ++i) arena.frameWithRays();
   for (auto _ : state) benchmark::DoNotOptimize(arena.frameWithRays());
 }
-BENCHMARK(BM_BareBox2DFightersWithRays);
+BENCHMARK(BM_BareBox2DFightersWithRays)->Arg(12)->Arg(200);
 
 }  // namespace
 

@@ -193,6 +193,10 @@ void Collider::attach() {
   }
   fixtureCount_ = parts.count;
   world->addCollider(*this);
+  world->impl_->still.countMoving(cachedLayer_);
+  stillSteps_ = 0;
+  // Placed where it stands: a standalone collider is still until it moves.
+  if (ownNative_) joinStill();
   if (body_) {
     body_->colliders_.push_back(this);
     body_->updateMass();
@@ -201,6 +205,10 @@ void Collider::attach() {
 
 void Collider::detach() {
   if (!world_) return;
+  if (isInWorld()) {
+    if (still_) leaveStill();
+    world_->impl_->still.uncountMoving(cachedLayer_);
+  }
   ContactTracker& tracker = world_->impl_->tracker;
   tracker.setDetaching(true);
   if (body_) {
@@ -228,6 +236,7 @@ void Collider::reattach() {
 }
 
 void Collider::forgetWorld() {
+  still_ = false;
   world_ = nullptr;
   body_ = nullptr;
   ownNative_ = nullptr;
@@ -235,7 +244,25 @@ void Collider::forgetWorld() {
   fixtureCount_ = 0;
 }
 
+void Collider::joinStill() {
+  StillColliders& index = world_->impl_->still;
+  index.add({fixtures_.data(), static_cast<std::size_t>(fixtureCount_)},
+            {stillProxies_.data(), static_cast<std::size_t>(fixtureCount_)});
+  index.uncountMoving(cachedLayer_);
+  still_ = true;
+}
+
+void Collider::leaveStill() {
+  StillColliders& index = world_->impl_->still;
+  index.remove({stillProxies_.data(), static_cast<std::size_t>(fixtureCount_)});
+  index.countMoving(cachedLayer_);
+  still_ = false;
+  stillSteps_ = 0;
+}
+
 void Collider::reshape(const Affine2& toFrame) {
+  // Its boxes change: out of the still colliders, back once it stands still again.
+  if (still_) leaveStill();
   toFrame_ = toFrame;
   ShapeParts parts = partsIn(toFrame);
   // Same number and kinds of pieces as when built: the fixtures are reshaped in place, so
@@ -283,19 +310,33 @@ void Collider::syncBeforeStep() {
     reattach();
     if (!isInWorld()) return;
   }
+  bool moved = false;
   if (ownNative_) {
     Pose2D pose = worldPose(transform());
     if (!(pose == ownPose_)) {
+      if (still_) leaveStill();
       ownNative_->SetTransform(toNative(pose.position), pose.angle);
       ownPose_ = pose;
+      moved = true;
     }
   }
   Affine2 map = mapIntoFrame(transform(), frameTransform());
-  if (!(map == toFrame_)) reshape(map);
+  if (!(map == toFrame_)) {
+    reshape(map);
+    moved = true;
+  }
   int l = layer();
   if (l != cachedLayer_) {
+    if (!still_) {
+      world_->impl_->still.uncountMoving(cachedLayer_);
+      world_->impl_->still.countMoving(l);
+    }
     cachedLayer_ = l;
     refilter();
+  }
+  if (ownNative_ && !still_) {
+    stillSteps_ = moved ? 0 : stillSteps_ + 1;
+    if (stillSteps_ >= StillColliders::kStillSteps) joinStill();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/vec2.hpp>
 
@@ -57,6 +58,8 @@ class Collider : public Component {
     const int l = gameObject().layer;
     return l >= 0 && l < Layers::kCount ? l : outOfRangeLayer(l);
   }
+  // Engine-internal: its fixtures are in the world's tree of still colliders.
+  bool isStill() const { return still_; }
   // The body this collider is joined to; null when it stands alone or is out of the world.
   Body* body() const { return body_; }
   bool isInWorld() const { return fixtureCount_ > 0; }
@@ -98,6 +101,10 @@ class Collider : public Component {
   void syncBeforeStep();
   void refilter();
   void forgetWorld();
+  // In and out of the world's still colliders (see StillColliders); counted as moving while
+  // in the world and out of them.
+  void joinStill();
+  void leaveStill();
 
   int instanceId_;
   glm::vec2 offset_;
@@ -114,6 +121,9 @@ class Collider : public Component {
   Pose2D ownPose_;                        // standalone: the pose the static body was put at
   const Transform* ownParent_ = nullptr;  // standalone: the object's parent when placed
   mutable bool layerWarned_ = false;
+  bool still_ = false;
+  int stillSteps_ = 0;  // standalone, moving: steps since it last moved
+  std::array<std::int32_t, ShapeParts::kMax> stillProxies_{};
 };
 
 }  // namespace engine

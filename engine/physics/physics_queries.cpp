@@ -45,57 +45,93 @@ std::optional<Ray> makeRay(glm::vec2 origin, glm::vec2 direction, float distance
   return Ray{toNative(origin), toNative(origin + dir * length), dir, length};
 }
 
-// One walk of the broad-phase tree per ray, the way b2World::RayCast walks it, but with the
+// Where a ray walk looks: the still colliders' tree, or the world's broad phase without them.
+struct StillTree {
+  const StillColliders& still;
+  template <class Callback>
+  void rayCast(Callback* callback, const b2RayCastInput& input) const {
+    still.tree().RayCast(callback, input);
+  }
+  // Null for a proxy the walk looks through.
+  b2Fixture* fixture(int32 proxy) const { return still.fixture(proxy); }
+};
+
+struct WorldTree {
+  const b2BroadPhase& broadPhase;
+  template <class Callback>
+  void rayCast(Callback* callback, const b2RayCastInput& input) const {
+    broadPhase.RayCast(callback, input);
+  }
+  b2Fixture* fixture(int32 proxy) const {
+    b2Fixture* f = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture;
+    const Collider* c = colliderOf(f);
+    return c && c->isStill() ? nullptr : f;  // met in the still colliders' walk
+  }
+};
+
+// One walk of a broad-phase tree per ray, the way b2World::RayCast walks it, but with the
 // layer checked before any shape test and a start inside a fixture found on the same walk
 // (Box2D's own ray tests report no hit for a ray that starts inside a shape).
 //
 // `report(hit, fraction)` gets each wanted fixture the ray meets, a start inside
 // as fraction 0 with the hit at the origin against the ray, and returns the fraction to clip
 // the ray to (0 ends the walk; as in Box2D).
-template <class Report>
+template <class Tree, class Report>
 class RayWalk {
  public:
-  RayWalk(const b2World& world, const Ray& ray, LayerMask mask, Report& report)
-      : broadPhase_(world.GetContactManager().m_broadPhase),
-        ray_(ray),
-        mask_(mask),
-        report_(report) {}
+  RayWalk(const Tree& tree, const Ray& ray, LayerMask mask, Report& report)
+      : tree_(tree), ray_(ray), mask_(mask), report_(report) {}
 
-  void run() {
+  // Walks the ray up to `reach` of its length; returns how far it may still go after.
+  float run(float reach) {
     b2RayCastInput input;
     input.p1 = ray_.from;
     input.p2 = ray_.to;
-    input.maxFraction = 1.0f;
-    broadPhase_.RayCast(this, input);
+    input.maxFraction = reach;
+    reach_ = reach;
+    tree_.rayCast(this, input);
+    return reach_;
   }
 
   // Called by the tree for each proxy whose box the ray crosses.
   float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-    const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-    b2Fixture* fixture = proxy->fixture;
-    if (!wanted(fixture, mask_)) return input.maxFraction;  // look through it, untested
+    b2Fixture* fixture = tree_.fixture(proxyId);
+    if (!fixture || !wanted(fixture, mask_)) return input.maxFraction;  // look through it
     Collider* collider = colliderOf(fixture);
     if (fixture->TestPoint(input.p1)) {
-      return report_(RayHit{collider, fromNative(input.p1), -ray_.direction, 0.0f}, 0.0f);
+      return clip(report_(RayHit{collider, fromNative(input.p1), -ray_.direction, 0.0f}, 0.0f));
     }
     b2RayCastOutput output;
-    if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+    // The collider's shapes are polygons and circles: one child each.
+    if (!fixture->RayCast(&output, input, 0)) return input.maxFraction;
     const b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
-    return report_(RayHit{collider, fromNative(point), fromNative(output.normal),
-                          output.fraction * ray_.length},
-                   output.fraction);
+    return clip(report_(RayHit{collider, fromNative(point), fromNative(output.normal),
+                               output.fraction * ray_.length},
+                        output.fraction));
   }
 
  private:
-  const b2BroadPhase& broadPhase_;
+  float clip(float fraction) {
+    reach_ = std::min(reach_, fraction);
+    return fraction;
+  }
+
+  const Tree& tree_;
   const Ray& ray_;
   LayerMask mask_;
   Report& report_;
+  float reach_ = 1.0f;
 };
 
+// The still colliders first; the world's broad phase only when the mask takes a layer that
+// holds other colliders, and only as far as the still ones left the ray.
 template <class Report>
-void walkRay(const b2World& world, const Ray& ray, LayerMask mask, Report report) {
-  RayWalk<Report>(world, ray, mask, report).run();
+void walkRay(const b2World& world, const StillColliders& still, const Ray& ray, LayerMask mask,
+             Report report) {
+  const float reach = RayWalk(StillTree{still}, ray, mask, report).run(1.0f);
+  if (reach <= 0.0f || (mask & still.movingLayers()) == 0) return;
+  const WorldTree others{world.GetContactManager().m_broadPhase};
+  RayWalk(others, ray, mask, report).run(reach);
 }
 
 // Collects the colliders overlapping a query shape, each once, into a sink: a caller's
@@ -186,7 +222,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(glm::vec2 origin, glm::vec2 directio
   std::optional<Ray> ray = makeRay(origin, direction, distance);
   if (!ray) return std::nullopt;
   std::optional<RayHit> nearest;
-  walkRay(impl_->world, *ray, mask, [&](const RayHit& hit, float fraction) {
+  walkRay(impl_->world, impl_->still, *ray, mask, [&](const RayHit& hit, float fraction) {
     nearest = hit;
     return fraction;  // only nearer ones from now on; a start inside ends the walk
   });
@@ -198,7 +234,7 @@ bool PhysicsWorld::rayHits(glm::vec2 origin, glm::vec2 direction, float distance
   std::optional<Ray> ray = makeRay(origin, direction, distance);
   if (!ray) return false;
   bool hit = false;
-  walkRay(impl_->world, *ray, mask, [&](const RayHit&, float) {
+  walkRay(impl_->world, impl_->still, *ray, mask, [&](const RayHit&, float) {
     hit = true;
     return 0.0f;  // any one will do: the walk ends
   });
@@ -211,7 +247,7 @@ int PhysicsWorld::rayCastAll(glm::vec2 origin, glm::vec2 direction, float distan
   if (!ray || out.empty()) return 0;
   std::vector<RayHit>& hits = impl_->rayScratch;
   hits.clear();
-  walkRay(impl_->world, *ray, mask, [&](const RayHit& hit, float) {
+  walkRay(impl_->world, impl_->still, *ray, mask, [&](const RayHit& hit, float) {
     hits.push_back(hit);
     return 1.0f;  // every hit, to the ray's end
   });

@@ -9,6 +9,7 @@
 #include "engine/physics/contact_tracker.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/ray_hit.hpp"
+#include "engine/physics/still_colliders.hpp"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ struct PhysicsWorld::Impl {
   std::vector<Body*> bodies;         // with a native body, creation order
   std::vector<Collider*> colliders;  // in the world, creation order
   std::uint32_t seenLayerRevision;
+  StillColliders still;
   // Reused by the queries so that they allocate nothing once warm.
   mutable std::vector<RayHit> rayScratch;
 };
