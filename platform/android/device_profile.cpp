@@ -23,6 +23,15 @@ constexpr std::int64_t kMaxMemoryMb = 1 << 20;
 constexpr std::int64_t kMaxScreenSide = 16384;
 // The in-game ad SDKs scripted by name under "adNetworks".
 const char* const kPlacementSdks[] = {"odeeo", "gadsme", "adverty"};
+// The ad plugins scripted by name under "adNetworks", with their network type ids.
+struct NamedPlugin {
+  const char* name;
+  int type;
+};
+const NamedPlugin kNamedPlugins[] = {{"admob", kAdmobType},
+                                     {"admobLow", kAdmobLowType},
+                                     {"mytarget", kMyTargetType},
+                                     {"ironsource", kIronSourceType}};
 
 int machineMemoryMb() {
   const long pages = sysconf(_SC_PHYS_PAGES);
@@ -120,18 +129,19 @@ class Reader {
     out = *answer;
     return true;
   }
-  // "adNetworks": {"<type id>" or "admob", "admobLow", "mytarget": {"fill": "ok", "latencyMs": 300,
-  // "show": "closes", "showSeconds": 5, "reward": true, "paid": {"precision": 1, "currency":
-  // "USD", "micros": 1500}}, ..., "odeeo": {"fill": "ok", "latencyMs": 2000, "playMs": 6000},
-  // "gadsme": {...}, "adverty": {...}}, every key of an entry optional. A named plugin's
-  // entry starts from the plugin's test ad (testAdScript), a type id's from AdNetworkScript.
+  // "adNetworks": {"<type id>" or "admob", "admobLow", "mytarget", "ironsource": {"fill": "ok",
+  // "latencyMs": 300, "show": "closes", "showSeconds": 5, "reward": true, "paid": {"precision":
+  // 1, "currency": "USD", "micros": 1500}}, ..., "odeeo": {"fill": "ok", "latencyMs": 2000,
+  // "playMs": 6000}, "gadsme": {...}, "adverty": {...}}, every key of an entry optional. A named
+  // plugin's entry starts from the plugin's test ad (testAdScript), a type id's from
+  // AdNetworkScript.
   bool adNetworks(std::map<int, AdNetworkScript>& out,
                   std::map<std::string, PlacementAdScript>& placements) {
     const nlohmann::ordered_json* v = find("adNetworks");
     if (!v) return true;
     const char* what =
-        "an object of network type ids (or \"admob\", \"admobLow\", \"mytarget\", \"odeeo\", "
-        "\"gadsme\", \"adverty\") to their answers";
+        "an object of network type ids (or \"admob\", \"admobLow\", \"mytarget\", \"ironsource\", "
+        "\"odeeo\", \"gadsme\", \"adverty\") to their answers";
     if (!v->is_object()) return wrong("adNetworks", what);
     for (const auto& [id, entry] : v->items()) {
       if (isPlacementSdk(id)) {
@@ -143,8 +153,8 @@ class Reader {
       }
       int type = -1;
       AdNetworkScript script;
-      if (id == "admob" || id == "admobLow" || id == "mytarget") {
-        type = id == "admob" ? kAdmobType : id == "admobLow" ? kAdmobLowType : kMyTargetType;
+      if (const int* named = namedPlugin(id)) {
+        type = *named;
         script = testAdScript();
       } else {
         const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), type);
@@ -167,6 +177,13 @@ class Reader {
   const std::string& error() const { return error_; }
 
  private:
+  // The type id of an ad plugin scripted by name; null for another name.
+  static const int* namedPlugin(const std::string& name) {
+    for (const NamedPlugin& plugin : kNamedPlugins) {
+      if (name == plugin.name) return &plugin.type;
+    }
+    return nullptr;
+  }
   static bool isPlacementSdk(const std::string& name) {
     for (const char* known : kPlacementSdks) {
       if (name == known) return true;

@@ -1,0 +1,68 @@
+#include "platform/ironsource/iron_source_agent.hpp"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/android/device_profile.hpp"
+#include "platform/ironsource/iron_source_events.hpp"
+#include "tests/support/engine_test.hpp"
+
+namespace {
+
+using platform::android::AdNetworkScript;
+using platform::android::LoadAnswer;
+using platform::ironsource::IronSource;
+using platform::ironsource::IronSourceInterstitialEvents;
+using platform::ironsource::IronSourceRewardedVideoEvents;
+
+// The SDK's events come on its own thread, after the script's latency, and only once it has
+// been initialised.
+class IronSourceAgentThreadTest : public testing_support::EngineTest {
+ protected:
+  void script(AdNetworkScript s) {
+    auto profile = platform::android::DeviceProfile::current();
+    profile.adNetworks[platform::android::kIronSourceType] = std::move(s);
+    platform::android::DeviceProfile::install(profile);
+  }
+  // Counts an event and checks that it came on another thread than the main one.
+  template <class Event>
+  void count(Event& event, std::atomic<int>& n) {
+    event.subscribe([this, &n](auto&&...) {
+      EXPECT_NE(std::this_thread::get_id(), main);
+      ++n;
+    });
+  }
+  const std::thread::id main = std::this_thread::get_id();
+};
+
+TEST_F(IronSourceAgentThreadTest, AnswersOnItsOwnThreadAfterInitAsScripted) {
+  script({.fullLoad = LoadAnswer::Fail, .latencyMs = 100});
+  std::atomic<int> inited = 0, ready = 0, failed = 0, available = 0;
+  count(platform::ironsource::IronSourceEvents::onSdkInitializationCompletedEvent(), inited);
+  count(IronSourceInterstitialEvents::onAdReadyEvent(), ready);
+  count(IronSourceInterstitialEvents::onAdLoadFailedEvent(), failed);
+  count(IronSourceRewardedVideoEvents::onAdAvailableEvent(), available);
+
+  auto& agent = IronSource::Agent();
+  agent.loadInterstitial();  // before init: nothing
+  run(0.5);
+  EXPECT_EQ(failed, 0);
+  agent.init("key");
+  agent.init("key");  // ignored
+  agent.loadInterstitial();
+  run(0.05);
+  EXPECT_EQ(inited + failed + available, 0);
+  run(0.1);
+  EXPECT_EQ(inited, 1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(ready, 0);
+  // It fetched a rewarded video by itself.
+  EXPECT_EQ(available, 1);
+  EXPECT_TRUE(agent.isRewardedVideoAvailable());
+  EXPECT_EQ(agent.initCalls(), 2);
+}
+
+}  // namespace
