@@ -36,6 +36,9 @@
 #ifndef DUNVALE_ADMOB_TEST_DEVICES
 #define DUNVALE_ADMOB_TEST_DEVICES ""
 #endif
+#ifndef DUNVALE_IRONSOURCE_APP_KEY
+#define DUNVALE_IRONSOURCE_APP_KEY ""
+#endif
 #ifndef DUNVALE_ODEEO_APP_KEY
 #define DUNVALE_ODEEO_APP_KEY ""
 #endif
@@ -58,5 +61,6 @@ const char* const AppConfig::AdmobFullId = DUNVALE_ADMOB_FULL_ID;
 const char* const AppConfig::AdmobGiftId = DUNVALE_ADMOB_GIFT_ID;
 const char* const AppConfig::AdmobTestDevices = DUNVALE_ADMOB_TEST_DEVICES;
 const char* const AppConfig::odeeoAppKey = DUNVALE_ODEEO_APP_KEY;
+const char* const AppConfig::ironSourceAppKey = DUNVALE_IRONSOURCE_APP_KEY;
 const char* const AppConfig::advertyApiKey = DUNVALE_ADVERTY_API_KEY;
 const char* const AppConfig::bidstackPlacementIds = DUNVALE_BIDSTACK_PLACEMENTS;

@@ -59,6 +59,8 @@ class AppConfig {
   static const char* const AdmobTestDevices;
   // The audio-ad SDK's application key: a credential, never written to the log.
   static const char* const odeeoAppKey;
+  // The ironSource SDK's application key, likewise; the desktop's stand-in takes any.
+  static const char* const ironSourceAppKey;
   // The billboard SDKs' credentials, never written to the log: Adverty's API key, and
   // Bidstack's placement ids, five kinds separated by "#", each kind's ids by ",".
   static const char* const advertyApiKey;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sdk/ads/networks/admob/ads_admob_my.hpp"
+#include "sdk/ads/networks/ironsource/ads_iron.hpp"
 #include "sdk/ads/networks/mytarget/ads_my_target.hpp"
 
 namespace rodove::sdk {
@@ -14,7 +15,7 @@ const std::vector<AdNetworkEntry>& adNetworkList() {
       {AdsHelper::kAdmobLow, &AdsHelper::adsAdmobMyLower, nullptr},
       {AdsHelper::kFacebook, &AdsHelper::adsFb, nullptr},
       {AdsHelper::kVideoNet, &AdsHelper::adsVideoNet, nullptr},
-      {AdsHelper::kIron, &AdsHelper::adsIron, nullptr},
+      {AdsHelper::kIron, &AdsHelper::adsIron, &AdsIron::create},
       {AdsHelper::kMax, &AdsHelper::adsApplovinMax, nullptr},
       {AdsHelper::kMaxLow, &AdsHelper::adsApplovinMaxLow, nullptr},
       {AdsHelper::kMopub, &AdsHelper::adsMopb, nullptr},

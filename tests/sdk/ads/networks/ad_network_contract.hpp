@@ -35,7 +35,27 @@ using States = std::vector<AD_State>;
 // after that many seconds before AD_LOAD_FAIL) and `static constexpr bool kReportsLoadOkWait`
 // (false: the plugin has no such answer, so a load it holds back is never answered); and
 // `static constexpr bool kKeepsAdAfterRefusal` (false: a show the network refuses drops its
-// ad, which is not to be offered again).
+// ad, which is not to be offered again). Where its network's shows differ: `static constexpr
+// bool kLoadsRewardedItself` (true: the network loads rewarded ads by itself, so one may be
+// there without a load) and `static constexpr bool kShowCallCanRefuse` (false: the show call
+// cannot say no, so a show the network cannot make starts and fails through its answer,
+// AD_SHOW_FAIL, using the ad up).
+template <class Rig>
+constexpr bool loadsRewardedItself() {
+  if constexpr (requires { Rig::kLoadsRewardedItself; }) {
+    return Rig::kLoadsRewardedItself;
+  } else {
+    return false;
+  }
+}
+template <class Rig>
+constexpr bool showCallCanRefuse() {
+  if constexpr (requires { Rig::kShowCallCanRefuse; }) {
+    return Rig::kShowCallCanRefuse;
+  } else {
+    return true;
+  }
+}
 template <class Rig>
 constexpr bool keepsAdAfterRefusal() {
   if constexpr (requires { Rig::kKeepsAdAfterRefusal; }) {
@@ -118,14 +138,23 @@ TYPED_TEST_P(AdNetworkContractTest, LoadsAnswerThroughTheQueueNeverInsideTheRequ
 TYPED_TEST_P(AdNetworkContractTest, AShowWithoutAnAdOrThatTheNetworkRefusesAnswersNothing) {
   rodove::sdk::AdsBase& adapter = this->make({.fullShow = ShowAnswer::Refused});
   EXPECT_FALSE(adapter.showFull(this->rec()));  // nothing loaded
-  EXPECT_FALSE(adapter.showGift(this->rec()));
+  if (!loadsRewardedItself<TypeParam>()) {
+    EXPECT_FALSE(adapter.showGift(this->rec()));
+  }
   adapter.loadFull(nullptr);
   this->step();
-  EXPECT_FALSE(adapter.showFull(this->rec()));  // refused
-  // Still there, unless the network drops a refused ad.
-  EXPECT_EQ(adapter.getFullLoaded() > 0, keepsAdAfterRefusal<TypeParam>());
-  this->run(1.0);
-  EXPECT_TRUE(this->seen.empty());
+  if (showCallCanRefuse<TypeParam>()) {
+    EXPECT_FALSE(adapter.showFull(this->rec()));  // refused
+    // Still there, unless the network drops a refused ad.
+    EXPECT_EQ(adapter.getFullLoaded() > 0, keepsAdAfterRefusal<TypeParam>());
+    this->run(1.0);
+    EXPECT_TRUE(this->seen.empty());
+  } else {
+    EXPECT_TRUE(adapter.showFull(this->rec()));
+    this->run(1.0);
+    EXPECT_EQ(this->seen, States{AD_State::AD_SHOW_FAIL});
+    EXPECT_EQ(adapter.getFullLoaded(), 0);
+  }
 }
 
 TYPED_TEST_P(AdNetworkContractTest, AShowReportsItsStartAndEndAndUsesTheAdUp) {
@@ -163,19 +192,31 @@ TYPED_TEST_P(AdNetworkContractTest, AShowReportsItsStartAndEndAndUsesTheAdUp) {
     EXPECT_TRUE(this->seen.empty());
     this->step();
     EXPECT_EQ(this->seen, c.states);
-    EXPECT_EQ(c.gift ? adapter.getGiftLoaded() : adapter.getFullLoaded(), 0);
+    // A network that loads rewarded ads by itself may have the next one already.
+    if (!c.gift || !loadsRewardedItself<TypeParam>()) {
+      EXPECT_EQ(c.gift ? adapter.getGiftLoaded() : adapter.getFullLoaded(), 0);
+    }
   }
 }
 
 TYPED_TEST_P(AdNetworkContractTest, AnswersTakeTheNetworksLatencyOfRealTime) {
   rodove::sdk::AdsBase& adapter = this->make({.latencyMs = 300});
-  adapter.loadGift(this->rec());
+  // A network that loads rewarded ads by itself is timed on an interstitial.
+  constexpr bool full = loadsRewardedItself<TypeParam>();
+  const auto loaded = [&adapter, full] {
+    return full ? adapter.getFullLoaded() : adapter.getGiftLoaded();
+  };
+  if (full) {
+    adapter.loadFull(this->rec());
+  } else {
+    adapter.loadGift(this->rec());
+  }
   for (int frame = 0; frame < 29; ++frame) this->step(0.01);
   EXPECT_TRUE(this->seen.empty());
-  EXPECT_EQ(adapter.getGiftLoaded(), 0);
+  EXPECT_EQ(loaded(), 0);
   this->step(0.01);
   EXPECT_EQ(this->seen, States{AD_State::AD_LOAD_OK});
-  EXPECT_GT(adapter.getGiftLoaded(), 0);
+  EXPECT_GT(loaded(), 0);
 }
 
 REGISTER_TYPED_TEST_SUITE_P(AdNetworkContractTest, LoadsAnswerThroughTheQueueNeverInsideTheRequest,
