@@ -182,6 +182,18 @@ void AdsIron::queue(const AdCallBack& cb, AD_State state) {
   AdsProcessCB::Enqueue([cb, state] { cb(state); });
 }
 
+void AdsIron::retryLater(int AdsBase::*tries, void (AdsIron::*tryLoad)()) {
+  AdsProcessCB::Enqueue(
+      [self = std::weak_ptr<AdsIron*>(self_), tries, tryLoad] {
+        if (auto adapter = self.lock()) {
+          AdsIron& iron = **adapter;
+          iron.*tries += 1;
+          (iron.*tryLoad)();
+        }
+      },
+      kRetrySeconds);
+}
+
 bool AdsIron::admobHighBannerShows() {
   const AdsHelper* facade = AdsHelper::Instance();
   return facade && facade->isShowBNAdsMobHigh;

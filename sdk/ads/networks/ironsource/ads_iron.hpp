@@ -125,6 +125,9 @@ class AdsIron : public AdsBase {
   // Puts ours on screen unless it is already there.
   void revealBanner();
   void hideForAdmobHigh(const char* log);
+  // Counts a try of the format (`tries`) and tries again (`tryLoad`) through the queue
+  // after kRetrySeconds.
+  void retryLater(int AdsBase::*tries, void (AdsIron::*tryLoad)());
   // Takes `slot` out and reports `state` to it when it was set.
   static void report(AdCallBack& slot, AD_State state);
   // Queues `state` to the callback stored when the event came.

@@ -1,7 +1,6 @@
 #include "engine/core/log.hpp"
 #include "platform/ironsource/iron_source_agent.hpp"
 #include "sdk/ads/ads_helper_hooks.hpp"
-#include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/networks/ironsource/ads_iron.hpp"
 #include "sdk/core/sdk_util.hpp"
 
@@ -112,14 +111,7 @@ void AdsIron::onBannerLoadFailed() {
   SdkUtil::logd("ads iron HandleBannerAdFailedToLoad 1");
   bannerInfo.isBNLoading = false;
   bannerInfo.isBNloaded = false;
-  AdsProcessCB::Enqueue(
-      [self = std::weak_ptr<AdsIron*>(self_)] {
-        if (auto adapter = self.lock()) {
-          (*adapter)->BNTryLoad += 1;
-          (*adapter)->tryLoadBanner();
-        }
-      },
-      kRetrySeconds);
+  retryLater(&AdsIron::BNTryLoad, &AdsIron::tryLoadBanner);
 }
 
 void AdsIron::onBannerScreenPresented() {

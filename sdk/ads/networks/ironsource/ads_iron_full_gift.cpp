@@ -1,5 +1,4 @@
 #include "platform/ironsource/iron_source_agent.hpp"
-#include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/networks/ironsource/ads_iron.hpp"
 #include "sdk/core/sdk_util.hpp"
 
@@ -46,14 +45,7 @@ void AdsIron::onFullReady() {
 void AdsIron::onFullLoadFailed() {
   isFullLoading = false;
   isFullLoaded = false;
-  AdsProcessCB::Enqueue(
-      [self = std::weak_ptr<AdsIron*>(self_)] {
-        if (auto adapter = self.lock()) {
-          (*adapter)->FullTryLoad += 1;
-          (*adapter)->tryLoadFull();
-        }
-      },
-      kRetrySeconds);
+  retryLater(&AdsIron::FullTryLoad, &AdsIron::tryLoadFull);
 }
 
 void AdsIron::clearCurrFull() {
