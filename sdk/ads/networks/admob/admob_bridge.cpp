@@ -11,6 +11,7 @@
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my_bridge.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my_low_bridge.hpp"
+#include "sdk/ads/networks/plugin_callbacks.hpp"
 
 namespace rodove::sdk {
 namespace {
@@ -19,21 +20,6 @@ template <class V>
 bool readWhole(const std::string& text, V& out) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-// Queues the raise of `event` with `values` as they are now, unless nothing listens or there
-// is no queue to run it.
-template <class... A, class... V>
-void queueRaise(const char* tier, engine::SyncEvent<A...>& event, V&&... values) {
-  if (event.empty()) return;
-  if (!AdsProcessCB::Exists()) {
-    engine::logWarning(std::string("mysdk: ") + tier +
-                       " callback dropped: the ads callback queue does not exist");
-    return;
-  }
-  AdsProcessCB::Enqueue([&event, args = std::make_tuple(std::decay_t<V>(values)...)] {
-    std::apply([&event](const auto&... a) { event.raise(a...); }, args);
-  });
 }
 
 }  // namespace
@@ -97,18 +83,18 @@ const std::vector<typename AdmobBridge<Tier>::Callback>& AdmobBridge<Tier>::call
 
 template <class Tier>
 void AdmobBridge<Tier>::receive(NoArgs& event) {
-  queueRaise(Tier::kObjectName, event);
+  queuePluginRaise(Tier::kObjectName, event);
 }
 
 template <class Tier>
 void AdmobBridge<Tier>::receive(ErrText& event, const std::string& err) {
-  queueRaise(Tier::kObjectName, event, err);
+  queuePluginRaise(Tier::kObjectName, event, err);
 }
 
 template <class Tier>
 void AdmobBridge<Tier>::receive(PaidValues& event, int precisionType,
                                 const std::string& currencyCode, std::int64_t valueMicros) {
-  queueRaise(Tier::kObjectName, event, precisionType, currencyCode, valueMicros);
+  queuePluginRaise(Tier::kObjectName, event, precisionType, currencyCode, valueMicros);
 }
 
 template <class Tier>

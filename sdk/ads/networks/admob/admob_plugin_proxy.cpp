@@ -1,27 +1,21 @@
 #include "sdk/ads/networks/admob/admob_plugin_proxy.hpp"
 
-#include <variant>
-
-#include "engine/core/log.hpp"
 #include "platform/android/android_classes.hpp"
-#include "platform/android/java_convert.hpp"
-#include "platform/android/java_exception.hpp"
 #include "platform/android/java_runtime.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my_bridge.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my_low_bridge.hpp"
+#include "sdk/ads/networks/plugin_callbacks.hpp"
 
 namespace rodove::plugin::Android {
 namespace {
 
-using platform::android::fromJava;
-using platform::android::JavaString;
 using platform::android::JavaType;
 using platform::android::JavaValue;
 
 // The failed load (or show) a command stands for, reported as the plugin would.
 template <class Bridge, auto Event>
 void fail(const std::string& err) {
-  Bridge::withInstance([&err](Bridge& bridge) { bridge.receive(*Event, err); });
+  rodove::sdk::reportPluginFailure<Bridge, Event>(err);
 }
 
 }  // namespace
@@ -36,41 +30,7 @@ AdmobPluginProxy<Bridge>::AdmobPluginProxy(std::string selfName) : JavaProxy(IFA
 
 template <class Bridge>
 void AdmobPluginProxy<Bridge>::defineListener() {
-  for (const auto& callback : Bridge::callbacks()) {
-    std::visit(
-        [this, &callback](auto* event) {
-          using Event = std::remove_pointer_t<decltype(event)>;
-          if constexpr (std::is_same_v<Event, typename Bridge::NoArgs>) {
-            define(callback.listenerMethod,
-                   {{}, JavaType::Void, [event](const auto&) {
-                      Bridge::withInstance([event](Bridge& bridge) { bridge.receive(*event); });
-                      return JavaValue();
-                    }});
-          } else if constexpr (std::is_same_v<Event, typename Bridge::ErrText>) {
-            define(callback.listenerMethod,
-                   {{JavaType::String}, JavaType::Void, [event](const auto& args) {
-                      const std::string err = fromJava<JavaString>(args[0]).value_or("");
-                      Bridge::withInstance(
-                          [event, &err](Bridge& bridge) { bridge.receive(*event, err); });
-                      return JavaValue();
-                    }});
-          } else {
-            define(callback.listenerMethod,
-                   {{JavaType::Int, JavaType::String, JavaType::Long},
-                    JavaType::Void,
-                    [event](const auto& args) {
-                      const int precision = fromJava<int>(args[0]);
-                      const std::string currency = fromJava<JavaString>(args[1]).value_or("");
-                      const std::int64_t micros = fromJava<std::int64_t>(args[2]);
-                      Bridge::withInstance([&](Bridge& bridge) {
-                        bridge.receive(*event, precision, currency, micros);
-                      });
-                      return JavaValue();
-                    }});
-          }
-        },
-        callback.event);
-  }
+  rodove::sdk::defineBridgeListener<Bridge>(*this);
 }
 
 template <class Bridge>
@@ -84,16 +44,7 @@ void AdmobPluginProxy<Bridge>::buildPlugin(const std::shared_ptr<AdmobPluginProx
 template <class Bridge>
 bool AdmobPluginProxy<Bridge>::guarded(const char* method, const std::function<bool()>& command,
                                        void (*failed)(const std::string& err)) {
-  try {
-    if (!adsAdmobMy)
-      throw platform::android::JavaException("java.lang.NullPointerException",
-                                             "the plugin object is gone");
-    return command();
-  } catch (const platform::android::JavaException& e) {
-    engine::logError(std::string("mysdk: ex=") + e.what() + " (" + method + ")");
-    if (failed) failed(e.what());
-    return false;
-  }
+  return rodove::sdk::guardedPluginCommand(adsAdmobMy, method, command, failed);
 }
 
 template <class Bridge>

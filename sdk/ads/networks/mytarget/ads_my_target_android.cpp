@@ -1,19 +1,13 @@
 #include "sdk/ads/networks/mytarget/ads_my_target_android.hpp"
 
-#include <variant>
-
-#include "engine/core/log.hpp"
 #include "platform/android/android_classes.hpp"
-#include "platform/android/java_convert.hpp"
-#include "platform/android/java_exception.hpp"
 #include "platform/android/java_runtime.hpp"
 #include "sdk/ads/networks/mytarget/ads_my_target_bridge.hpp"
+#include "sdk/ads/networks/plugin_callbacks.hpp"
 
 namespace rodove::plugin::Android {
 namespace {
 
-using platform::android::fromJava;
-using platform::android::JavaString;
 using platform::android::JavaType;
 using platform::android::JavaValue;
 using sdk::AdsMyTargetBridge;
@@ -21,8 +15,7 @@ using sdk::AdsMyTargetBridge;
 // The failed load a command stands for, reported as the plugin would.
 template <auto Event>
 void fail(const std::string& err) {
-  AdsMyTargetBridge::withInstance(
-      [&err](AdsMyTargetBridge& bridge) { bridge.receive(*Event, err); });
+  sdk::reportPluginFailure<AdsMyTargetBridge, Event>(err);
 }
 
 }  // namespace
@@ -43,56 +36,12 @@ AdsMyTargetAndroid::AdsMyTargetAndroid(Key) : JavaProxy(IFAdsMyTargetName) {
 }
 
 void AdsMyTargetAndroid::defineListener() {
-  using Bridge = AdsMyTargetBridge;
-  for (const auto& callback : Bridge::callbacks()) {
-    std::visit(
-        [this, &callback](auto* event) {
-          using Event = std::remove_pointer_t<decltype(event)>;
-          if constexpr (std::is_same_v<Event, Bridge::NoArgs>) {
-            define(callback.listenerMethod,
-                   {{}, JavaType::Void, [event](const auto&) {
-                      Bridge::withInstance([event](Bridge& bridge) { bridge.receive(*event); });
-                      return JavaValue();
-                    }});
-          } else if constexpr (std::is_same_v<Event, Bridge::ErrText>) {
-            define(callback.listenerMethod,
-                   {{JavaType::String}, JavaType::Void, [event](const auto& args) {
-                      const std::string err = fromJava<JavaString>(args[0]).value_or("");
-                      Bridge::withInstance(
-                          [event, &err](Bridge& bridge) { bridge.receive(*event, err); });
-                      return JavaValue();
-                    }});
-          } else {
-            define(callback.listenerMethod,
-                   {{JavaType::Int, JavaType::String, JavaType::Long},
-                    JavaType::Void,
-                    [event](const auto& args) {
-                      const int precision = fromJava<int>(args[0]);
-                      const std::string currency = fromJava<JavaString>(args[1]).value_or("");
-                      const std::int64_t micros = fromJava<std::int64_t>(args[2]);
-                      Bridge::withInstance([&](Bridge& bridge) {
-                        bridge.receive(*event, precision, currency, micros);
-                      });
-                      return JavaValue();
-                    }});
-          }
-        },
-        callback.event);
-  }
+  sdk::defineBridgeListener<AdsMyTargetBridge>(*this);
 }
 
 bool AdsMyTargetAndroid::guarded(const char* method, const std::function<bool()>& command,
                                  void (*failed)(const std::string& err)) {
-  try {
-    if (!adsMyTarget)
-      throw platform::android::JavaException("java.lang.NullPointerException",
-                                             "the plugin object is gone");
-    return command();
-  } catch (const platform::android::JavaException& e) {
-    engine::logError(std::string("mysdk: ex=") + e.what() + " (" + method + ")");
-    if (failed) failed(e.what());
-    return false;
-  }
+  return sdk::guardedPluginCommand(adsMyTarget, method, command, failed);
 }
 
 void AdsMyTargetAndroid::Initialize() {

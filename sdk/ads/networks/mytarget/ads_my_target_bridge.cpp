@@ -2,35 +2,15 @@
 
 #include <exception>
 #include <mutex>
-#include <tuple>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/statics.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/networks/mytarget/ads_my_target_android.hpp"
+#include "sdk/ads/networks/plugin_callbacks.hpp"
 
 namespace rodove::sdk {
-namespace {
-
-// Queues the raise of `event` with `values` as they are now, unless nothing listens or there
-// is no queue to run it.
-template <class... A, class... V>
-void queueRaise(engine::SyncEvent<A...>& event, V&&... values) {
-  if (event.empty()) return;
-  if (!AdsProcessCB::Exists()) {
-    engine::logWarning(
-        "mysdk: AdsMyTargetBridge callback dropped: the ads callback queue does "
-        "not exist");
-    return;
-  }
-  AdsProcessCB::Enqueue([&event, args = std::make_tuple(std::decay_t<V>(values)...)] {
-    std::apply([&event](const auto&... a) { event.raise(a...); }, args);
-  });
-}
-
-}  // namespace
-
 AdsMyTargetBridge* AdsMyTargetBridge::Instance() {
   std::shared_lock lock(instanceMutex_);
   return instance_;
@@ -72,16 +52,16 @@ const std::vector<AdsMyTargetBridge::Callback>& AdsMyTargetBridge::callbacks() {
 }
 
 void AdsMyTargetBridge::receive(NoArgs& event) {
-  queueRaise(event);
+  queuePluginRaise(kObjectName, event);
 }
 
 void AdsMyTargetBridge::receive(ErrText& event, const std::string& err) {
-  queueRaise(event, err);
+  queuePluginRaise(kObjectName, event, err);
 }
 
 void AdsMyTargetBridge::receive(PaidValues& event, int precisionType,
                                 const std::string& currencyCode, std::int64_t valueMicros) {
-  queueRaise(event, precisionType, currencyCode, valueMicros);
+  queuePluginRaise(kObjectName, event, precisionType, currencyCode, valueMicros);
 }
 
 void AdsMyTargetBridge::awake() {
