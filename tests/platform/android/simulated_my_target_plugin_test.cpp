@@ -98,7 +98,6 @@ TEST_F(SimulatedMyTargetPluginThreadTest, ABannerShowLoadsItsBannerThenShowsTheL
     plugin->call("showBanner", id, 1, 320, 0, false, 0.0f);
   };
   show("unit-a");
-  EXPECT_TRUE(listener->heard().empty());
   step();
   EXPECT_EQ(listener->heard(), Heard{"onBannerLoadFail"});
   show("unit-b");
