@@ -110,8 +110,6 @@ class AdsHelper : public engine::Component, public AdsHelperHooks {
   // The interstitial interval in force, ms: the configuration's, or a special condition's.
   int fullDeltalTimeCurr = 0;
   bool isApplySpec = false;
-  bool isShowBNAdsMob = false;
-  bool isShowBNAdsMobHigh = false;
   int level4ApplovinFull = 0;
   int level4ApplovinGift = 0;
   bool isShowFulled = false;

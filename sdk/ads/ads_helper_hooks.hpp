@@ -33,6 +33,9 @@ class AdsHelperHooks {
   int levelCurr4Full = 0;
   int levelCurr4Gift = 0;
   App_Open_ad_Orien bnOrien = App_Open_ad_Orien::Orien_Portraid;
+  // The AdMob adapter's banner is up (ahead of the other networks' when high).
+  bool isShowBNAdsMob = false;
+  bool isShowBNAdsMobHigh = false;
   // Adapters queue a reload 2 s after a close when set.
   bool isFullLoadWhenClose = false;
   bool isGiftLoadWhenClose = false;

@@ -78,6 +78,7 @@ void AdsAdmobMy::start() {
              OnRewardedAdPaidEvent(precision, currency, micros);
            }),
   };
+  hearBanners();
   if (B* bridge = B::Instance()) bridge->setTestDevices(AppConfig::AdmobTestDevices);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "engine/core/routine.hpp"
 #include "sdk/ads/ads_base.hpp"
 #include "sdk/ads/ads_ecpm.hpp"
 
@@ -68,15 +69,30 @@ class AdsAdmobMy : public AdsBase {
   // Rebuilds the ladders whose remote floor strings hold something new.
   void checkFloorInitRemote();
 
-  // The banner kinds are filled in by the banner work; until then they load and show nothing.
-  void tryLoadBanner() override {}
-  void loadBanner(AdCallBack /*cb*/) override {}
-  bool showBanner(int /*pos*/, int /*width*/, AdCallBack /*cb*/, float /*dxCenter*/,
-                  bool /*highP*/) override {
-    return false;
-  }
-  void hideBanner() override {}
-  void destroyBanner() override {}
+  // The three banner kinds, each over its ladder of floor groups.
+  enum class BannerKindId { Normal, Collapse, Rect };
+  void tryLoadBanner() override;
+  void loadBanner(AdCallBack cb) override;
+  bool showBanner(int pos, int width, AdCallBack cb, float dxCenter, bool highP) override;
+  void hideBanner() override;
+  // Keeps the floors' loaded marks.
+  void destroyBanner() override;
+  // Only while the banner ladder has a high-priority group.
+  void showBannerHighPriority(int pos, int width, AdCallBack cb, float dxCenter) override;
+  void tryLoadCollapseBanner() override;
+  void loadCollapseBanner(AdCallBack cb) override;
+  bool showCollapseBanner(const std::string& placement, int pos, int width, float dxCenter,
+                          AdCallBack cb) override;
+  // Stops the collapsible banner's timers too.
+  void hideCollapseBanner() override;
+  void destroyCollapseBanner() override;
+  void tryLoadRectBanner() override;
+  void loadRectBanner(AdCallBack cb) override;
+  // With no rectangle floors, AD_LOAD_FAIL at the next drain and nothing sent.
+  bool showRectBanner(int pos, float width, float dxCenter, float dyVertical,
+                      AdCallBack cb) override;
+  void hideRectBanner() override;
+  void destroyRectBanner() override;
 
   void clearCurrFull() override;
   void tryLoadFull() override;
@@ -105,8 +121,28 @@ class AdsAdmobMy : public AdsBase {
   void OnRewardedAdReceivedRewardEvent();
   void OnRewardedAdPaidEvent(int precisionType, const std::string& currencyCode,
                              std::int64_t valueMicros);
+  void OnBannerAdLoadedEvent();
+  void OnBannerAdLoadFailedEvent(const std::string& err);
+  void OnBannerImpression();
+  void OnBannerAdPaidEvent(int precisionType, const std::string& currencyCode,
+                           std::int64_t valueMicros);
+  void OnBannerClAdLoadedEvent();
+  void OnBannerClAdLoadFailedEvent(const std::string& err);
+  void OnBannerClImpression() {}
+  void OnBannerClOpen();
+  void OnBannerClClick();
+  void OnBannerClClose();
+  void OnBannerClAdPaidEvent(int precisionType, const std::string& currencyCode,
+                             std::int64_t valueMicros);
+  void OnBannerRectAdLoadedEvent();
+  void OnBannerRectAdLoadFailedEvent(const std::string& err);
+  void OnBannerRectImpression() {}
+  void OnBannerRectAdPaidEvent(int precisionType, const std::string& currencyCode,
+                               std::int64_t valueMicros);
 
  protected:
+  // Each frame: the banner timers.
+  void update() override;
   // The first frame: hears the bridge's events and sends the build's test devices.
   void start() override;
   // Stops hearing the bridge as soon as the adapter is destroyed (a destroyed one is disabled
@@ -115,6 +151,29 @@ class AdsAdmobMy : public AdsBase {
   void onDestroy() override;
 
  private:
+  // The banner kinds' shared steps (ads_admob_my_banner.cpp).
+  struct BannerKind;
+  static const BannerKind& kindOf(BannerKindId id);
+  // The ladder's current group, its indexes brought back in range; null without floors.
+  static ListAdsECPM* currentGroup(ListAdsGroup& ladder);
+  void sendLoad(const BannerKind& k, const std::string& adsId);
+  void sendShow(const BannerKind& k, const std::string& adsId);
+  void bannerLoad(const BannerKind& k, AdCallBack cb);
+  void bannerTry(const BannerKind& k);
+  void bannerLoaded(const BannerKind& k);
+  void bannerLoadFailed(const BannerKind& k);
+  bool bannerShow(const BannerKind& k, AdCallBack cb);
+  engine::Routine bannerReload(BannerKindId id);
+  // A high-priority AdMob banner is up, ahead of the other networks' banners.
+  bool isHighBannerUp(const ListAdsGroup& ladder, const ListAdsECPM& group) const;
+  static void takeAndCall(AdCallBack& slot, AD_State state);
+  // The reload timers and the collapsible banner's switch; each frame.
+  void stepBannerTimers();
+  void switchCollapseToNormal();
+  void onBannerPaid(BannerKindId id, int precisionType, const std::string& currencyCode,
+                    std::int64_t valueMicros);
+  // The bridge's banner events, added to the subscriptions at the first frame.
+  void hearBanners();
   // One format's load walk over its ladder: the fields it moves and how it loads a floor.
   // The interstitial's wraps a floor index past the ladder to the first floor and loads only
   // an AdMob ad unit; the rewarded one does neither.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,17 @@ class FakeAdsHelperHooks : public rodove::sdk::AdsHelperHooks {
   void onBannerLoadOk(int adsType) override { record("onBannerLoadOk", adsType); }
   void onBannerLoadFail(int adsType) override { record("onBannerLoadFail", adsType); }
   void hideOtherBanner(int typeAdsShow) override { record("hideOtherBanner", typeAdsShow); }
-  void showBanner(rodove::sdk::AD_BANNER_POS, rodove::sdk::App_Open_ad_Orien, int, float) override {
-    calls.push_back("showBanner");
+  void showBanner(rodove::sdk::AD_BANNER_POS pos, rodove::sdk::App_Open_ad_Orien, int,
+                  float) override {
+    record("showBanner", static_cast<int>(pos));
   }
   void hideBannerCollapse() override { calls.push_back("hideBannerCollapse"); }
-  int getCfCollapsePlacement(const std::string&, int dfValue) override { return dfValue; }
+  // The placements' flags a test sets; the default for any other.
+  std::map<std::string, int> placements;
+  int getCfCollapsePlacement(const std::string& placement, int dfValue) override {
+    const auto found = placements.find(placement);
+    return found == placements.end() ? dfValue : found->second;
+  }
   void parserConfigCollapse(const std::string& config) override {
     calls.push_back("parserConfigCollapse " + config);
   }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -8,6 +11,9 @@
 #include "platform/android/device_profile.hpp"
 #include "platform/android/simulated_admob_plugin.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/ads/networks/admob/ads_admob_my.hpp"
+#include "tests/sdk/ads/fakes/fake_ads_helper_hooks.hpp"
+#include "tests/support/engine_test.hpp"
 
 namespace admob_rig {
 
@@ -34,5 +40,54 @@ Bridge& addBridge(engine::Scene& scene) {
 inline void addQueue(engine::Scene& scene) {
   scene.create(AdsProcessCB::kObjectName).add<AdsProcessCB>();
 }
+
+// The facade side an adapter reads, kept on an object of its own.
+struct HooksHolder : engine::Component {
+  ads_fakes::FakeAdsHelperHooks hooks{false};
+};
+
+// The AdMob adapter over the simulated plugin scripted by `pluginScript`, its facade side's
+// configuration set by `configure`, initialised and hearing its bridge.
+inline rodove::sdk::AdsAdmobMy& makeAdmob(engine::Scene& scene,
+                                          const platform::android::AdNetworkScript& pluginScript,
+                                          const std::function<void(ObjectAdsCf&)>& configure = {}) {
+  script(platform::android::kAdmobType, pluginScript);
+  auto& adapter =
+      *static_cast<rodove::sdk::AdsAdmobMy*>(rodove::sdk::AdsAdmobMy::CreateInScene(scene));
+  auto& holder = adapter.gameObject().add<HooksHolder>();
+  if (configure) configure(holder.hooks.currConfig);
+  adapter.advhelper = &holder.hooks;
+  adapter.InitAds();
+  return adapter;
+}
+
+// A test of the AdMob adapter over the simulated plugin: the callback queue, the adapter made
+// and run to its first frame, a callback that writes down its states, the plugin's commands.
+class AdmobTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    addQueue(scene());
+  }
+  rodove::sdk::AdsAdmobMy& make(const platform::android::AdNetworkScript& pluginScript,
+                                const std::function<void(ObjectAdsCf&)>& configure = {}) {
+    rodove::sdk::AdsAdmobMy& adapter = makeAdmob(scene(), pluginScript, configure);
+    step();
+    return adapter;
+  }
+  rodove::sdk::AdCallBack rec() {
+    return [this](rodove::sdk::AD_State s) { seen.push_back(s); };
+  }
+  // The ad units the plugin was asked for by `command`, in order.
+  static std::vector<std::string> loads(const char* command = "loadFull") {
+    std::vector<std::string> ids;
+    for (const auto& call : pluginOf(platform::android::kAdmobType)->calls(command)) {
+      ids.push_back(call.args.at(0).substr(1, call.args.at(0).size() - 2));
+    }
+    return ids;
+  }
+
+  std::vector<rodove::sdk::AD_State> seen;
+};
 
 }  // namespace admob_rig

@@ -37,23 +37,8 @@ using rodove::sdk::AdsBase;
 constexpr const char* kFloor1 = "ca-app-pub-1/1";
 constexpr const char* kFloor2 = "ca-app-pub-1/2";
 
-// The facade side an adapter reads, kept on an object of its own.
-struct HooksHolder : engine::Component {
-  ads_fakes::FakeAdsHelperHooks hooks{false};
-};
-
-// The AdMob adapter over the simulated plugin scripted by `script`, its facade side's
-// configuration set by `configure`, initialised and hearing its bridge.
-AdsAdmobMy& makeAdmob(engine::Scene& scene, const AdNetworkScript& script,
-                      const std::function<void(ObjectAdsCf&)>& configure = {}) {
-  admob_rig::script(kAdmobType, script);
-  auto& adapter = *static_cast<AdsAdmobMy*>(AdsAdmobMy::CreateInScene(scene));
-  auto& holder = adapter.gameObject().add<HooksHolder>();
-  if (configure) configure(holder.hooks.currConfig);
-  adapter.advhelper = &holder.hooks;
-  adapter.InitAds();
-  return adapter;
-}
+using admob_rig::HooksHolder;
+using admob_rig::makeAdmob;
 
 // Destroys the adapter and its bridge (with the plugin), for a fresh pair with a new script.
 void dropAdmob(engine::Scene& scene) {
@@ -86,35 +71,12 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Admob, AdNetworkContractTest, AdmobRig);
 
 namespace {
 
-class AdsAdmobMyTest : public testing_support::EngineTest {
+class AdsAdmobMyTest : public admob_rig::AdmobTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    admob_rig::addQueue(scene());
-  }
-  AdsAdmobMy& make(const AdNetworkScript& script,
-                   const std::function<void(ObjectAdsCf&)>& configure = {}) {
-    AdsAdmobMy& adapter = makeAdmob(scene(), script, configure);
-    step();
-    return adapter;
-  }
-  rodove::sdk::AdCallBack rec() {
-    return [this](AD_State s) { seen.push_back(s); };
-  }
-  // The ad units the plugin was asked to load, in order.
-  Ids loads(const char* command = "loadFull") {
-    Ids ids;
-    for (const auto& call : admob_rig::pluginOf(kAdmobType)->calls(command)) {
-      ids.push_back(call.args.at(0).substr(1, call.args.at(0).size() - 2));
-    }
-    return ids;
-  }
   static void twoFloors(ObjectAdsCf& cf) {
     cf.stepFloorECPMFull = std::string(kFloor1) + ";" + kFloor2;
     cf.stepFloorECPMGift = std::string(kFloor1) + ";" + kFloor2;
   }
-
-  States seen;
 };
 
 TEST_F(AdsAdmobMyTest, ALoadWalksTheFloorsInOrderUntilOneFills) {
