@@ -7,7 +7,7 @@
 
 namespace engine {
 
-static_assert(sizeof(Transform) <= 80 && alignof(Transform) <= 8,
+static_assert(sizeof(Transform) <= 160 && alignof(Transform) <= 16,
               "GameObject::TransformSlot has too little room for a Transform");
 
 GameObject::TransformSlot::TransformSlot(GameObject& owner) {

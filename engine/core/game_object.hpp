@@ -134,7 +134,7 @@ class GameObject {
     }
 
    private:
-    alignas(8) std::byte bytes_[80];
+    alignas(16) std::byte bytes_[160];
   };
 
   static bool isGone(const Component& c);

@@ -16,7 +16,29 @@ bool unrotated(const glm::quat& q) {
   return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f;
 }
 
+// The open FrozenPlacements' number; 0 while none is open. Main thread.
+std::uint64_t g_frozenPass = 0;
+std::uint64_t g_lastFrozenPass = 0;
+
 }  // namespace
+
+Transform::FrozenPlacements::FrozenPlacements() {
+  g_frozenPass = ++g_lastFrozenPass;
+}
+
+Transform::FrozenPlacements::~FrozenPlacements() {
+  g_frozenPass = 0;
+}
+
+const glm::mat4& Transform::frozenPlacement() const {
+  if (frozenPass_ == g_frozenPass) return frozen_;
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition);
+  if (!unrotated(localRotation)) local *= glm::mat4_cast(localRotation);
+  local = glm::scale(local, localScale);
+  frozen_ = parent_ ? parent_->frozenPlacement() * local : local;
+  frozenPass_ = g_frozenPass;
+  return frozen_;
+}
 
 glm::vec3 Transform::position() const {
   return parent_ ? parent_->transformPoint(localPosition) : localPosition;
@@ -54,6 +76,7 @@ glm::vec3 Transform::up() const {
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+  if (g_frozenPass != 0) return glm::vec3(frozenPlacement() * glm::vec4(local, 1.0f));
   glm::vec3 p = localScale * local;
   if (!unrotated(localRotation)) p = localRotation * p;
   p += localPosition;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -35,6 +37,17 @@ class Transform {
   glm::vec3 up() const;
 
   glm::vec3 transformPoint(const glm::vec3& local) const;
+
+  // While one is open nothing may move (the render pass: drawables only read the scene), so
+  // each object's placement in the world is made once, from its parent's, and every point
+  // drawn after goes through it instead of walking the parents again. Main thread; not nested.
+  class FrozenPlacements {
+   public:
+    FrozenPlacements();
+    ~FrozenPlacements();
+    FrozenPlacements(const FrozenPlacements&) = delete;
+    FrozenPlacements& operator=(const FrozenPlacements&) = delete;
+  };
   glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
 
   Transform* parent() const { return parent_; }
@@ -55,9 +68,14 @@ class Transform {
   friend class Scene;
   void detachFromParent();
 
+  // The object's placement in the world as one matrix, made once per FrozenPlacements.
+  const glm::mat4& frozenPlacement() const;
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable glm::mat4 frozen_{1.0f};
+  mutable std::uint64_t frozenPass_ = 0;  // the FrozenPlacements that made frozen_
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/transform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/render/null/null_backend.hpp"
@@ -70,12 +71,16 @@ void RenderService::buildFrame() {
   }
   list_.setView(view);
 
-  // Indexed with the count taken first: a draw() that makes a drawable adds it next frame.
-  const auto& drawables = Drawable::all();
-  const std::size_t count = drawables.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Drawable* d = drawables[i];
-    if (d->isActiveAndEnabled()) d->draw(list_);
+  {
+    // Drawables only read the scene: each object is placed in the world once for them all.
+    const Transform::FrozenPlacements frozen;
+    // Indexed with the count taken first: a draw() that makes a drawable adds it next frame.
+    const auto& drawables = Drawable::all();
+    const std::size_t count = drawables.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Drawable* d = drawables[i];
+      if (d->isActiveAndEnabled()) d->draw(list_);
+    }
   }
 
   if (camera) {

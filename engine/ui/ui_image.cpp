@@ -1,8 +1,9 @@
 #include "engine/ui/ui_image.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
+#include <span>
 
 #include <glm/vec2.hpp>
 
@@ -28,13 +29,16 @@ void paintRadial(UiPainter& painter, const ScreenRect& r, float amount, Color co
     const float angle = turn * kTwoPi;
     return center + glm::vec2(std::sin(angle) * radius.x, std::cos(angle) * radius.y);
   };
+  // On the stack: a dial is painted every frame.
+  std::array<glm::vec2, kPerFan + 2> fan;
+  fan[0] = center;
   for (int first = 0; first < segments; first += kPerFan) {
     const int last = std::min(segments, first + kPerFan);
-    std::vector<glm::vec2> fan{center};
+    std::size_t n = 1;
     for (int i = first; i <= last; ++i) {
-      fan.push_back(at(std::min(amount, static_cast<float>(i) / kRadialSegments)));
+      fan[n++] = at(std::min(amount, static_cast<float>(i) / kRadialSegments));
     }
-    painter.fillPolygon(fan, color);
+    painter.fillPolygon(std::span<const glm::vec2>(fan.data(), n), color);
   }
 }
 

@@ -45,7 +45,7 @@ void UiFigure::paint(engine::UiPainter& painter, const engine::ScreenRect& scree
                          frame.inverseTransformPoint(glm::vec3(0.0f));
   const float radiusScale = scale * std::fabs(unit.x);
   auto disc = [&](glm::vec2 centre, float radius, engine::Color color) {
-    points_ = engine::circlePoints(toScreen(centre), radius * radiusScale, kRoundSegments);
+    engine::setCirclePoints(points_, toScreen(centre), radius * radiusScale, kRoundSegments);
     painter.fillPolygon(points_, color);
   };
   for (const engine::FigureShape& shape : shapes_) {
