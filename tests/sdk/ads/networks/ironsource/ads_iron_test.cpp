@@ -270,3 +270,69 @@ TEST_F(AdsIronTest, AnImpressionIsLoggedByItsRevenueAndOneWithoutIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+using platform::android::LoadAnswer;
+
+TEST_F(AdsIronTest, AnUnansweredBannerLoadIsRebuiltUntilTheSdkFirstAnswers) {
+  iron_rig::script({.bannerLoad = LoadAnswer::Never});
+  rodove::sdk::PrefsBase::Instance().setInt("mem_ss_consent_ir", 1);
+  AdsIron& adapter = make();
+  adapter.InitAds();
+  step();
+  const auto count = [](const std::string& call) {
+    const auto& calls = iron_rig::agent().calls();
+    return std::count(calls.begin(), calls.end(), call);
+  };
+  const std::string load = "loadBanner(BANNER, BOTTOM)";
+  EXPECT_FALSE(adapter.showBanner(1, 320, rec(), 0.0f, false));
+  EXPECT_EQ(count(load), 1);
+  // 85 s without an answer: destroyed, and 2 s later tried again, which with one try a load
+  // ends the request.
+  run(AdsIron::kBannerWatchSeconds - 0.5);
+  EXPECT_EQ(count("destroyBanner()"), 0);
+  run(1.0);
+  EXPECT_EQ(count("destroyBanner()"), 1);
+  EXPECT_TRUE(seen.empty());
+  run(AdsIron::kBannerRetryAfterWatchSeconds);
+  EXPECT_EQ(seen, States{AD_State::AD_LOAD_FAIL});
+  EXPECT_EQ(count(load), 1);
+  // The next load is answered, and the banner goes on screen.
+  seen.clear();
+  iron_rig::agent().network()->script.bannerLoad = LoadAnswer::Ok;
+  EXPECT_FALSE(adapter.showBanner(1, 320, rec(), 0.0f, false));
+  step();
+  EXPECT_EQ(seen, States{AD_State::AD_LOAD_OK});
+  EXPECT_EQ(adapter.statusLoadBanner, -1);
+  EXPECT_TRUE(adapter.bannerInfo.isBNRealShow);
+  EXPECT_EQ(count("displayBanner()"), 1);
+  // Once the SDK has answered, a load it leaves unanswered is no longer rebuilt.
+  iron_rig::agent().network()->script.bannerLoad = LoadAnswer::Never;
+  adapter.destroyBanner();
+  adapter.loadBanner(nullptr);
+  EXPECT_EQ(count(load), 3);
+  run(AdsIron::kBannerWatchSeconds + AdsIron::kBannerRetryAfterWatchSeconds + 1.0);
+  EXPECT_EQ(count("destroyBanner()"), 2);
+  EXPECT_EQ(count(load), 3);
+}
+
+TEST_F(AdsIronTest, AFailedBannerOrInterstitialLoadFailsASecondLaterAfterItsRetry) {
+  iron_rig::script({.fullLoad = LoadAnswer::Fail, .bannerLoad = LoadAnswer::Fail});
+  rodove::sdk::PrefsBase::Instance().setInt("mem_ss_consent_ir", 1);
+  AdsIron& adapter = make();
+  // Before the SDK has initialised: at once, without asking it.
+  adapter.loadFull(rec());
+  EXPECT_EQ(seen, States{AD_State::AD_LOAD_FAIL});
+  seen.clear();
+  adapter.InitAds();
+  step();
+  adapter.loadFull(rec());
+  adapter.loadBanner(rec());
+  step();
+  EXPECT_TRUE(seen.empty());
+  run(AdsIron::kRetrySeconds + 0.1);
+  EXPECT_EQ(seen, (States{AD_State::AD_LOAD_FAIL, AD_State::AD_LOAD_FAIL}));
+}
+
+}  // namespace
