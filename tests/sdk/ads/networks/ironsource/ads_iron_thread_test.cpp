@@ -1,3 +1,4 @@
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -40,10 +41,16 @@ TEST_F(AdsIronThreadTest, AConsentFromAnotherThreadAndTheSdksAnswersReachTheMain
   iron_rig::script({.rewardEarned = true, .latencyMs = 20});
   AdsIron& adapter = scene().create("AdsIron").add<AdsIron>();
   adapter.InitAds();
-  std::thread dialog([] {
+  // The dialog answers on a thread of its own while the game goes on with its frames.
+  std::latch raised(1);
+  std::thread dialog([&raised] {
     GameAdsHelperBridge::CBRequestGDPR().raise(1, platform::android::DeviceProfile::kGrantedRecord);
+    raised.count_down();
   });
+  for (int frame = 0; frame < 600 && iron_rig::agent().initCalls() == 0; ++frame) step();
+  raised.wait();
   dialog.join();
+  // The SDK reports its initialisation.
   run(0.5);
   // The consent went to the SDK from the main thread, before its init.
   ASSERT_EQ(iron_rig::agent().initCalls(), 1);
