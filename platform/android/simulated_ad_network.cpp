@@ -75,7 +75,9 @@ void SimulatedAdNetwork::send(Listener listener, std::vector<AdAnswer> answers,
     deliver();
     return;
   }
-  answers_.post(std::chrono::milliseconds(std::max<std::int64_t>(delayMs, 0)), std::move(deliver));
+  // Even an answer without latency is due one millisecond on, so it never races the command
+  // that asked for it: it comes at the next reading of the clock, after the command returned.
+  answers_.post(std::chrono::milliseconds(std::max<std::int64_t>(delayMs, 1)), std::move(deliver));
 }
 
 void SimulatedAdNetwork::load(Format format, Listener listener) {

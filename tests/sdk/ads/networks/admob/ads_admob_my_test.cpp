@@ -236,6 +236,7 @@ TEST_F(AdsAdmobMyTest, ARewardHeardAfterTheDismissalDoesNotCarryOverToTheNextSho
   admob.loadGift(nullptr);
   step();
   ASSERT_TRUE(admob.showGift(rec()));
+  step();  // the plugin's own "showed" comes first
   plugin->callBack("onGiftDismissed");
   plugin->callBack("onGiftReward");  // late: the reward is decided at the dismissal
   step();
@@ -244,6 +245,7 @@ TEST_F(AdsAdmobMyTest, ARewardHeardAfterTheDismissalDoesNotCarryOverToTheNextSho
   admob.loadGift(nullptr);
   step();
   ASSERT_TRUE(admob.showGift(rec()));
+  step();
   plugin->callBack("onGiftDismissed");
   step();
   EXPECT_EQ(seen, (States{AD_State::AD_SHOW, AD_State::AD_REWARD_FAIL, AD_State::AD_CLOSE}));
