@@ -7,7 +7,9 @@
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/editor/ads_editor_panels.hpp"
 #include "sdk/ads/game_ads_helper_bridge.hpp"
+#include "sdk/ads/networks/admob_legacy/ads_admob.hpp"
 #include "sdk/ads/networks/ads_facade_builder.hpp"
+#include "sdk/ads/networks/myadsopen/my_ads_open_bridge.hpp"
 #include "sdk/ads/placement/ad_audio_helper.hpp"
 #include "sdk/ads/placement/ad_canvas_helper.hpp"
 #include "sdk/core/analytics/analytics_objects.hpp"
@@ -32,10 +34,17 @@ void buildFirstScene(engine::Scene& scene) {
   rodove::sdk::createAnalyticsObjects(scene);
   // Before the ad facade, which tells it at its creation that ads are removed.
   rodove::sdk::GameHelper::CreateInScene(scene);
-  rodove::sdk::AdsHelper& ads =
-      rodove::sdk::buildAdsFacade(scene, rodove::sdk::createAdNetworks(scene));
+  // The legacy AdMob adapter serves the native-ad show only; it is kept out of the registry.
+  rodove::sdk::AdsHelper& ads = rodove::sdk::buildAdsFacade(
+      scene, rodove::sdk::createAdNetworks(scene), [&scene](rodove::sdk::AdsHelper& facade) {
+        rodove::sdk::AdsAdmob& legacy = rodove::sdk::AdsAdmob::CreateInScene(scene);
+        legacy.advhelper = &facade;
+        facade.adsAdmob = &legacy;
+      });
   scene.keepAcrossLoads(ads.gameObject());
   GameAdsHelperBridge::CreateInScene(scene);
+  // The maker's own app-open plugin is never driven; its bridge only answers its messages.
+  rodove::sdk::MyAdsOpenBridge::CreateInScene(scene);
   AdAudioHelper::CreateInScene(scene);
   // The phone's trips to the background, which the bridge hears of.
   platform::android::AppLifecycle::CreateInScene(scene);

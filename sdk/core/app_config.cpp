@@ -39,6 +39,12 @@
 #ifndef DUNVALE_IRONSOURCE_APP_KEY
 #define DUNVALE_IRONSOURCE_APP_KEY ""
 #endif
+#ifndef DUNVALE_TOPON_APP_KEY
+#define DUNVALE_TOPON_APP_KEY ""
+#endif
+#ifndef DUNVALE_TOPON_SPLASH_ID
+#define DUNVALE_TOPON_SPLASH_ID ""
+#endif
 #ifndef DUNVALE_ODEEO_APP_KEY
 #define DUNVALE_ODEEO_APP_KEY ""
 #endif
@@ -60,6 +66,8 @@ const char* const AppConfig::AdmobBannerClId = DUNVALE_ADMOB_BANNER_CL_ID;
 const char* const AppConfig::AdmobFullId = DUNVALE_ADMOB_FULL_ID;
 const char* const AppConfig::AdmobGiftId = DUNVALE_ADMOB_GIFT_ID;
 const char* const AppConfig::AdmobTestDevices = DUNVALE_ADMOB_TEST_DEVICES;
+const char* const AppConfig::toponAppKey = DUNVALE_TOPON_APP_KEY;
+const char* const AppConfig::toponSplashId = DUNVALE_TOPON_SPLASH_ID;
 const char* const AppConfig::odeeoAppKey = DUNVALE_ODEEO_APP_KEY;
 const char* const AppConfig::ironSourceAppKey = DUNVALE_IRONSOURCE_APP_KEY;
 const char* const AppConfig::advertyApiKey = DUNVALE_ADVERTY_API_KEY;

@@ -57,6 +57,9 @@ class AppConfig {
   static const char* const AdmobFullId;
   static const char* const AdmobGiftId;
   static const char* const AdmobTestDevices;
+  // The TopOn application key (32 lower-case hexadecimal digits) and its splash placement id.
+  static const char* const toponAppKey;
+  static const char* const toponSplashId;
   // The audio-ad SDK's application key: a credential, never written to the log.
   static const char* const odeeoAppKey;
   // The ironSource SDK's application key, likewise; the desktop's stand-in takes any.

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "sdk/ads/networks/admob/ads_admob_my.hpp"
+#include "sdk/ads/networks/fb/ads_fb.hpp"
 #include "sdk/ads/networks/ironsource/ads_iron.hpp"
+#include "sdk/ads/networks/max/ads_max.hpp"
+#include "sdk/ads/networks/mopub/ads_mo_pub.hpp"
 #include "sdk/ads/networks/mytarget/ads_my_target.hpp"
+#include "sdk/ads/networks/topon/ads_topon_me.hpp"
+#include "sdk/ads/networks/videonet/ads_video_net.hpp"
 
 namespace rodove::sdk {
 
@@ -13,15 +18,15 @@ const std::vector<AdNetworkEntry>& adNetworkList() {
   static const std::vector<AdNetworkEntry> list = {
       {AdsHelper::kAdmob, &AdsHelper::adsAdmobMy, &AdsAdmobMy::CreateInScene},
       {AdsHelper::kAdmobLow, &AdsHelper::adsAdmobMyLower, nullptr},
-      {AdsHelper::kFacebook, &AdsHelper::adsFb, nullptr},
-      {AdsHelper::kVideoNet, &AdsHelper::adsVideoNet, nullptr},
+      {AdsHelper::kFacebook, &AdsHelper::adsFb, &AdsFB::CreateInScene},
+      {AdsHelper::kVideoNet, &AdsHelper::adsVideoNet, &AdsVideoNet::CreateInScene},
       {AdsHelper::kIron, &AdsHelper::adsIron, &AdsIron::create},
-      {AdsHelper::kMax, &AdsHelper::adsApplovinMax, nullptr},
-      {AdsHelper::kMaxLow, &AdsHelper::adsApplovinMaxLow, nullptr},
-      {AdsHelper::kMopub, &AdsHelper::adsMopb, nullptr},
+      {AdsHelper::kMax, &AdsHelper::adsApplovinMax, &AdsMax::CreateInScene},
+      {AdsHelper::kMaxLow, &AdsHelper::adsApplovinMaxLow, &AdsMax::CreateLowInScene},
+      {AdsHelper::kMopub, &AdsHelper::adsMopb, &AdsMoPub::CreateInScene},
       {AdsHelper::kMyTarget, &AdsHelper::adsMyTarget, &AdsMyTarget::create},
       {AdsHelper::kYandex, &AdsHelper::adsMyYandex, nullptr},
-      {AdsHelper::kTopon, &AdsHelper::adsToponMe, nullptr},
+      {AdsHelper::kTopon, &AdsHelper::adsToponMe, &AdsToponMe::CreateInScene},
   };
   return list;
 }

@@ -8,7 +8,7 @@
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_base.hpp"
 #include "sdk/ads/ads_helper_hooks.hpp"
-#include "sdk/ads/networks/admob/ads_admob.hpp"
+#include "sdk/ads/networks/admob_legacy/ads_admob.hpp"
 #include "sdk/ads/object_ads_cf.hpp"
 #include "sdk/core/analytics/analytics_keys.hpp"
 #include "sdk/core/config/config_keys.hpp"

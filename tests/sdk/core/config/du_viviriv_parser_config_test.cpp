@@ -6,7 +6,7 @@
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_helper.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
-#include "sdk/ads/networks/admob/ads_admob.hpp"
+#include "sdk/ads/networks/admob_legacy/ads_admob.hpp"
 #include "sdk/core/analytics/analytics_keys.hpp"
 #include "sdk/core/config/config_keys.hpp"
 #include "sdk/core/du_viviriv.hpp"
