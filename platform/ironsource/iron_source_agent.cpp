@@ -25,6 +25,9 @@ constexpr int kShowFailCode = 520;
 constexpr const char* kNoFill = "No ads to show";
 constexpr const char* kShowFailed = "Show failed";
 constexpr const char* kNetworkName = "ironSource";
+// The agent's one banner size, BANNER: 320 wide, centred, so the game's corner buttons stay
+// clear.
+constexpr float kBannerWidth = 320.0f;
 
 android::AdNetworkScript profileScript() {
   const android::DeviceProfile profile = android::DeviceProfile::current();
@@ -147,7 +150,8 @@ void IronSourceAgent::displayBanner() {
   const int pos = bannerPosition_ == IronSourceBannerPosition::TOP
                       ? android::TestBannerStrip::kTop
                       : android::TestBannerStrip::kBottom;
-  strip_->get<android::TestBannerStrip>()->show("Test banner · ironSource", {.pos = pos});
+  strip_->get<android::TestBannerStrip>()->show("Test banner · ironSource",
+                                                {.pos = pos, .width = kBannerWidth});
   if (network_->script.paidValueMicros > 0) {
     network_->post(
         [micros = network_->script.paidValueMicros] { reportImpression(Format::Banner, micros); });

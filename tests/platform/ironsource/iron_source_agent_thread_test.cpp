@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "platform/android/device_profile.hpp"
 #include "platform/ironsource/iron_source_events.hpp"
 #include "tests/support/engine_test.hpp"
@@ -63,6 +67,29 @@ TEST_F(IronSourceAgentThreadTest, AnswersOnItsOwnThreadAfterInitAsScripted) {
   EXPECT_EQ(available, 1);
   EXPECT_TRUE(agent.isRewardedVideoAvailable());
   EXPECT_EQ(agent.initCalls(), 2);
+}
+
+// The test banner stands where ironSource's BANNER does: 320 wide and centred at its edge, so
+// the game's corner buttons stay clear of it.
+TEST_F(IronSourceAgentThreadTest, TheTestBannerIsCentredAtItsEdgeAndLeavesTheCornersFree) {
+  script({.latencyMs = 100});
+  auto& agent = IronSource::Agent();
+  agent.init("key");
+  agent.loadBanner(platform::ironsource::IronSourceBannerSize::BANNER,
+                   platform::ironsource::IronSourceBannerPosition::TOP);
+  run(0.3);
+  agent.displayBanner();
+  step();
+  engine::GameObject* banner = scene().find("TestBannerIron");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->activeSelf());
+  engine::UiRect* strip = banner->transform().child(0)->gameObject().get<engine::UiRect>();
+  ASSERT_NE(strip, nullptr);
+  const engine::ScreenRect rect = strip->screenRect();
+  const float screenWidth = static_cast<float>(engine::Screen::width());
+  EXPECT_LT(rect.width, screenWidth / 3.0f);
+  EXPECT_NEAR(rect.x + rect.width / 2.0f, screenWidth / 2.0f, 1.0f);
+  EXPECT_NEAR(rect.y + rect.height, static_cast<float>(engine::Screen::height()), 1.0f);
 }
 
 }  // namespace
