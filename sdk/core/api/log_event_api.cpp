@@ -330,9 +330,20 @@ void LogEventApi::readLog() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     listQueueLog.clear();
+    std::size_t refused = 0;
     for (ObjectLog& entry : LogQueueFile::read(path, GameHelper::CurrentTimeMilisReal())) {
+      // An edited or foreign file must not send the device's ids to a server no build accepts.
+      if (!rodove::sdk::LogUrlRule::accepts(entry.url)) {
+        ++refused;
+        continue;
+      }
       entry.serial = ++lastSerial_;
       listQueueLog.push_back(std::move(entry));
+    }
+    if (refused > 0) {
+      engine::logWarning(fmt::format(
+          "mysdk: LogEventApi queue: {} events to an address not accepted are dropped", refused));
+      queueDirty_ = true;
     }
   } catch (const std::exception& e) {
     engine::logError(std::string("mysdk: ex=") + e.what());

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/log.hpp"
 #include "engine/net/fake_http_transport.hpp"
 #include "engine/net/http_service.hpp"
 #include "sdk/core/api/api_manager.hpp"
@@ -97,6 +98,35 @@ TEST_F(LogEventApiQueueTest, LinesWithoutFourPartsOrWithBadNumbersAreSkipped) {
   ASSERT_EQ(queue.size(), 1u);
   EXPECT_EQ(queue[0].jsonData, R"({"a":"b;s;c"})");
   EXPECT_EQ(queue[0].tryCount, 1);
+}
+
+TEST_F(LogEventApiQueueTest, EntriesToAnAddressTheRuleRefusesAreDroppedWhenTheQueueIsRead) {
+  struct Case {
+    const char* url;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"https://events.test/logLevel?gameid=0", true},
+      {"http://127.0.0.1:8080/logLevel?gameid=0", true},
+      {"http://events.test/logLevel?gameid=0", false},
+      {"ftp://events.test/logLevel?gameid=0", false},
+      {"https://user@events.test/logLevel?gameid=0", false},
+  };
+  std::vector<std::string> lines;
+  for (const Case& c : cases) lines.push_back(ObjectLog{now(), c.url, c.url, 0, 0}.toData());
+  writeQueue(lines);
+  engine::Log::clear();
+  const auto& queue = LogEventApi::Instance().listQueueLog;
+  std::size_t at = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const bool found = at < queue.size() && queue[at].url == c.url;
+    EXPECT_EQ(found, c.kept);
+    if (found) ++at;
+  }
+  EXPECT_EQ(at, queue.size());
+  EXPECT_TRUE(engine::Log::contains(
+      "mysdk: LogEventApi queue: 3 events to an address not accepted are dropped"));
 }
 
 TEST_F(LogEventApiQueueTest, OnlyOneReplayIsInFlightAndItRemovesTheEntryItSent) {
