@@ -1,5 +1,6 @@
 #include "engine/anim/skeleton_figure.hpp"
 
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -297,18 +298,30 @@ void SkeletonFigure::recordGhost(float dt) {
 }
 
 namespace {
-// Points of a capsule's outline: a half circle around each end.
+// Points of a capsule's outline: a half circle around each end. The half circle is turned
+// onto the capsule by its direction instead of by angles: figures draw dozens of capsules a
+// frame, and a sine and cosine per point were a good part of it.
 void capsuleOutline(glm::vec2 a, glm::vec2 b, float radius, std::vector<glm::vec2>& out) {
   constexpr int kHalfSegments = 8;
+  // From a quarter turn clockwise of the capsule's direction round to a quarter anticlockwise.
+  static const std::array<glm::vec2, kHalfSegments + 1> kHalf = [] {
+    std::array<glm::vec2, kHalfSegments + 1> half;
+    for (int i = 0; i <= kHalfSegments; ++i) {
+      const float angle =
+          -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / kHalfSegments;
+      half[static_cast<std::size_t>(i)] = {std::cos(angle), std::sin(angle)};
+    }
+    return half;
+  }();
   const glm::vec2 along = glm::normalize(b - a);
-  const float base = std::atan2(along.y, along.x);
   out.clear();
   for (int end = 0; end < 2; ++end) {
     const glm::vec2 c = end == 0 ? b : a;
-    const float start = base - glm::half_pi<float>() + (end == 0 ? 0.0f : glm::pi<float>());
-    for (int i = 0; i <= kHalfSegments; ++i) {
-      const float angle = start + glm::pi<float>() * static_cast<float>(i) / kHalfSegments;
-      out.push_back(c + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+    const float side = end == 0 ? 1.0f : -1.0f;  // the far end's half faces back
+    for (const glm::vec2& h : kHalf) {
+      const glm::vec2 u = h * side;
+      out.push_back(
+          c + radius * glm::vec2(along.x * u.x - along.y * u.y, along.y * u.x + along.x * u.y));
     }
   }
 }

@@ -90,9 +90,10 @@ int circleSegmentsFor(float radiusPixels) {
 }
 
 std::array<glm::vec2, 4> rectCorners(glm::vec2 center, glm::vec2 size, float rotationDegrees) {
+  // Nearly every rectangle drawn stands upright: no angle to turn by.
   const float rad = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(rad);
-  const float s = std::sin(rad);
+  const float c = rotationDegrees == 0.0f ? 1.0f : std::cos(rad);
+  const float s = rotationDegrees == 0.0f ? 0.0f : std::sin(rad);
   const glm::vec2 h = size * 0.5f;
   const glm::vec2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
   std::array<glm::vec2, 4> corners;
