@@ -286,6 +286,34 @@ LEVELS = [
      "player": -20, "enemies": [-13, -7, 2, 7, 13, 20],
      "hazards": with_hazards(lava_pit(0, 2.4)),
      "ads": [[0, 3.4]]},
+    {"title": "Harvest Lanes", "theme": "harvest", "width": 44,
+     "pieces": mirror([block(-22, -17, 1.2), platform(-13, ONE_JUMP + 0.6, 4),
+                       platform(-8, 4.2, 3)]) + [platform(0, TWO_JUMPS, 5),
+                                                platform(0, 5.6, 3)],
+     "player": -19, "enemies": [-13, -8, 0, 8, 13, 19],
+     "hazards": with_hazards(spike_pit(-4.5, 3), spike_pit(4.5, 3))},
+    {"title": "Storm Quay", "theme": "storm", "width": 46,
+     "pieces": [block(-23, -16, 2.0), block(16, 23, 2.0), platform(-11, ONE_JUMP, 4),
+                platform(-6, 4.0, 4), platform(6, 4.0, 4), platform(11, ONE_JUMP, 4),
+                platform(0, 6.4, 5)],
+     "player": -20, "enemies": [-14, -6, 0, 6, 14, 20],
+     "hazards": with_hazards(saw_pit(0, 3.0)), "ads": [[-10, 3.4], [10, 3.4]]},
+    {"title": "Amber Hive", "theme": "amber", "width": 46,
+     "pieces": mirror([platform(-18, ONE_JUMP, 4), platform(-13, TWO_JUMPS + 0.6, 4),
+                       platform(-7, ONE_JUMP + 0.4, 3), platform(-16, 6.2, 3)])
+     + [block(-3, 3, 1.6), platform(0, 4.4, 5)],
+     "player": -20, "enemies": [-13, -7, 0, 7, 13, 20]},
+    {"title": "Dusk Battlements", "theme": "castle", "width": 46,
+     "pieces": mirror([block(-23, -18, 2.4), block(-12, -9, ONE_JUMP), platform(-14, 4.8, 3),
+                       platform(-5, TWO_JUMPS + 0.4, 4)]) + [platform(0, 5.8, 4)],
+     "player": -20, "enemies": [-15, -10, -2, 2, 10, 15],
+     "hazards": with_hazards(door_pit(7.0))},
+    {"title": "Cinder Summit", "theme": "volcano", "width": 46,
+     "pieces": [block(-23, -18, 1.4), block(18, 23, 1.4), platform(-14, 3.6, 4),
+                platform(14, 3.6, 4), platform(-8, ONE_JUMP, 4), platform(8, ONE_JUMP, 4),
+                platform(-4, 4.2, 3), platform(4, 4.2, 3), platform(0, 6.8, 5)],
+     "player": -20, "enemies": [-14, -8, 0, 8, 14, 20],
+     "hazards": with_hazards(lava_pit(-11, 2.4), lava_pit(11, 2.4)), "ads": [[0, 3.4]]},
 ]
 
 
@@ -493,6 +521,11 @@ MOBS = {
     18: ["Kong", "Creeper", "Spider"],
     19: ["SkeletonBomber", "Kong", "Zombie"],
     20: ["Kong", "Enderman", "Creeper", "Skeleton"],
+    21: ["SkeletonBomber", "Kong", "Spider", "Piglet"],
+    22: ["Kong", "Enderman", "Skeleton", "Zombie"],
+    23: ["SkeletonBomber", "Kong", "Creeper", "Pigman"],
+    24: ["Kong", "Kong", "Enderman", "Spider"],
+    25: ["SkeletonBomber", "Kong", "Enderman", "Creeper", "Skeleton"],
 }
 # A mob stands this far from the bot whose spot it shares, towards the middle, when the
 # same surface reaches there.

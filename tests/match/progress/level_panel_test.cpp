@@ -242,6 +242,53 @@ TEST_F(LevelPanelTest, ABossLevelShippedAfterTheLastWasBeatenComesUnlocked) {
   EXPECT_EQ(BossLevelPanel::HighestUnlocked(), shipped + 1);
 }
 
+// A player who has played the whole campaign is offered the shipped boss levels one after
+// another, each on its page, as the one before is beaten.
+TEST_F(LevelPanelTest, AFinishedCampaignOffersEveryShippedBossLevelInTurnAsEachIsBeaten) {
+  const int shipped = BossLevelPanel::BossLevelsThatExist();
+  ASSERT_GE(shipped, 8);
+  int campaignLevels = 0;
+  while (engine::Resources::exists(
+      Battle::LevelController::LevelPath(Battle::GAMEMODE::CAMPAIGN, campaignLevels + 1))) {
+    ++campaignLevels;
+  }
+  // Beating the last campaign level is as far as the campaign's progress goes.
+  DataManager::currentLevel(campaignLevels + 1);
+  DataManager::currentBossLevel(1);
+  auto* result = dynamic_cast<Battle::WinChallenge*>(
+      Battle::UIManager::Instance()->GetScreen(Battle::ScreenName::WINBOSS));
+  ASSERT_NE(result, nullptr);
+  const int buttons = static_cast<int>(boss->levelButtons.size());
+  for (int n = 1; n <= shipped; ++n) {
+    SCOPED_TRACE(testing::Message() << "boss level " << n);
+    menu->hellModeBtn->click();
+    step();
+    boss->currentPage = 0;
+    boss->Open();
+    while (boss->currentPage < (n - 1) / buttons && shown(boss->nextPageBtn)) {
+      boss->nextPageBtn->click();
+      step();
+    }
+    ASSERT_EQ(boss->currentPage, (n - 1) / buttons);
+    Battle::BossLevelButton* button =
+        boss->levelButtons[static_cast<std::size_t>((n - 1) % buttons)];
+    ASSERT_TRUE(shown(button));
+    ASSERT_EQ(button->level, n);
+    EXPECT_NE(look(button), button->lockBg);
+    if (n < shipped && n % buttons != 0) {
+      Battle::BossLevelButton* next = boss->levelButtons[static_cast<std::size_t>(n % buttons)];
+      EXPECT_EQ(look(next), next->lockBg);
+    }
+    button->button->click();
+    step();
+    ASSERT_EQ(loadedLevel(), "Boss " + std::to_string(n));
+    result->SetStatusChallenge(true);
+    game->BackToMenu();
+    step();
+  }
+  EXPECT_EQ(BossLevelPanel::HighestUnlocked(), shipped);
+}
+
 TEST_F(LevelPanelTest, BossPagesStopAtTheLastBossLevel) {
   moreBossLevels(12);
   ASSERT_EQ(BossLevelPanel::BossLevelsThatExist(), 12);
