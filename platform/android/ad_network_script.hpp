@@ -61,10 +61,12 @@ struct AdNetworkScript {
 };
 
 // The type ids of the networks whose native plugins the profile also names: "admob" and
-// "admobLow" (the plugin's second instance), "mytarget", and "ironsource" (its mediation SDK).
+// "admobLow" (the plugin's second instance), "mytarget", "yandex", and "ironsource" (its
+// mediation SDK).
 inline constexpr int kAdmobType = 0;
 inline constexpr int kAdmobLowType = 10;
 inline constexpr int kMyTargetType = 8;
+inline constexpr int kYandexType = 9;
 inline constexpr int kIronSourceType = 3;
 
 // What a native ad plugin of the simulated phone does without a profile entry: it fills every

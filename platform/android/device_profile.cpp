@@ -31,6 +31,7 @@ struct NamedPlugin {
 const NamedPlugin kNamedPlugins[] = {{"admob", kAdmobType},
                                      {"admobLow", kAdmobLowType},
                                      {"mytarget", kMyTargetType},
+                                     {"yandex", kYandexType},
                                      {"ironsource", kIronSourceType}};
 
 int machineMemoryMb() {

@@ -4,6 +4,7 @@
 #include "platform/android/helper_library.hpp"
 #include "platform/android/simulated_admob_plugin.hpp"
 #include "platform/android/simulated_my_target_plugin.hpp"
+#include "platform/android/simulated_yandex_plugin.hpp"
 
 namespace platform::android {
 
@@ -12,6 +13,7 @@ std::vector<JavaClassDef> simulatedDeviceClasses() {
   for (JavaClassDef& c : HelperLibrary::classes()) all.push_back(std::move(c));
   all.push_back(SimulatedAdmobPlugin::classDef());
   all.push_back(SimulatedMyTargetPlugin::classDef());
+  all.push_back(SimulatedYandexPlugin::classDef());
   return all;
 }
 

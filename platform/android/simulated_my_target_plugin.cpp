@@ -42,8 +42,11 @@ std::vector<std::shared_ptr<SimulatedMyTargetPlugin>> SimulatedMyTargetPlugin::i
 }
 
 SimulatedMyTargetPlugin::SimulatedMyTargetPlugin(JavaObjectRef listener)
-    : SimulatedPlugin(kClassName, std::move(listener), kMyTargetType,
-                      profileScript(kMyTargetType)) {
+    : SimulatedMyTargetPlugin({kClassName, kMyTargetType, "myTarget"}, std::move(listener)) {}
+
+SimulatedMyTargetPlugin::SimulatedMyTargetPlugin(const Twin& twin, JavaObjectRef listener)
+    : SimulatedPlugin(twin.className, std::move(listener), twin.type, profileScript(twin.type)),
+      networkName_(twin.networkName) {
   defineCommands();
 }
 
@@ -52,7 +55,7 @@ SimulatedMyTargetPlugin::~SimulatedMyTargetPlugin() = default;
 TestBannerStrip* SimulatedMyTargetPlugin::strip() {
   if (!engine::Engine::exists()) return nullptr;
   if (!strip_) {
-    strip_ = TestBannerStrip::create(engine::Engine::current().scene(), "TestBannerMyTarget")
+    strip_ = TestBannerStrip::create(engine::Engine::current().scene(), "TestBanner" + networkName_)
                  .gameObject()
                  .handle();
   }
@@ -75,7 +78,7 @@ void SimulatedMyTargetPlugin::showBanner(const std::string& adsId,
   } else {
     network().post([this] { tell("onBannerImpression"); });
   }
-  bannerText_ = "Test banner · myTarget · " + adsId;
+  bannerText_ = "Test banner · " + networkName_ + " · " + adsId;
   if (TestBannerStrip* banner = strip()) banner->show(bannerText_, placement);
 }
 
@@ -118,7 +121,7 @@ void SimulatedMyTargetPlugin::defineCommands() {
     });
     command("show" + name, {}, T::Boolean, [this, format](const Args&) {
       const std::string on = prefix(format);
-      return JavaValue(showFullScreen(format, on, on + "Impresstion", "myTarget"));
+      return JavaValue(showFullScreen(format, on, on + "Impresstion", networkName_));
     });
   }
 }

@@ -37,6 +37,16 @@ class SimulatedMyTargetPlugin : public SimulatedPlugin {
   explicit SimulatedMyTargetPlugin(JavaObjectRef listener);
   ~SimulatedMyTargetPlugin() override;
 
+ protected:
+  // Another of the maker's plugins built on the myTarget plugin's commands and callbacks: its
+  // Java class, network type id and the name its test ads show.
+  struct Twin {
+    const char* className;
+    int type;
+    const char* networkName;
+  };
+  SimulatedMyTargetPlugin(const Twin& twin, JavaObjectRef listener);
+
  private:
   void defineCommands();
   void showBanner(const std::string& adsId, const BannerPlacement& placement);
@@ -45,6 +55,7 @@ class SimulatedMyTargetPlugin : public SimulatedPlugin {
   engine::Handle<engine::GameObject> strip_;
   // The text of the banner last placed, for "setBannerPos". Main thread.
   std::string bannerText_;
+  const std::string networkName_;
 };
 
 }  // namespace platform::android

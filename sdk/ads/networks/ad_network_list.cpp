@@ -10,6 +10,7 @@
 #include "sdk/ads/networks/mytarget/ads_my_target.hpp"
 #include "sdk/ads/networks/topon/ads_topon_me.hpp"
 #include "sdk/ads/networks/videonet/ads_video_net.hpp"
+#include "sdk/ads/networks/yandex/ads_my_yandex.hpp"
 
 namespace rodove::sdk {
 
@@ -25,7 +26,7 @@ const std::vector<AdNetworkEntry>& adNetworkList() {
       {AdsHelper::kMaxLow, &AdsHelper::adsApplovinMaxLow, &AdsMax::CreateLowInScene},
       {AdsHelper::kMopub, &AdsHelper::adsMopb, &AdsMoPub::CreateInScene},
       {AdsHelper::kMyTarget, &AdsHelper::adsMyTarget, &AdsMyTarget::create},
-      {AdsHelper::kYandex, &AdsHelper::adsMyYandex, nullptr},
+      {AdsHelper::kYandex, &AdsHelper::adsMyYandex, &AdsMyYandex::CreateInScene},
       {AdsHelper::kTopon, &AdsHelper::adsToponMe, &AdsToponMe::CreateInScene},
   };
   return list;

@@ -29,7 +29,8 @@ struct Shell {
 const Shell kShells[] = {
     {AdsHelper::kFacebook, "fb", true},  {AdsHelper::kVideoNet, "videonet", true},
     {AdsHelper::kMax, "max", false},     {AdsHelper::kMaxLow, "max", false},
-    {AdsHelper::kMopub, "MoPub", false}, {AdsHelper::kTopon, "topon", false},
+    {AdsHelper::kMopub, "MoPub", false}, {AdsHelper::kYandex, "adsmobMy", true},
+    {AdsHelper::kTopon, "topon", false},
 };
 
 class AdsShellTest : public testing_support::EngineTest {
@@ -107,7 +108,7 @@ TEST_F(AdsShellTest, DestroyingABannerClearsWhatEachShellKeeps) {
   const Case cases[] = {
       {AdsHelper::kFacebook, false, false}, {AdsHelper::kVideoNet, false, true},
       {AdsHelper::kMax, true, true},        {AdsHelper::kMopub, true, true},
-      {AdsHelper::kTopon, true, false},
+      {AdsHelper::kTopon, true, false},     {AdsHelper::kYandex, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
