@@ -45,6 +45,15 @@
 #ifndef DUNVALE_TOPON_SPLASH_ID
 #define DUNVALE_TOPON_SPLASH_ID ""
 #endif
+#ifndef DUNVALE_ADMOB_LOW_BANNER_ID
+#define DUNVALE_ADMOB_LOW_BANNER_ID ""
+#endif
+#ifndef DUNVALE_ADMOB_LOW_FULL_ID
+#define DUNVALE_ADMOB_LOW_FULL_ID ""
+#endif
+#ifndef DUNVALE_ADMOB_LOW_GIFT_ID
+#define DUNVALE_ADMOB_LOW_GIFT_ID ""
+#endif
 #ifndef DUNVALE_ODEEO_APP_KEY
 #define DUNVALE_ODEEO_APP_KEY ""
 #endif
@@ -68,6 +77,9 @@ const char* const AppConfig::AdmobGiftId = DUNVALE_ADMOB_GIFT_ID;
 const char* const AppConfig::AdmobTestDevices = DUNVALE_ADMOB_TEST_DEVICES;
 const char* const AppConfig::toponAppKey = DUNVALE_TOPON_APP_KEY;
 const char* const AppConfig::toponSplashId = DUNVALE_TOPON_SPLASH_ID;
+const char* const AppConfig::AdmobLowBannerId = DUNVALE_ADMOB_LOW_BANNER_ID;
+const char* const AppConfig::AdmobLowFullId = DUNVALE_ADMOB_LOW_FULL_ID;
+const char* const AppConfig::AdmobLowGiftId = DUNVALE_ADMOB_LOW_GIFT_ID;
 const char* const AppConfig::odeeoAppKey = DUNVALE_ODEEO_APP_KEY;
 const char* const AppConfig::ironSourceAppKey = DUNVALE_IRONSOURCE_APP_KEY;
 const char* const AppConfig::advertyApiKey = DUNVALE_ADVERTY_API_KEY;

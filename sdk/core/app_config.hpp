@@ -60,6 +60,10 @@ class AppConfig {
   // The TopOn application key (32 lower-case hexadecimal digits) and its splash placement id.
   static const char* const toponAppKey;
   static const char* const toponSplashId;
+  // The low-tier AdMob adapter's fixed ad units.
+  static const char* const AdmobLowBannerId;
+  static const char* const AdmobLowFullId;
+  static const char* const AdmobLowGiftId;
   // The audio-ad SDK's application key: a credential, never written to the log.
   static const char* const odeeoAppKey;
   // The ironSource SDK's application key, likewise; the desktop's stand-in takes any.

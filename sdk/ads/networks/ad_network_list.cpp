@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sdk/ads/networks/admob/ads_admob_my.hpp"
+#include "sdk/ads/networks/admob/ads_admob_my_low.hpp"
 #include "sdk/ads/networks/fb/ads_fb.hpp"
 #include "sdk/ads/networks/ironsource/ads_iron.hpp"
 #include "sdk/ads/networks/max/ads_max.hpp"
@@ -18,7 +19,7 @@ const std::vector<AdNetworkEntry>& adNetworkList() {
   // A network without an adapter yet has no factory; its folder fills it.
   static const std::vector<AdNetworkEntry> list = {
       {AdsHelper::kAdmob, &AdsHelper::adsAdmobMy, &AdsAdmobMy::CreateInScene},
-      {AdsHelper::kAdmobLow, &AdsHelper::adsAdmobMyLower, nullptr},
+      {AdsHelper::kAdmobLow, &AdsHelper::adsAdmobMyLower, &AdsAdmobMyLow::CreateInScene},
       {AdsHelper::kFacebook, &AdsHelper::adsFb, &AdsFB::CreateInScene},
       {AdsHelper::kVideoNet, &AdsHelper::adsVideoNet, &AdsVideoNet::CreateInScene},
       {AdsHelper::kIron, &AdsHelper::adsIron, &AdsIron::create},

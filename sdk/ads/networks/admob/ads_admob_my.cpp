@@ -5,20 +5,17 @@
 #include "sdk/ads/ads_helper_hooks.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/networks/admob/admob_ladders.hpp"
+#include "sdk/ads/networks/admob/admob_show_steps.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my_bridge.hpp"
 #include "sdk/core/app_config.hpp"
 
 namespace rodove::sdk {
 namespace {
 
+using admob_steps::hear;
+
 // The ladders are built only for this network type; a scene giving another keeps them empty.
 constexpr int kAdmobType = 0;
-
-template <class Event, class Handler>
-std::function<void()> hear(Event& event, Handler handler) {
-  const engine::EventToken token = event.subscribe(std::move(handler));
-  return [&event, token] { event.unsubscribe(token); };
-}
 
 }  // namespace
 
@@ -31,12 +28,7 @@ AdsAdmobMy::AdsAdmobMy() {
 }
 
 AdsBase* AdsAdmobMy::CreateInScene(engine::Scene& scene) {
-  if (!AdsAdmobMyBridge::Instance()) {
-    engine::GameObject& bridge = scene.create(AdsAdmobMyBridge::kObjectName);
-    scene.keepAcrossLoads(bridge);
-    bridge.add<AdsAdmobMyBridge>();
-  }
-  return &scene.create("AdsAdmobMy").add<AdsAdmobMy>();
+  return &admob_steps::createWithBridge<AdsAdmobMyBridge, AdsAdmobMy>(scene, "AdsAdmobMy");
 }
 
 void AdsAdmobMy::AdsAwake() {
@@ -150,18 +142,6 @@ void AdsAdmobMy::checkFloorInitRemote() {
 }
 
 // Shared steps.
-
-void AdsAdmobMy::answer(AdCallBack& slot, AD_State state) {
-  if (!slot) return;
-  AdCallBack cb = std::move(slot);
-  slot = nullptr;
-  AdsProcessCB::Enqueue([cb = std::move(cb), state] { cb(state); });
-}
-
-void AdsAdmobMy::queueShow(const AdCallBack& cb, std::vector<AD_State> states) {
-  if (!cb) return;
-  for (AD_State state : states) AdsProcessCB::Enqueue([cb, state] { cb(state); });
-}
 
 void AdsAdmobMy::later(float seconds, void (AdsAdmobMy::*step)()) {
   AdsProcessCB::Enqueue(

@@ -200,10 +200,6 @@ class AdsAdmobMy : public AdsBase {
   void buildLadders();
   void buildFullLadder();
   void buildGiftLadder();
-  // Ends a walk: the stored load callback, taken out, hears `state` at the next drain.
-  static void answer(AdCallBack& slot, AD_State state);
-  // Queues `states` to `cb` in order (nothing without one).
-  static void queueShow(const AdCallBack& cb, std::vector<AD_State> states);
   // Runs `step` after `seconds`, unless this adapter is gone by then.
   void later(float seconds, void (AdsAdmobMy::*step)());
   void retryLastFullFloor();

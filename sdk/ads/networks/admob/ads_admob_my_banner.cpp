@@ -11,6 +11,7 @@
 #include "sdk/ads/ads_process_cb.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my_bridge.hpp"
+#include "sdk/ads/networks/admob/queued_answers.hpp"
 #include "sdk/core/du_viviriv.hpp"
 #include "sdk/core/prefs/prefs_key.hpp"
 #include "sdk/core/sdk_util.hpp"
@@ -133,7 +134,7 @@ void AdsAdmobMy::bannerLoad(const BannerKind& k, AdCallBack cb) {
     // A ladder without floors (the rectangle one until remote configuration gives some):
     // nothing to try, so the request fails at once and nothing is sent.
     engine::logDebug("mysdk: ads admobmy banner load without floors");
-    answer(this->*(k.cb), AD_State::AD_LOAD_FAIL);
+    admob_answers::answerLoad(this->*(k.cb), AD_State::AD_LOAD_FAIL);
     return;
   }
   group->idxCurrEcpm = 0;

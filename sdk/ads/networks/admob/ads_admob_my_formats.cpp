@@ -1,11 +1,16 @@
 #include "engine/core/log.hpp"
 #include "sdk/ads/ads_process_cb.hpp"
+#include "sdk/ads/networks/admob/admob_show_steps.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my.hpp"
 #include "sdk/ads/networks/admob/ads_admob_my_bridge.hpp"
+#include "sdk/ads/networks/admob/queued_answers.hpp"
 #include "sdk/core/du_viviriv.hpp"
 
 namespace rodove::sdk {
 namespace {
+
+using admob_answers::answerLoad;
+using admob_answers::queueShow;
 
 // What an interstitial floor's id must hold to be loaded.
 constexpr const char* kAdUnitMark = "ca-app-pub";
@@ -41,7 +46,7 @@ void AdsAdmobMy::startLoad(const Walk& walk, AdCallBack cb) {
   walk.cbLoad = std::move(cb);
   if (walk.loading) return;
   if (walk.loaded) {
-    answer(walk.cbLoad, AD_State::AD_LOAD_OK);
+    answerLoad(walk.cbLoad, AD_State::AD_LOAD_OK);
     return;
   }
   walk.isnew = false;
@@ -61,18 +66,18 @@ void AdsAdmobMy::tryLoad(const Walk& walk) {
   // no plugin): the walk ends as a failed one, so the facade's walk goes on.
   if (floors == 0 || (!inside && !walk.interstitial) || !bridge) {
     walk.loading = walk.loaded = false;
-    answer(walk.cbLoad, AD_State::AD_LOAD_FAIL);
+    answerLoad(walk.cbLoad, AD_State::AD_LOAD_FAIL);
     return;
   }
   const std::string& id = ladder.list[static_cast<std::size_t>(ladder.idxCurrEcpm)].adsid;
   walk.high = ladder.idxHighPriority >= ladder.idxCurrEcpm;
   if (walk.tries >= toTryLoad) {
-    answer(walk.cbLoad, AD_State::AD_LOAD_FAIL);
+    answerLoad(walk.cbLoad, AD_State::AD_LOAD_FAIL);
     return;
   }
   if (walk.interstitial && id.find(kAdUnitMark) == std::string::npos) {
     walk.loading = walk.loaded = false;
-    answer(walk.cbLoad, AD_State::AD_LOAD_FAIL);
+    answerLoad(walk.cbLoad, AD_State::AD_LOAD_FAIL);
     return;
   }
   walk.loading = true;
@@ -166,21 +171,15 @@ void AdsAdmobMy::OnInterstitialFailedEvent(const std::string& /*err*/) {
 }
 
 void AdsAdmobMy::OnInterstitialDisplayedEvent() {
-  queueShow(cbFullShow, {AD_State::AD_SHOW});
+  admob_steps::fullShowed(*this);
 }
 
 void AdsAdmobMy::onInterstitialFailedToShow(const std::string& /*err*/) {
-  isFullLoading = isFullLoaded = false;
-  queueShow(cbFullShow, {AD_State::AD_SHOW_FAIL});
-  onFullClose();
+  admob_steps::fullFailedToShow(*this);
 }
 
 void AdsAdmobMy::OnInterstitialDismissedEvent() {
-  isFullLoading = isFullLoaded = false;
-  queueShow(cbFullShow, {AD_State::AD_CLOSE});
-  onFullClose();
-  FullTryLoad = 0;
-  cbFullShow = nullptr;
+  admob_steps::fullDismissed(*this);
 }
 
 void AdsAdmobMy::OnInterstitialAdPaidEvent(int precisionType, const std::string& currencyCode,
@@ -237,14 +236,11 @@ void AdsAdmobMy::OnRewardedAdFailedEvent(const std::string& /*err*/) {
 }
 
 void AdsAdmobMy::OnRewardedAdDisplayedEvent() {
-  GiftTryLoad = 0;
-  queueShow(cbGiftShow, {AD_State::AD_SHOW});
+  admob_steps::giftShowed(*this);
 }
 
 void AdsAdmobMy::OnRewardedAdFailedToDisplayEvent(const std::string& /*err*/) {
-  isGiftLoading = isGiftLoaded = false;
-  queueShow(cbGiftShow, {AD_State::AD_REWARD_FAIL, AD_State::AD_SHOW_FAIL});
-  onGiftClose();
+  admob_steps::giftFailedToShow(*this);
 }
 
 void AdsAdmobMy::OnRewardedAdReceivedRewardEvent() {
@@ -252,14 +248,7 @@ void AdsAdmobMy::OnRewardedAdReceivedRewardEvent() {
 }
 
 void AdsAdmobMy::OnRewardedAdDismissedEvent() {
-  isGiftLoading = isGiftLoaded = false;
-  // The reward is what was heard by the dismissal.
-  queueShow(cbGiftShow,
-            {isRewardCom ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL, AD_State::AD_CLOSE});
-  onGiftClose();
-  isRewardCom = false;
-  GiftTryLoad = 0;
-  cbGiftShow = nullptr;
+  admob_steps::giftDismissed(*this);
 }
 
 void AdsAdmobMy::OnRewardedAdPaidEvent(int precisionType, const std::string& currencyCode,

@@ -46,6 +46,18 @@ struct HooksHolder : engine::Component {
   ads_fakes::FakeAdsHelperHooks hooks{false};
 };
 
+// An adapter made by its CreateInScene over its plugin scripted by `pluginScript` (the
+// profile entry of network `type`), told its facade side and initialised.
+template <class Adapter>
+Adapter& makeAdapter(engine::Scene& scene, int type,
+                     const platform::android::AdNetworkScript& pluginScript) {
+  script(type, pluginScript);
+  auto& adapter = *static_cast<Adapter*>(Adapter::CreateInScene(scene));
+  adapter.advhelper = &adapter.gameObject().template add<HooksHolder>().hooks;
+  adapter.InitAds();
+  return adapter;
+}
+
 // The AdMob adapter over the simulated plugin scripted by `pluginScript`, its facade side's
 // configuration set by `configure`, initialised and hearing its bridge.
 inline rodove::sdk::AdsAdmobMy& makeAdmob(engine::Scene& scene,
