@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "game/boss/ninetailfox/nine_tail_fox.hpp"
@@ -30,9 +31,15 @@ TEST_F(NineTailFoxMatchTest, APlayerWhoStrikesAndStepsBackFromItsKicksBeatsIt) {
   engine::Input::injectKeyUp(engine::Key::F);
   ASSERT_FALSE(boss->isActive);
   ASSERT_FALSE(game->finishLevel);
-  // It has no fall of its own: it stands frozen, and the arena's pool ends the match.
-  run(14.5);
-  EXPECT_TRUE(boss->animatorHandle->gameObject().activeSelf());
+  // It has no fall of its own: it stands frozen, and the arena's pool ends the match. The
+  // result frees the level, the fox with it, so the fox is only looked at before that.
+  const engine::GameObject& figure = boss->animatorHandle->gameObject();
+  double waited = 0.0;
+  for (; waited < 14.5 && !game->finishLevel; waited += 0.1) {
+    EXPECT_TRUE(figure.activeSelf());
+    run(0.1);
+  }
+  run(14.5 - waited);
   EXPECT_TRUE(game->finishLevel);
   EXPECT_TRUE(shown(Battle::ScreenName::WINBOSS));
   EXPECT_TRUE(engine::Log::contains("match: boss match won"));
