@@ -312,8 +312,8 @@ LEVELS = [
      "pieces": [block(-23, -18, 1.4), block(18, 23, 1.4), platform(-14, 3.6, 4),
                 platform(14, 3.6, 4), platform(-8, ONE_JUMP, 4), platform(8, ONE_JUMP, 4),
                 platform(-4, 4.2, 3), platform(4, 4.2, 3), platform(0, 6.8, 5)],
-     "player": -20, "enemies": [-14, -8, 0, 8, 14, 20],
-     "hazards": with_hazards(lava_pit(-11, 2.4), lava_pit(11, 2.4)), "ads": [[0, 3.4]]},
+     "player": -20, "enemies": [-14, -8, -4, 4, 8, 14],
+     "hazards": with_hazards(lava_pit(0, 2.4)), "ads": [[0, 3.4]]},
 ]
 
 
