@@ -10,7 +10,7 @@ class UiButton;
 
 namespace Battle {
 
-// The rune page: its skill buttons are shown and hidden with it and do nothing yet.
+// The rune page: its skill buttons are shown and hidden with it; they have no action, on purpose.
 class RuneTab : public Tab {
  public:
   std::vector<engine::UiButton*> skillButtons;

@@ -18,7 +18,7 @@ namespace {
 constexpr glm::vec2 kFrameMin{0.06875f, 0.09375001f};
 constexpr glm::vec2 kFrameMax{0.9312501f, 0.9312501f};
 
-void layOut(PromoGame& tile, const std::shared_ptr<engine::Sprite>& placeholder) {
+void layOut(PromoGame& tile, const std::shared_ptr<engine::Sprite>& defaultIcon) {
   engine::Transform& root = tile.transform();
   if (root.childCount() == 0) return;
   engine::Transform& frame = *root.child(0);
@@ -30,7 +30,7 @@ void layOut(PromoGame& tile, const std::shared_ptr<engine::Sprite>& placeholder)
   }
   if (frame.childCount() > 0) {
     if (auto* icon = frame.child(0)->gameObject().get<engine::UiImage>()) {
-      icon->sprite = placeholder ? placeholder->image : nullptr;
+      icon->sprite = defaultIcon ? defaultIcon->image : nullptr;
     }
   }
   if (root.childCount() > 1) root.child(1)->setSiblingIndex(1);
@@ -47,7 +47,7 @@ ListOtherGame* ListOtherGame::CreateIn(engine::Scene& scene, engine::Transform& 
   auto& row = root->add<ListOtherGame>();
   row.obList = &tiles->gameObject();
   row.numOfItem = items;
-  row.spGameDef = PromoTile::placeholder();
+  row.spGameDef = PromoTile::defaultIcon();
   row.obPref = PromoTile::build(scene, *grid);
   if (!row.obPref) return nullptr;
   row.makeTiles(scene);

@@ -49,7 +49,7 @@ class ListOtherGame final : public engine::Component {
 
  private:
   // The tiles: the template first, then numOfItem - 1 copies beside it, each with its frame
-  // anchored and the placeholder on its icon.
+  // anchored and the default picture on its icon.
   void makeTiles(engine::Scene& scene);
 };
 

@@ -48,7 +48,7 @@ class PromoGame final : public engine::Component {
   void intitGame(const PromoGameOb& g);
   // With sp2: shows it as the first picture, shows the tile and loads the other pictures.
   // Without: shows spDefault and loads the first picture, continuing when it arrives (a
-  // failed download leaves the placeholder). Nothing without an image or a game's picture.
+  // failed download leaves the default picture). Nothing without an image or a game's picture.
   void show(std::shared_ptr<engine::Sprite> sp2 = nullptr);
   void onclickOtherGame();
 

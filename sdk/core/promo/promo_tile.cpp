@@ -20,11 +20,11 @@ PromoGame* PromoTile::build(engine::Scene& scene, engine::Transform& parent) {
   if (root->transform().childCount() > 0 && root->transform().child(0)->childCount() > 0) {
     tile.uiImg = root->transform().child(0)->child(0)->gameObject().get<engine::UiImage>();
   }
-  tile.spDefault = placeholder();
+  tile.spDefault = defaultIcon();
   return &tile;
 }
 
-std::shared_ptr<engine::Sprite> PromoTile::placeholder() {
+std::shared_ptr<engine::Sprite> PromoTile::defaultIcon() {
   return engine::Sprite::whole(engine::Image::loadResource(kPlaceholder), {0.5f, 0.5f});
 }
 

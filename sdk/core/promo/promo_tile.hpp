@@ -20,11 +20,11 @@ class PromoTile {
   // The picture a tile shows while its icon loads.
   static constexpr const char* kPlaceholder = "Promo/game_default";
 
-  // A hidden tile under `parent`, its button and icon bound and the placeholder set; null when
+  // A hidden tile under `parent`, its button and icon bound and the default icon set; null when
   // the layout cannot be built (logged).
   static PromoGame* build(engine::Scene& scene, engine::Transform& parent);
-  // The placeholder picture; null (logged) when its resource is missing.
-  static std::shared_ptr<engine::Sprite> placeholder();
+  // The default icon picture; null (logged) when its resource is missing.
+  static std::shared_ptr<engine::Sprite> defaultIcon();
 };
 
 }  // namespace rodove::sdk

@@ -17,7 +17,7 @@ class PromoGame;
 
 // A single promotion button that shows the promoted game and changes it for the next one at
 // most once per 90 s, only when it is shown again. It prefers a game whose icon is in the
-// cache, so it rarely shows a placeholder. Hidden while nothing is promoted. Main thread.
+// cache, so it rarely shows its default picture. Hidden while nothing is promoted. Main thread.
 class WrapperBtOtherGame final : public engine::Component {
  public:
   static constexpr const char* kLayout = "ui/sdk/promo_button.json";

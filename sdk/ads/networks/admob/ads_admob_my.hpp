@@ -60,7 +60,7 @@ class AdsAdmobMy : public AdsBase {
   bool bnrectisnew = true;
   bool fullisnew = true;
   bool giftisnew = true;
-  // The ladders are not built yet.
+  // Set until the ladders are first built from the configuration.
   bool isdoinit = true;
 
   std::string getname() override { return "adsmobMy"; }
